@@ -1,0 +1,5 @@
+// The core animation tick.
+
+#include "app/NovastarDlg.h"
+
+void CNovastarDlg::CoreTick() {}

@@ -1,0 +1,24 @@
+#pragma once
+// The application object: runs the main window modally and ends the program after it.
+
+#include "win/Host.h"
+#include "win/Window.h"
+
+class CNovastarApp {
+public:
+    // The host that puts the windows on a screen, or not; set by main before InitInstance.
+    win::Host* m_host = nullptr;
+    // The framework's settings key; nothing is ever stored under it.
+    const char* m_registryKey = nullptr;
+
+    // Runs the main window to its end; always false, so the program then ends.
+    bool InitInstance();
+};
+
+extern CNovastarApp theApp;
+
+// The about box, template 100: no handlers, no members; OK closes it.
+class CAboutDlg {
+public:
+    int DoModal(win::Window& owner);
+};

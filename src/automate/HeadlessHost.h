@@ -1,0 +1,73 @@
+#pragma once
+// The window-system layer with no screen: timers fire only when told, the paint pass draws into
+// a recording surface, file dialogs are answered from a queue. Tests and vorlix-automate run the
+// whole program on it.
+
+#include <deque>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "automate/RecordingSurface.h"
+#include "win/Host.h"
+#include "win/Window.h"
+
+class CNovastarDlg;
+
+namespace automate {
+
+class HeadlessHost : public win::Host {
+public:
+    static constexpr int kFrameSide = 8;
+    static constexpr int kFrameTop = 31;
+
+    explicit HeadlessHost(std::optional<unsigned> seed = std::nullopt);
+    ~HeadlessHost() override;
+
+    // Runs one command line against the window; returns what it prints (empty for none).
+    std::string Execute(CNovastarDlg& dlg, const std::string& line);
+    // The commands of the input stream, one a line, with their output; used by RunMainLoop.
+    void SetScript(std::istream* in, std::ostream* out) { m_in = in; m_out = out; }
+
+    void Resize(int width, int height);
+    const RecordingSurface& Recorder() const { return m_recorder; }
+    int AboutCount() const { return m_aboutCount; }
+    const std::vector<std::string>& FileErrors() const { return m_fileErrors; }
+    void QueueFileAnswer(std::optional<std::string> path) { m_fileAnswers.push_back(std::move(path)); }
+
+    // win::Host
+    unsigned RandomSeed() override;
+    void ControlChanged(win::Window&, int) override {}
+    void SetTimer(win::Window&, int, unsigned) override {}
+    void KillTimer(win::Window&, int) override {}
+    void Repaint(win::Window& window, const win::Rect& area) override;
+    win::Rect ClientRect(const win::Window&) const override;
+    win::Rect OuterRectInClient(const win::Window&) const override;
+    bool IsIconic(const win::Window&) const override { return false; }
+    int RunModal(win::Window& owner, const win::DialogTemplate& dialog) override;
+    std::optional<std::string> AskFileName(win::Window& owner,
+                                           const win::FileDialogSpec& spec) override;
+    void ReportFileError(win::Window& owner, const std::string& message) override;
+    void RunMainLoop(win::Window& window) override;
+    void DialogEnded(win::Window&, int) override {}
+
+private:
+    std::optional<unsigned> m_seed;
+    int m_width = 717;
+    int m_height = 640;
+    RecordingSurface m_recorder;
+    int m_aboutCount = 0;
+    std::vector<std::string> m_fileErrors;
+    std::deque<std::optional<std::string>> m_fileAnswers;
+    std::istream* m_in = nullptr;
+    std::ostream* m_out = nullptr;
+};
+
+// The state of the program as one JSON line.
+std::string StateJson(const CNovastarDlg& dlg, const HeadlessHost& host);
+// The drawing operations of the latest paint pass as one JSON line.
+std::string OpsJson(const RecordingSurface& recorder);
+
+}  // namespace automate

@@ -1,0 +1,5 @@
+// The paint pass.
+
+#include "app/NovastarDlg.h"
+
+void CNovastarDlg::OnPaint(win::Surface&) {}

@@ -1,0 +1,62 @@
+#pragma once
+// What a host (the Qt screen or the headless automation host) does for a window: it mirrors the
+// control model, runs timers, erases and paints on request, answers modal boxes and file
+// dialogs, and reports file errors. The window calls these; the host calls the window back
+// through Window's input door.
+
+#include <optional>
+#include <string>
+
+#include "win/Types.h"
+
+namespace win {
+
+class Window;
+struct DialogTemplate;
+
+enum class FileDialogKind { Open, Save };
+
+struct FileDialogSpec {
+    FileDialogKind kind;
+    const char* defaultExtension;  // "vlx"
+    const char* initialName;       // "*.vlx"
+    const char* filterName;        // "Vorlix Files (*.vlx)"
+    const char* filterPattern;     // "*.vlx"
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // The seed of the run-time generator at window creation: the time, or a fixed seed.
+    virtual unsigned RandomSeed() = 0;
+
+    // A control's text, visibility or check state changed under program control.
+    virtual void ControlChanged(Window& window, int id) = 0;
+
+    // Starts or replaces timer id with the period in milliseconds (0 is raised to a minimum).
+    virtual void SetTimer(Window& window, int id, unsigned periodMs) = 0;
+    virtual void KillTimer(Window& window, int id) = 0;
+
+    // Erases the area (client coordinates) to the window background and runs the window's paint
+    // pass before returning.
+    virtual void Repaint(Window& window, const Rect& area) = 0;
+
+    virtual Rect ClientRect(const Window& window) const = 0;
+    // The outer rectangle, frame and caption included, in client coordinates.
+    virtual Rect OuterRectInClient(const Window& window) const = 0;
+    virtual bool IsIconic(const Window& window) const = 0;
+
+    // Runs a modal box built on a template; returns the command that closed it.
+    virtual int RunModal(Window& owner, const DialogTemplate& dialog) = 0;
+    // A file dialog owned by the window: the chosen full path, or nothing when cancelled.
+    virtual std::optional<std::string> AskFileName(Window& owner, const FileDialogSpec& spec) = 0;
+    virtual void ReportFileError(Window& owner, const std::string& message) = 0;
+
+    // Shows the created window and handles input until the dialog ends.
+    virtual void RunMainLoop(Window& window) = 0;
+    // The dialog ended with this result; the host leaves its loop.
+    virtual void DialogEnded(Window& window, int result) = 0;
+};
+
+}  // namespace win
