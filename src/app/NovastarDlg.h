@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/Figure.h"
+#include "render/Geometry.h"
 #include "win/Random.h"
 #include "win/Window.h"
 
@@ -111,6 +112,10 @@ public:
     void StopGames();
     // The running game's step: the Accuracy Game's when it runs, else Force Training's.
     std::int32_t RunningGameStep() const;
+    // The release dots and target cross on the figure at this 1-based position, drawn by the
+    // paint pass after the figure's lines; nothing unless it is the current figure in a game.
+    void DrawGameMarkers(win::Surface& surface, const Figure& figure, const FigureFrame& frame,
+                         std::int32_t position);
 
     // ---- Window messages ----
     int OnCreate() override;
