@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "games_session.h"
 
 using namespace res;
@@ -204,6 +206,34 @@ TEST(GameModes, EveryStartChecksCrosshairAgain) {
         EXPECT_TRUE(s.dlg.IsControlVisible(IDC_CROSSHAIR));
         EXPECT_TRUE(s.dlg.IsDlgButtonChecked(IDC_CROSSHAIR));
     }
+}
+
+TEST(GameModes, TrainingTickRandomisesCurrentFigureAndShowsIt) {
+    GameSession s;
+    s.Run({"type 1047 2", "type 1046 2", "click 4"});
+    Figure& second = *s.dlg.m_figures.at(1);
+    second.left = 400;
+    second.top = 200;
+    second.showNumbers = 1;
+    second.rotation = 45;
+    const Figure first = *s.dlg.m_figures.at(0);
+
+    // Home is worked out with the label flags the figure had, so the labels' margin goes only
+    // with the next tick.
+    s.Run("tick 1212");
+    EXPECT_EQ(second.left, 270);
+    EXPECT_EQ(second.top, 40);
+    EXPECT_EQ(second.showNumbers, 0);
+    s.Run("tick 1212");
+    EXPECT_EQ(second.left, 240);
+    EXPECT_EQ(second.top, 10);
+    EXPECT_EQ(second.rotation, 45);
+    EXPECT_EQ(s.dlg.GetDlgItemInt(IDC_ROTATE_SPEED), second.rotateSpeed);
+    EXPECT_EQ(s.dlg.GetDlgItemInt(IDC_COLOR_CHANGE_SPEED), second.colorChangeSpeed);
+    EXPECT_EQ(s.dlg.GetDlgItemInt(IDC_VIS_SPEED), second.visSpeed);
+    EXPECT_FALSE(s.dlg.IsDlgButtonChecked(IDC_NUMBERS));
+    EXPECT_EQ(s.dlg.m_trainingBusy, 0);
+    EXPECT_EQ(std::memcmp(&first, s.dlg.m_figures.at(0).get(), sizeof(Figure)), 0);
 }
 
 TEST(GameModes, TrainingTickWithoutCurrentFigureLeavesPanel) {
