@@ -22,8 +22,10 @@ const DrawOp kRedPen{Kind::Pen, 3, 0x000000FF};
 const DrawOp kBluePen{Kind::Pen, 4, 0x00FF0000};
 
 std::vector<DrawOp> Cross(int x, int y) {
-    return {{Kind::Move, x - 7, y - 7}, {Kind::Line, x + 8, y + 8},
-            {Kind::Move, x + 8, y - 7}, {Kind::Line, x - 7, y + 8}};
+    return {{Kind::Move, x - 7, y - 7},
+            {Kind::Line, x + 8, y + 8},
+            {Kind::Move, x + 8, y - 7},
+            {Kind::Line, x - 7, y + 8}};
 }
 
 std::vector<DrawOp> Concat(std::vector<DrawOp> a, const std::vector<DrawOp>& b) {
@@ -73,9 +75,11 @@ TEST(GameMarkers, CrossOnTheRunningStepsTarget) {
 TEST(GameMarkers, DotForEachReleaseThenCrossOnNextTarget) {
     GameSession s;
     s.Run({"type 1001 100", "click 3", "release 500 300", "release 390 100"});
-    const std::vector<DrawOp> expected = Concat(
-        {kRedPen, {Kind::Ellipse, 496, 296, 503, 303}, {Kind::Ellipse, 386, 96, 393, 103}, kBluePen},
-        Cross(253, 160));  // step 2: 150 degrees
+    const std::vector<DrawOp> expected = Concat({kRedPen,
+                                                 {Kind::Ellipse, 496, 296, 503, 303},
+                                                 {Kind::Ellipse, 386, 96, 393, 103},
+                                                 kBluePen},
+                                                Cross(253, 160));  // step 2: 150 degrees
     EXPECT_EQ(Markers(s, 1), expected);
 }
 

@@ -14,7 +14,8 @@ std::vector<std::string> Releases(int count) {
     return std::vector<std::string>(static_cast<std::size_t>(count), "release 600 300");
 }
 
-std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& more) {
+std::vector<std::string> Then(std::vector<std::string> first,
+                              const std::vector<std::string>& more) {
     first.insert(first.end(), more.begin(), more.end());
     return first;
 }
@@ -32,9 +33,9 @@ struct Transition {
     const char* name;
     std::vector<std::string> from;  // commands that reach the starting state
     std::string event;
-    Game game;                      // the state reached
+    Game game;  // the state reached
     std::int32_t step;
-    std::size_t releases;           // entries left in each release list
+    std::size_t releases;  // entries left in each release list
 };
 
 const Transition kTransitions[] = {
@@ -83,9 +84,11 @@ TEST(GameModes, TransitionTable) {
         EXPECT_EQ(s.dlg.m_trainingStep, training ? t.step : -1);
         EXPECT_EQ(s.dlg.m_releasePoints.size(), t.releases);
         EXPECT_EQ(s.dlg.m_releaseErrors.size(), t.releases);
-        EXPECT_EQ(s.dlg.Timers().count(TRAINING_TIMER_ID) ? s.dlg.Timers().at(TRAINING_TIMER_ID) : 0u,
-                  training ? TRAINING_TIMER_PERIOD_MS : 0u);
-        EXPECT_EQ(s.dlg.GetDlgItemText(IDC_ACCURACY_GAME), accuracy ? "Stop Game" : "Accuracy Game");
+        EXPECT_EQ(
+            s.dlg.Timers().count(TRAINING_TIMER_ID) ? s.dlg.Timers().at(TRAINING_TIMER_ID) : 0u,
+            training ? TRAINING_TIMER_PERIOD_MS : 0u);
+        EXPECT_EQ(s.dlg.GetDlgItemText(IDC_ACCURACY_GAME),
+                  accuracy ? "Stop Game" : "Accuracy Game");
         EXPECT_EQ(s.dlg.GetDlgItemText(IDC_FORCE_TRAINING),
                   training ? "Stop Training" : "Force Training");
         EXPECT_EQ(s.dlg.IsControlVisible(IDC_PROMPT), t.game != Game::Idle);

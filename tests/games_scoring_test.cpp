@@ -115,10 +115,10 @@ TEST(Scoring, SwitchingSequenceDropsTheSeriesInProgress) {
         std::vector<std::string> commands;
         int nextNumber;  // the step number of the next release's line
     } cases[] = {
-        {"LawOfThreeToOctaves",
-         {"click 4", "release 600 300", "release 600 300", "click 1020"}, 4},
+        {"LawOfThreeToOctaves", {"click 4", "release 600 300", "release 600 300", "click 1020"}, 4},
         {"LawOfOctavesToThree",
-         {"click 4", "click 1020", "release 600 300", "release 600 300", "click 1019"}, 1},
+         {"click 4", "click 1020", "release 600 300", "release 600 300", "click 1019"},
+         1},
         {"AccuracyToTraining", {"click 3", "release 600 300", "release 600 300", "click 4"}, 1},
         {"TrainingToAccuracy", {"click 4", "release 600 300", "click 3"}, 1},
     };

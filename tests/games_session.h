@@ -14,7 +14,9 @@
 #include "resources/resource.h"
 
 namespace win {
-inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+inline void PrintTo(const Point& p, std::ostream* os) {
+    *os << "(" << p.x << ", " << p.y << ")";
+}
 inline void PrintTo(const Rect& r, std::ostream* os) {
     *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
 }
@@ -37,10 +39,10 @@ struct GameSession {
     void Run(std::initializer_list<std::string> commands) {
         for (const std::string& command : commands) Run(command);
     }
-    void Run(const std::string& command) {
-        EXPECT_EQ(host.Execute(dlg, command), "") << command;
+    void Run(const std::string& command) { EXPECT_EQ(host.Execute(dlg, command), "") << command; }
+    void Release(win::Point p) {
+        Run("release " + std::to_string(p.x) + " " + std::to_string(p.y));
     }
-    void Release(win::Point p) { Run("release " + std::to_string(p.x) + " " + std::to_string(p.y)); }
 
     std::string Report() const { return dlg.GetDlgItemText(res::IDC_REPORT); }
     std::string Prompt() const { return dlg.GetDlgItemText(res::IDC_PROMPT); }

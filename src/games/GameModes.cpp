@@ -107,9 +107,13 @@ void CNovastarDlg::OnBnClickedForceTraining() {
     m_trainingBusy = 0;
 }
 
-void CNovastarDlg::OnBnClickedLawOfThree() { RestartTrainingSequence(*this, 0); }
+void CNovastarDlg::OnBnClickedLawOfThree() {
+    RestartTrainingSequence(*this, 0);
+}
 
-void CNovastarDlg::OnBnClickedLawOfOctaves() { RestartTrainingSequence(*this, kHexagramFirstStep); }
+void CNovastarDlg::OnBnClickedLawOfOctaves() {
+    RestartTrainingSequence(*this, kHexagramFirstStep);
+}
 
 // Keeps the target moving unpredictably: the current figure goes home with new random speeds ten
 // times a second. The busy flag keeps the speed handlers from treating a zero speed as a reset.

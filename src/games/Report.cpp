@@ -40,7 +40,6 @@ std::string StepLine(std::int32_t step, win::Point release, float distance,
 
 std::string SeriesTotalLine(float total, const std::string& earlier) {
     char line[128];
-    std::snprintf(line, sizeof line, "Your overall off-by's:%f...\r\n",
-                  static_cast<double>(total));
+    std::snprintf(line, sizeof line, "Your overall off-by's:%f...\r\n", static_cast<double>(total));
     return OnTopOf(line, earlier);
 }

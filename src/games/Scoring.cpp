@@ -18,7 +18,9 @@ void ReportSeriesTotal(CNovastarDlg& dlg) {
 
 }  // namespace
 
-void CNovastarDlg::OnLButtonUp(unsigned flags, win::Point point) { OnLButtonDblClk(flags, point); }
+void CNovastarDlg::OnLButtonUp(unsigned flags, win::Point point) {
+    OnLButtonDblClk(flags, point);
+}
 
 void CNovastarDlg::OnLButtonDblClk(unsigned, win::Point point) {
     const std::int32_t step = RunningGameStep();
