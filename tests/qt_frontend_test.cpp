@@ -3,14 +3,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -159,6 +162,14 @@ private slots:
         QVERIFY(!widget.ControlWidget(IDC_CROSSHAIR)->isVisible());
     }
 
+    void aboutBoxAnswersOkOrCancel() {
+        Probe p;
+        OnNextModal(ClickOk);
+        QCOMPARE(p.window.RunModal(AboutDialogTemplate()), win::IDOK);
+        OnNextModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QCOMPARE(p.window.RunModal(AboutDialogTemplate()), win::IDCANCEL);
+    }
+
     void checkBoxClickTogglesTheFigureFlag() {
         Session s;
         auto* numbers = s.Control<QAbstractButton>(IDC_NUMBERS);
@@ -263,6 +274,45 @@ private slots:
                                 p.Widget().mapToGlobal(QPoint(500, 300)));
         QApplication::sendEvent(&p.Widget(), &event);
         QVERIFY(p.Saw("syscommand 16"));
+    }
+
+    void fileDialogAsksForVorlixFiles() {
+        Probe p;
+        QTemporaryDir dir;
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+        QStringList filters;
+        QString suffix;
+        OnNextModal([&](QWidget* box) {
+            auto* dialog = qobject_cast<QFileDialog*>(box);
+            mode = dialog->acceptMode();
+            filters = dialog->nameFilters();
+            suffix = dialog->defaultSuffix();
+            dialog->selectFile(dir.filePath("figures"));
+            static_cast<QDialog*>(dialog)->accept();  // public as a QDialog
+        });
+        const win::FileDialogSpec save{win::FileDialogKind::Save, "vlx", "*.vlx",
+                                       "Vorlix Files (*.vlx)", "*.vlx"};
+        std::optional<std::string> path = p.window.AskFileName(save);
+        QCOMPARE(mode, QFileDialog::AcceptSave);
+        QCOMPARE(filters, QStringList{"Vorlix Files (*.vlx)"});
+        QCOMPARE(suffix, QString("vlx"));
+        QVERIFY(path);
+        QCOMPARE(QString::fromStdString(*path), dir.filePath("figures.vlx"));
+
+        OnNextModal([](QWidget* box) { qobject_cast<QDialog*>(box)->reject(); });
+        QVERIFY(!p.window.AskFileName(
+            {win::FileDialogKind::Open, "vlx", "*.vlx", "Vorlix Files (*.vlx)", "*.vlx"}));
+    }
+
+    void fileErrorsAreReported() {
+        Probe p;
+        QString text;
+        OnNextModal([&](QWidget* box) {
+            text = qobject_cast<QMessageBox*>(box)->text();
+            qobject_cast<QMessageBox*>(box)->accept();
+        });
+        p.window.ReportFileError("The file is damaged.");
+        QCOMPARE(text, QString("The file is damaged."));
     }
 
     void timersFireUntilKilled() {
