@@ -253,9 +253,12 @@ private slots:
         QWidget* defaultButton = p.Control(IDC_DEFAULT);
         defaultButton->setFocus();
         QTest::keyClick(defaultButton, Qt::Key_Enter);
+        QWidget* report = p.Control(IDC_REPORT);
+        report->setFocus();
+        QTest::keyClick(report, Qt::Key_Return);
         p.Widget().close();
-        std::vector<std::string> expected = {"click 5", "cancel", "syscommand 16", "click 1017",
-                                             "close"};
+        std::vector<std::string> expected = {"click 5",    "cancel",  "syscommand 16",
+                                             "click 1017", "click 5", "close"};
         QCOMPARE(p.window.events, expected);
         QVERIFY(p.Widget().isVisible());
     }
