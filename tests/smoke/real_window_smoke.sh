@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Starts the real vorlix under Xvfb and uses it as a person would: the about box appears, Enter
+# closes it, the main window appears with its panel, a click on "Randomizer" fills the window,
+# Escape ends the program with status 0 and nothing on standard error. Screenshots stay in the
+# working folder so that a failure can be looked at.
+set -euo pipefail
+vorlix="$(realpath "$1")"
+work="${2:-$PWD}"
+mkdir -p "$work"
+cd "$work"
+
+fail() { echo "smoke: $*" >&2; exit 1; }
+
+display=""
+for n in $(seq 90 140); do
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || fail "no free X display"
+
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >xvfb.log 2>&1 &
+xvfb_pid=$!
+vorlix_pid=""
+cleanup() {
+  [ -n "$vorlix_pid" ] && kill "$vorlix_pid" 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY="$display"
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# Waits for a visible window whose name is exactly Vorlix and that is W pixels wide; prints its id.
+wait_for_window() {
+  local width="$1"
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name '^Vorlix$' 2>/dev/null); do
+      if xwininfo -id "$id" | grep -q "Width: $width\$"; then echo "$id"; return 0; fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+"$vorlix" >stdout.log 2>stderr.log &
+vorlix_pid=$!
+
+about=$(wait_for_window 352) || { import -window root about-missing.png; fail "no about box"; }
+import -window root 1-about.png
+# No window manager runs on Xvfb: focus the window ourselves, then type as a keyboard does.
+xdotool windowfocus --sync "$about"
+xdotool key Return
+
+main=$(wait_for_window 717) || { import -window root main-missing.png; fail "no main window"; }
+sleep 0.3
+import -window root 2-main.png
+
+# The Randomizer button sits at (91, 567) and is 76 x 27 pixels.
+xdotool mousemove --window "$main" 129 580 click 1
+sleep 0.5
+import -window root 3-randomized.png
+colours=$(convert 3-randomized.png -crop 700x600+600+20 +repage -unique-colors -format '%k' info:)
+[ "$colours" -gt 4 ] || fail "the drawing area shows only $colours colours after Randomizer"
+
+xdotool windowfocus --sync "$main"
+xdotool key Escape
+for _ in $(seq 50); do kill -0 "$vorlix_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$vorlix_pid" 2>/dev/null && fail "vorlix still runs after Escape"
+status=0
+wait "$vorlix_pid" || status=$?
+vorlix_pid=""
+[ "$status" -eq 0 ] || fail "vorlix ended with status $status"
+[ ! -s stderr.log ] || { cat stderr.log >&2; fail "vorlix wrote to standard error"; }
+echo "smoke: about box, main window, Randomizer and Escape all as expected"
