@@ -11,7 +11,8 @@
 
 namespace automate {
 inline void PrintTo(const DrawOp& op, std::ostream* os) {
-    static const char* const kNames[] = {"figure", "pen", "fill", "ellipse", "move", "line", "text"};
+    static const char* const kNames[] = {"figure", "pen",  "fill", "ellipse",
+                                         "move",   "line", "text"};
     *os << kNames[static_cast<int>(op.kind)] << "(" << op.a << "," << op.b << "," << op.c << ","
         << op.d << (op.text.empty() ? "" : ",\"" + op.text + "\"") << ")";
 }
@@ -34,7 +35,9 @@ inline Figure ExampleFigure() {
     return f;
 }
 
-inline FigureFrame ExampleFrame() { return ComputeFigureFrame(ExampleFigure(), false, kOuter); }
+inline FigureFrame ExampleFrame() {
+    return ComputeFigureFrame(ExampleFigure(), false, kOuter);
+}
 
 // Extents that tell texts apart: 10 pixels a character wide, 20 high, plus 1 for each character
 // beyond the first.

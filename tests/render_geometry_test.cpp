@@ -96,8 +96,11 @@ TEST(PaintPass, WrapsAnglesBackIntoRange) {
     struct Case {
         std::int32_t rotation, spin, wrappedRotation, wrappedSpin;
     } cases[] = {
-        {370, 110, 0, -100}, {-10, -110, 360, 100}, {360, 100, 360, 100},
-        {0, -100, 0, -100},  {INT32_MIN, INT32_MAX, 360, -100},
+        {370, 110, 0, -100},
+        {-10, -110, 360, 100},
+        {360, 100, 360, 100},
+        {0, -100, 0, -100},
+        {INT32_MIN, INT32_MAX, 360, -100},
     };
     for (const Case& c : cases) {
         Figure figure{};
@@ -120,7 +123,9 @@ struct PathCase {
     std::size_t total;  // ops the element draws in all (the 12-pointed figure: 72 chords, six
                         // of them stubs)
 };
-void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FigurePaths : public ::testing::TestWithParam<PathCase> {};
 
@@ -139,17 +144,16 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"TriangleRotation0LevelsTheBase",
                  [](win::Surface& s) { DrawTriangle(s, kFrame, 0); }, 0,
                  Path({{340, 10}, {426, 159}, {253, 159}, {340, 10}}), 4},
-        PathCase{"TriangleRotation10",
-                 [](win::Surface& s) { DrawTriangle(s, kFrame, 10); }, 0,
+        PathCase{"TriangleRotation10", [](win::Surface& s) { DrawTriangle(s, kFrame, 10); }, 0,
                  Path({{357, 11}, {416, 174}, {246, 144}, {357, 11}}), 4},
-        PathCase{"RegularHexagram",
-                 [](win::Surface& s) { DrawHexagram(s, kFrame, 0, false); }, 0,
-                 Path({{404, 33}, {374, 203}, {438, 92}, {275, 33}, {305, 203}, {241, 92}, {404, 33}}),
-                 7},
-        PathCase{"DiatonicHexagram",
-                 [](win::Surface& s) { DrawHexagram(s, kFrame, 0, true); }, 0,
-                 Path({{410, 39}, {426, 159}, {440, 110}, {269, 39}, {340, 210}, {253, 160}, {410, 39}}),
-                 7},
+        PathCase{
+            "RegularHexagram", [](win::Surface& s) { DrawHexagram(s, kFrame, 0, false); }, 0,
+            Path({{404, 33}, {374, 203}, {438, 92}, {275, 33}, {305, 203}, {241, 92}, {404, 33}}),
+            7},
+        PathCase{
+            "DiatonicHexagram", [](win::Surface& s) { DrawHexagram(s, kFrame, 0, true); }, 0,
+            Path({{410, 39}, {426, 159}, {440, 110}, {269, 39}, {340, 210}, {253, 160}, {410, 39}}),
+            7},
         PathCase{"Star", [](win::Surface& s) { DrawStar(s, kFrame, 0); }, 0,
                  Path({{435, 79}, {244, 79}, {398, 190}, {340, 10}, {281, 190}, {435, 79}}), 6},
         PathCase{"FourFirstSquare", [](win::Surface& s) { DrawFour(s, kFrame, 0); }, 0,
@@ -204,15 +208,15 @@ TEST(VisualizationDot, ColourTakesThreeDrawsBlueFirst) {
     win::Random random, expected;
     random.srand(7);
     expected.srand(7);
-    const int blue = expected.rand() % 255, green = expected.rand() % 255, red = expected.rand() % 255;
-    EXPECT_EQ(RandomDotColor(random),
-              static_cast<win::ColorRef>(blue << 16 | green << 8 | red));
+    const int blue = expected.rand() % 255, green = expected.rand() % 255,
+              red = expected.rand() % 255;
+    EXPECT_EQ(RandomDotColor(random), static_cast<win::ColorRef>(blue << 16 | green << 8 | red));
     EXPECT_EQ(random.rand(), expected.rand());
 }
 
 TEST(Labels, AnchorsOfTheNinePoints) {
-    const win::Point anchors[9] = {{399, 28},  {433, 87},  {421, 154}, {369, 198}, {300, 198},
-                                   {248, 155}, {236, 87},  {270, 28},  {334, 5}};
+    const win::Point anchors[9] = {{399, 28},  {433, 87}, {421, 154}, {369, 198}, {300, 198},
+                                   {248, 155}, {236, 87}, {270, 28},  {334, 5}};
     for (int point = 1; point <= 9; ++point)
         EXPECT_EQ(LabelAnchor(kFrame, 0, point), anchors[point - 1]) << point;
 }
@@ -238,11 +242,12 @@ TEST(Labels, NoteNamesSitBeyondTheirNumbers) {
     ASSERT_EQ(ops.size(), 18u);
     const win::Size two = FixedExtent("2"), mi = FixedExtent("mi"), nine = FixedExtent("9"),
                     doh = FixedExtent("do");
-    EXPECT_EQ(ops[3], DrawOp(DrawOp::Kind::Text, 433 + two.cx + mi.cx, 87 - two.cy - mi.cy, 0, 0, "mi"));
+    EXPECT_EQ(ops[3],
+              DrawOp(DrawOp::Kind::Text, 433 + two.cx + mi.cx, 87 - two.cy - mi.cy, 0, 0, "mi"));
     EXPECT_EQ(ops[16], DrawOp(DrawOp::Kind::Text, 334, 5 - nine.cy, 0, 0, "9"));
     EXPECT_EQ(ops[17], DrawOp(DrawOp::Kind::Text, 334, 5 - nine.cy - doh.cy, 0, 0, "do"));
-    const char* const texts[] = {"1", "re", "2", "mi", "3", "X", "4", "fa", "5",
-                                 "sol", "6", "Y", "7", "la", "8", "si", "9", "do"};
+    const char* const texts[] = {"1",   "re", "2", "mi", "3",  "X", "4",  "fa", "5",
+                                 "sol", "6",  "Y", "7",  "la", "8", "si", "9",  "do"};
     for (std::size_t i = 0; i < ops.size(); ++i) EXPECT_EQ(ops[i].text, texts[i]) << i;
 }
 

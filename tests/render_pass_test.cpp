@@ -22,7 +22,8 @@ Figure Everything(std::int32_t Figure::*kind) {
     f.*kind = 1;
     f.showCircle = f.showStar = f.showTwelve = f.showHexagram = f.showTriangle = 1;
     f.showTwo = f.showThree = f.showFour = 1;
-    for (std::size_t i = 0; i < 7; ++i) FigureWord(f, 12 + i) = static_cast<std::int32_t>(kColors[i]);
+    for (std::size_t i = 0; i < 7; ++i)
+        FigureWord(f, 12 + i) = static_cast<std::int32_t>(kColors[i]);
     f.colorChangeSpeed = 2;
     return f;
 }
@@ -57,7 +58,9 @@ protected:
 
 }  // namespace
 
-TEST_F(PaintPassTest, EmptySetDrawsNothing) { EXPECT_TRUE(Paint({}).empty()); }
+TEST_F(PaintPassTest, EmptySetDrawsNothing) {
+    EXPECT_TRUE(Paint({}).empty());
+}
 
 TEST_F(PaintPassTest, EachFigureStartsWithItsPositionPensAndFill) {
     Figure second = ExampleFigure();
@@ -66,8 +69,8 @@ TEST_F(PaintPassTest, EachFigureStartsWithItsPositionPensAndFill) {
     second.color0 = 0x123456;
     const std::vector<DrawOp> ops = Paint({ExampleFigure(), second});
     const std::vector<DrawOp> expected = {
-        {Kind::Figure, 1}, {Kind::Pen, 1, 0}, {Kind::Fill, 0},
-        {Kind::Figure, 2}, {Kind::Pen, 1, 0}, {Kind::Pen, 1, 0x123456}, {Kind::Fill, 1},
+        {Kind::Figure, 1}, {Kind::Pen, 1, 0},        {Kind::Fill, 0}, {Kind::Figure, 2},
+        {Kind::Pen, 1, 0}, {Kind::Pen, 1, 0x123456}, {Kind::Fill, 1},
     };
     EXPECT_EQ(ops, expected);
 }
@@ -92,8 +95,10 @@ TEST_F(PaintPassTest, ElementsComeInOrderWithAPenChangeOnlyWhereTheSlotDiffers) 
 
 TEST_F(PaintPassTest, EvoligramDrawsFourThreeTwoInTheirOwnSlots) {
     const std::vector<DrawOp> ops = Paint({Everything(&Figure::kindEvoligram)});
-    const std::vector<DrawOp> expectedPens = {{Kind::Pen, 1, 0}, {Kind::Pen, 1, 1},
-                                              {Kind::Pen, 1, 7}, {Kind::Pen, 1, 6},
+    const std::vector<DrawOp> expectedPens = {{Kind::Pen, 1, 0},
+                                              {Kind::Pen, 1, 1},
+                                              {Kind::Pen, 1, 7},
+                                              {Kind::Pen, 1, 6},
                                               {Kind::Pen, 1, 5}};
     EXPECT_EQ(OpsOfKind(ops, Kind::Pen), expectedPens);
 }
@@ -151,7 +156,8 @@ TEST_F(PaintPassTest, VisualizationDotTakesRandomColourOnlyWhileColoursAreOn) {
     std::vector<DrawOp> ops = Paint({f});
     const win::ColorRef colour = RandomDotColor(before);
     EXPECT_EQ(OpsOfKind(ops, Kind::Pen).back(), DrawOp(Kind::Pen, 1, static_cast<int>(colour)));
-    EXPECT_EQ(OpsOfKind(ops, Kind::Ellipse), (std::vector<DrawOp>{{Kind::Ellipse, 365, 61, 380, 76}}));
+    EXPECT_EQ(OpsOfKind(ops, Kind::Ellipse),
+              (std::vector<DrawOp>{{Kind::Ellipse, 365, 61, 380, 76}}));
     EXPECT_EQ(dlg.m_random.rand(), before.rand());
 
     f.colorChangeSpeed = 0;

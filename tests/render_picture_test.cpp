@@ -67,7 +67,8 @@ TEST_F(PictureTest, ShowsTheFiguresOnTheWindowBackground) {
         {"outside the star's circle", 450, 300, kBackground},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(picture.pixel(c.x, c.y), c.rgb) << c.name << std::hex << " " << picture.pixel(c.x, c.y);
+        EXPECT_EQ(picture.pixel(c.x, c.y), c.rgb)
+            << c.name << std::hex << " " << picture.pixel(c.x, c.y);
 }
 
 TEST_F(PictureTest, LabelsSitWhereTheOpsSayMeasuredInTheLabelFont) {

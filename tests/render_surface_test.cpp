@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <climits>
 #include <functional>
 #include <set>
@@ -21,17 +22,35 @@ constexpr QRgb kRed = 0xFFFF0000;
 
 using Pixels = std::set<std::pair<int, int>>;
 
-// Paints on a white image of the given size and hands back the image.
-QImage PaintOn(int width, int height, const std::function<void(win::Surface&)>& draw,
-               QRgb background = kWhite) {
-    automate::EnsureGuiApplication();
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(background);
-    QPainter painter(&image);
-    qtsurface::PainterSurface surface(painter);
-    draw(surface);
-    return image;
-}
+// The surface writes a QImage's pixels itself and paints anything else through QPainter; every
+// rule must hold on both.
+enum class Device { Image, Pixmap };
+
+class PainterSurfaceTest : public ::testing::TestWithParam<Device> {
+protected:
+    void SetUp() override { automate::EnsureGuiApplication(); }
+
+    // Paints on a picture of the given size and background, within the clip when one is given,
+    // and hands it back as an image.
+    QImage PaintOn(int width, int height, const std::function<void(win::Surface&)>& draw,
+                   QRgb background = kWhite, const QRect& clip = QRect()) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(background);
+        auto paint = [&](QPaintDevice& device) {
+            QPainter painter(&device);
+            if (clip.isValid()) painter.setClipRect(clip);
+            qtsurface::PainterSurface surface(painter);
+            draw(surface);
+        };
+        if (GetParam() == Device::Image) {
+            paint(image);
+            return image;
+        }
+        QPixmap pixmap = QPixmap::fromImage(image);
+        paint(pixmap);
+        return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
 
 Pixels ColouredPixels(const QImage& image, QRgb background = kWhite) {
     Pixels set;
@@ -67,7 +86,7 @@ std::array<int, 4> Bounds(const Pixels& pixels) {
 
 }  // namespace
 
-TEST(PainterSurface, ThinLinesLeaveOutTheirEndPixel) {
+TEST_P(PainterSurfaceTest, ThinLinesLeaveOutTheirEndPixel) {
     struct Case {
         const char* name;
         int width;
@@ -80,7 +99,10 @@ TEST(PainterSurface, ThinLinesLeaveOutTheirEndPixel) {
         {"downwards, width 0", 0, {4, 2, 4, 8}, Column(4, 2, 7)},
         {"upwards", 1, {4, 8, 4, 2}, Column(4, 8, 3)},
         {"diagonal", 1, {2, 2, 6, 6}, {{2, 2}, {3, 3}, {4, 4}, {5, 5}}},
-        {"shallow, rounding half away from the start", 1, {0, 0, 4, 1}, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+        {"shallow, rounding half away from the start",
+         1,
+         {0, 0, 4, 1},
+         {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
         {"to the current position", 1, {9, 9, 9, 9}, {}},
         {"negative width is one pixel", -5, {2, 5, 5, 5}, Row(5, 2, 4)},
     };
@@ -94,14 +116,16 @@ TEST(PainterSurface, ThinLinesLeaveOutTheirEndPixel) {
     }
 }
 
-TEST(PainterSurface, WidePensAreCentredWithRoundEnds) {
+TEST_P(PainterSurfaceTest, WidePensAreCentredWithRoundEnds) {
     struct Case {
         const char* name;
         int width;
         std::array<int, 4> bounds;
     } cases[] = {
         {"width 3 covers the rows either side", 3, {9, 19, 31, 21}},
-        {"width 4 covers four rows and columns of its ends, one more below and left", 4, {8, 18, 31, 21}},
+        {"width 4 covers four rows and columns of its ends, one more below and left",
+         4,
+         {8, 18, 31, 21}},
         {"width 11", 11, {5, 15, 35, 25}},
     };
     for (const Case& c : cases) {
@@ -116,7 +140,7 @@ TEST(PainterSurface, WidePensAreCentredWithRoundEnds) {
     }
 }
 
-TEST(PainterSurface, EllipseBoxRightAndBottomLieOutside) {
+TEST_P(PainterSurfaceTest, EllipseBoxRightAndBottomLieOutside) {
     struct Case {
         const char* name;
         int width;
@@ -124,7 +148,10 @@ TEST(PainterSurface, EllipseBoxRightAndBottomLieOutside) {
         std::array<int, 4> bounds;
     } cases[] = {
         {"box 10..20", 1, QRect(QPoint(10, 10), QPoint(20, 20)), {10, 10, 19, 19}},
-        {"inverted box is the same ellipse", 1, QRect(QPoint(20, 20), QPoint(10, 10)), {10, 10, 19, 19}},
+        {"inverted box is the same ellipse",
+         1,
+         QRect(QPoint(20, 20), QPoint(10, 10)),
+         {10, 10, 19, 19}},
         {"the visualization dot", 0, QRect(QPoint(33, 33), QPoint(48, 48)), {33, 33, 47, 47}},
         {"wide pen straddles the box", 5, QRect(QPoint(10, 10), QPoint(40, 30)), {8, 8, 41, 31}},
     };
@@ -138,7 +165,7 @@ TEST(PainterSurface, EllipseBoxRightAndBottomLieOutside) {
     }
 }
 
-TEST(PainterSurface, ThinEllipseOutlineIsOnePixelWide) {
+TEST_P(PainterSurfaceTest, ThinEllipseOutlineIsOnePixelWide) {
     const QImage image = PaintOn(240, 240, [](win::Surface& s) {
         s.SelectPen(1, 0);
         s.Ellipse(20, 20, 221, 221);
@@ -160,7 +187,7 @@ TEST(PainterSurface, ThinEllipseOutlineIsOnePixelWide) {
     EXPECT_LE(crossing, 2);
 }
 
-TEST(PainterSurface, WhiteFillCoversWhatLayBeneathAndNoFillLeavesIt) {
+TEST_P(PainterSurfaceTest, WhiteFillCoversWhatLayBeneathAndNoFillLeavesIt) {
     for (bool white : {true, false}) {
         const QImage image = PaintOn(
             60, 60,
@@ -176,7 +203,7 @@ TEST(PainterSurface, WhiteFillCoversWhatLayBeneathAndNoFillLeavesIt) {
     }
 }
 
-TEST(PainterSurface, TextIsBlackOnAnOpaqueWhiteCell) {
+TEST_P(PainterSurfaceTest, TextIsBlackOnAnOpaqueWhiteCell) {
     win::Size extent;
     const QImage image = PaintOn(
         100, 60,
@@ -210,7 +237,7 @@ TEST(PainterSurface, LabelFontIsSixteenPixelsOfASerifFace) {
     EXPECT_TRUE(family == "Georgia" || family.contains("Serif")) << family.toStdString();
 }
 
-TEST(PainterSurface, ExtremeValuesDrawQuicklyAndOnlyWhatIsVisible) {
+TEST_P(PainterSurfaceTest, ExtremeValuesDrawQuicklyAndOnlyWhatIsVisible) {
     struct Case {
         const char* name;
         std::function<void(win::Surface&)> draw;
@@ -273,18 +300,20 @@ TEST(PainterSurface, ExtremeValuesDrawQuicklyAndOnlyWhatIsVisible) {
     }
 }
 
-TEST(PainterSurface, DrawsOnlyInsideThePaintersClip) {
-    const QImage image = [] {
-        automate::EnsureGuiApplication();
-        QImage img(50, 50, QImage::Format_RGB32);
-        img.fill(kWhite);
-        QPainter painter(&img);
-        painter.setClipRect(QRect(10, 10, 20, 20));
-        qtsurface::PainterSurface s(painter);
-        s.SelectPen(1, 0);
-        s.MoveTo(0, 15);
-        s.LineTo(50, 15);
-        return img;
-    }();
+TEST_P(PainterSurfaceTest, DrawsOnlyInsideThePaintersClip) {
+    const QImage image = PaintOn(
+        50, 50,
+        [](win::Surface& s) {
+            s.SelectPen(1, 0);
+            s.MoveTo(0, 15);
+            s.LineTo(50, 15);
+        },
+        kWhite, QRect(10, 10, 20, 20));
     EXPECT_EQ(ColouredPixels(image), Row(15, 10, 29));
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, PainterSurfaceTest,
+                         ::testing::Values(Device::Image, Device::Pixmap),
+                         [](const ::testing::TestParamInfo<Device>& info) {
+                             return info.param == Device::Image ? "Image" : "Pixmap";
+                         });

@@ -103,7 +103,7 @@ void EnsureGuiApplication() {
     static int argc = 1;
     static char name[] = "vorlix-automate";
     static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);  // never deleted: fonts stay usable until the process ends
+    static QGuiApplication app(argc, argv);
 }
 
 HeadlessHost::HeadlessHost(std::optional<unsigned> seed)

@@ -20,7 +20,7 @@ class CNovastarDlg;
 namespace automate {
 
 // Fonts and pictures need a QGuiApplication; makes one on the offscreen platform when the process
-// has none yet (tests build hosts without one). It lives until the process ends.
+// has none yet (tests build hosts without one). It lives until the program exits.
 void EnsureGuiApplication();
 
 class HeadlessHost : public win::Host {

@@ -9,7 +9,9 @@ namespace {
 const char* const kNumbers[9] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 const char* const kNotes[9] = {"re", "mi", "X", "fa", "sol", "Y", "la", "si", "do"};
 
-std::int32_t LabelTheta(int point) { return -50 + 40 * (point - 1); }
+std::int32_t LabelTheta(int point) {
+    return -50 + 40 * (point - 1);
+}
 
 // Pushes the label outward from where the previous one left the corner, then draws it there.
 void PlaceLabel(win::Surface& surface, const FigureFrame& frame, win::Point& corner,

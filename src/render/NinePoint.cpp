@@ -51,12 +51,15 @@ std::optional<win::Rect> VisualizationDotBox(const FigureFrame& frame, std::int3
                                              bool diatonic, std::int32_t stage,
                                              std::int32_t phase) {
     if (stage < 0 || stage > 5) return std::nullopt;
-    const win::Point a = FigurePoint(frame, rotation, NinePointTheta(kHexagramPoints[stage], diatonic));
+    const win::Point a =
+        FigurePoint(frame, rotation, NinePointTheta(kHexagramPoints[stage], diatonic));
     const win::Point b =
         FigurePoint(frame, rotation, NinePointTheta(kHexagramPoints[stage + 1], diatonic));
     // Single-precision arithmetic along the edge, as the run-time's int * float gives.
     const float t = static_cast<float>(phase / 100.0);
-    const std::int32_t x = TruncToInt32(static_cast<float>(a.x) + static_cast<float>(WrapSub(b.x, a.x)) * t);
-    const std::int32_t y = TruncToInt32(static_cast<float>(a.y) - static_cast<float>(WrapSub(a.y, b.y)) * t);
+    const std::int32_t x =
+        TruncToInt32(static_cast<float>(a.x) + static_cast<float>(WrapSub(b.x, a.x)) * t);
+    const std::int32_t y =
+        TruncToInt32(static_cast<float>(a.y) - static_cast<float>(WrapSub(a.y, b.y)) * t);
     return win::Rect{WrapSub(x, 7), WrapSub(y, 7), WrapAdd(x, 8), WrapAdd(y, 8)};
 }

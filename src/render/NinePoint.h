@@ -30,5 +30,4 @@ win::ColorRef RandomDotColor(win::Random& random);
 // The box of the visualization dot at this stage (one hexagram edge each, 0 ... 5) and phase
 // (0 ... 100 along the edge); nothing for a stage outside 0 ... 5.
 std::optional<win::Rect> VisualizationDotBox(const FigureFrame& frame, std::int32_t rotation,
-                                             bool diatonic, std::int32_t stage,
-                                             std::int32_t phase);
+                                             bool diatonic, std::int32_t stage, std::int32_t phase);

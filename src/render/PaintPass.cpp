@@ -116,7 +116,8 @@ void CNovastarDlg::OnPaint(win::Surface& surface) {
         surface.SelectFill(f.whiteBackground != 0);
 
         DrawCircleAndLines(surface, f, frame, pens);
-        if (f.visSpeed != 0 && f.kindNovastar) DrawVisualizationDot(surface, f, frame, pens, m_random);
+        if (f.visSpeed != 0 && f.kindNovastar)
+            DrawVisualizationDot(surface, f, frame, pens, m_random);
         // The markers choose their own fixed pens; nothing after them draws lines.
         DrawGameMarkers(surface, f, frame, position);
         if (f.showNumbers || f.showNotes) {

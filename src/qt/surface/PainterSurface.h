@@ -3,13 +3,18 @@
 // pixel spans by Raster.h, which keeps the classic rules of win/Surface.h exactly (aliased, no end
 // pixel, boxes with their right and bottom outside) and works only inside the visible area, so
 // any 32-bit coordinate or pen width draws quickly. The painter's transform must be the identity.
+// On a 32-bit QImage with a rectangular clip the spans are written straight into its pixels,
+// which spares QPainter's cost per rectangle; elsewhere they go through QPainter::drawRects.
 
 #include <QBrush>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QStaticText>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "win/Surface.h"
@@ -38,11 +43,19 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
 
 private:
-    // Paints the collected spans with the brush and empties the list, keeping its storage.
+    // A text laid out once in the label font; a pass draws the same few labels many times.
+    struct LabelText {
+        win::Size extent;
+        QStaticText glyphs;
+    };
+    const LabelText& Label(const std::string& text);
+
+    // Paints the collected spans in the colour and empties the list, keeping its storage.
     void FlushSpans(const QBrush& brush);
 
     QPainter& m_painter;
     QRect m_visible;
+    QImage* m_pixels = nullptr;  // the painter's picture, when spans may be written into it
     const QPen m_noPen{Qt::NoPen};
     const QPen m_textPen{Qt::black};
     const QBrush m_whiteBrush{Qt::white};
@@ -53,6 +66,7 @@ private:
     const QFontMetrics m_labelMetrics{m_labelFont};
     win::Point m_position;
     std::vector<QRect> m_spans;
+    std::map<std::string, LabelText> m_labels;
 };
 
 }  // namespace qtsurface

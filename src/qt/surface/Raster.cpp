@@ -107,7 +107,8 @@ struct PixelRow {
 PixelRow FillRow(const IdealEllipse& e, std::int64_t y) {
     const Interval i = EllipseRow(e, e.a + 0.5, e.b + 0.5, static_cast<double>(y));
     if (i.Empty()) return {};
-    return {static_cast<std::int64_t>(std::ceil(i.lo)), static_cast<std::int64_t>(std::floor(i.hi))};
+    return {static_cast<std::int64_t>(std::ceil(i.lo)),
+            static_cast<std::int64_t>(std::floor(i.hi))};
 }
 
 }  // namespace
@@ -210,8 +211,10 @@ void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width
                 if (above.Empty() || below.Empty()) {
                     AddSpan(visible, y, row.first, row.last, out);
                 } else {
-                    const std::int64_t leftEnd = std::max(row.first, std::max(above.first, below.first) - 1);
-                    const std::int64_t rightStart = std::min(row.last, std::min(above.last, below.last) + 1);
+                    const std::int64_t leftEnd =
+                        std::max(row.first, std::max(above.first, below.first) - 1);
+                    const std::int64_t rightStart =
+                        std::min(row.last, std::min(above.last, below.last) + 1);
                     AddSpan(visible, y, row.first, leftEnd, out);
                     AddSpan(visible, y, rightStart, row.last, out);
                 }
