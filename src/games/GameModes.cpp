@@ -1,9 +1,28 @@
-// The two games' states, prompts and start and stop.
+// The two games' states, prompts, start and stop, and the Force Training tick.
 
 #include "app/NovastarDlg.h"
+#include "games/Targets.h"
 #include "resources/resource.h"
 
 using namespace res;
+
+namespace {
+
+// The "Jedi Training" group and its two radios, shown only while Force Training runs.
+void ShowTrainingRadios(CNovastarDlg& dlg, bool show) {
+    for (int id : {IDC_JEDI_GROUP, IDC_LAW_OF_THREE, IDC_LAW_OF_OCTAVES}) dlg.ShowControl(id, show);
+}
+
+// A Law radio restarts the Force Training sequence at its first step and drops the series.
+void RestartTrainingSequence(CNovastarDlg& dlg, std::int32_t firstStep) {
+    dlg.m_trainingStep = firstStep;
+    dlg.m_releasePoints.clear();
+    dlg.m_releaseErrors.clear();
+    dlg.UpdateTrainingPrompt();
+    dlg.RedrawFigureArea();
+}
+
+}  // namespace
 
 std::int32_t CNovastarDlg::RunningGameStep() const {
     return m_accuracyStep != -1 ? m_accuracyStep : m_trainingStep;
@@ -20,18 +39,90 @@ void CNovastarDlg::StopGames() {
 }
 
 void CNovastarDlg::UpdateAccuracyPrompt() {
-    if (m_accuracyStep == -1) ShowControl(IDC_PROMPT, false);
+    if (m_accuracyStep == -1) {
+        ShowControl(IDC_PROMPT, false);
+    } else if (const char* prompt = AccuracyPrompt(m_accuracyStep)) {
+        ShowControl(IDC_PROMPT, true);
+        SetDlgItemText(IDC_PROMPT, prompt);
+    }
 }
 
 void CNovastarDlg::UpdateTrainingPrompt() {
     if (m_trainingStep == -1) {
         ShowControl(IDC_PROMPT, false);
         KillTimer(TRAINING_TIMER_ID);
+    } else if (const char* prompt = TrainingPrompt(m_trainingStep)) {
+        ShowControl(IDC_PROMPT, true);
+        SetDlgItemText(IDC_PROMPT, prompt);
     }
 }
 
-void CNovastarDlg::OnBnClickedAccuracyGame() {}
-void CNovastarDlg::OnBnClickedForceTraining() {}
-void CNovastarDlg::OnBnClickedLawOfThree() {}
-void CNovastarDlg::OnBnClickedLawOfOctaves() {}
-void CNovastarDlg::TrainingTick() {}
+void CNovastarDlg::OnBnClickedAccuracyGame() {
+    m_trainingStep = -1;
+    const bool start = m_accuracyStep == -1;
+    m_accuracyStep = start ? 0 : -1;
+    m_releaseErrors.clear();
+    m_releasePoints.clear();
+    // The prompt of the game left running is shown last.
+    UpdateTrainingPrompt();
+    UpdateAccuracyPrompt();
+    if (start) CheckDlgButton(IDC_CROSSHAIR, true);
+    ShowControl(IDC_CROSSHAIR, start);
+    SetDlgItemText(IDC_ACCURACY_GAME, start ? "Stop Game" : "Accuracy Game");
+    SetDlgItemText(IDC_FORCE_TRAINING, "Force Training");
+    ShowTrainingRadios(*this, false);
+    RepaintWindow();
+}
+
+void CNovastarDlg::OnBnClickedForceTraining() {
+    if (m_trainingStep != -1) {
+        m_trainingStep = -1;
+        m_accuracyStep = -1;
+        m_releaseErrors.clear();
+        m_releasePoints.clear();
+        UpdateAccuracyPrompt();
+        UpdateTrainingPrompt();
+        KillTimer(TRAINING_TIMER_ID);
+        ShowControl(IDC_CROSSHAIR, false);
+        ShowTrainingRadios(*this, false);
+        SetDlgItemText(IDC_FORCE_TRAINING, "Force Training");
+        SetDlgItemText(IDC_ACCURACY_GAME, "Accuracy Game");
+        // No repaint: the markers go with the next one.
+        return;
+    }
+    m_trainingStep = 0;
+    m_trainingBusy = 1;
+    m_releaseErrors.clear();
+    m_releasePoints.clear();
+    ShowControl(IDC_CROSSHAIR, true);
+    CheckDlgButton(IDC_CROSSHAIR, true);
+    ShowTrainingRadios(*this, true);
+    CheckRadioButton(IDC_LAW_OF_THREE, IDC_LAW_OF_OCTAVES, IDC_LAW_OF_THREE);
+    m_accuracyStep = -1;
+    UpdateAccuracyPrompt();
+    UpdateTrainingPrompt();
+    SetDlgItemText(IDC_FORCE_TRAINING, "Stop Training");
+    SetDlgItemText(IDC_ACCURACY_GAME, "Accuracy Game");
+    SetTimer(TRAINING_TIMER_ID, TRAINING_TIMER_PERIOD_MS);
+    m_trainingBusy = 0;
+}
+
+void CNovastarDlg::OnBnClickedLawOfThree() {
+    RestartTrainingSequence(*this, 0);
+}
+
+void CNovastarDlg::OnBnClickedLawOfOctaves() {
+    RestartTrainingSequence(*this, kHexagramFirstStep);
+}
+
+// Keeps the target moving unpredictably: the current figure goes home with new random speeds ten
+// times a second. The busy flag keeps the speed handlers from treating a zero speed as a reset.
+void CNovastarDlg::TrainingTick() {
+    m_trainingBusy = 1;
+    RandomizeFigure(GetDlgItemInt(IDC_NUMBER), 1);
+    if (CurrentFigure()) {
+        ShowFigureInPanel(false);
+        RedrawFigureArea();
+    }
+    m_trainingBusy = 0;
+}

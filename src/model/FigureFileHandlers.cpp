@@ -1,8 +1,50 @@
-// Open and Save.
+// Open and Save: the whole figure set as one figure file. A file is read and checked whole before
+// the set is touched, and a save replaces the old file only once every byte is on disk.
 
 #include "app/NovastarDlg.h"
+#include "model/FigureFile.h"
+#include "resources/resource.h"
+#include "win/FileAccess.h"
 
-void CNovastarDlg::OnBnClickedOpen() {}
-void CNovastarDlg::OnBnClickedSave() {}
-void CNovastarDlg::LoadFigures(const std::string&) {}
-void CNovastarDlg::SaveFigures(const std::string&) {}
+using namespace res;
+
+namespace {
+
+win::FileDialogSpec FigureFileDialog(win::FileDialogKind kind) {
+    return {kind, "vlx", "*.vlx", "Vorlix Files (*.vlx)", "*.vlx"};
+}
+
+}  // namespace
+
+void CNovastarDlg::OnBnClickedOpen() {
+    if (auto path = AskFileName(FigureFileDialog(win::FileDialogKind::Open))) LoadFigures(*path);
+}
+
+void CNovastarDlg::OnBnClickedSave() {
+    if (auto path = AskFileName(FigureFileDialog(win::FileDialogKind::Save))) SaveFigures(*path);
+}
+
+void CNovastarDlg::LoadFigures(const std::string& path) {
+    const win::FileContents file = win::ReadWholeFile(path);
+    if (file.error) {
+        ReportFileError(*file.error);
+        return;
+    }
+    const DecodedFigureFile decoded = DecodeFigureFile(file.bytes.data(), file.bytes.size());
+    if (decoded.error) {
+        ReportFileError("\"" + path + "\" is not a figure file: " + *decoded.error + ".");
+        return;
+    }
+
+    ClearFigures();
+    for (const Figure& record : decoded.records) *AppendFigure() = record;
+    ShowFigureInPanel(false);
+    // The "of" handler brings the set in line: at least one figure, at most 50, and Number
+    // within the count.
+    SetDlgItemInt(IDC_FIGURE_COUNT, decoded.count);
+}
+
+void CNovastarDlg::SaveFigures(const std::string& path) {
+    if (auto error = win::WriteWholeFile(path, EncodeFigureFile(m_figures)))
+        ReportFileError(*error);
+}

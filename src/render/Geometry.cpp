@@ -55,8 +55,13 @@ AngleTrig FigureAngle(std::int32_t rotation, std::int32_t theta) {
             static_cast<float>(std::sin(static_cast<double>(a)))};
 }
 
-win::Point FigurePoint(const FigureFrame& frame, std::int32_t rotation, std::int32_t theta) {
+ExactPoint FigurePointExact(const FigureFrame& frame, std::int32_t rotation, std::int32_t theta) {
     const AngleTrig t = FigureAngle(rotation, theta);
-    return {TruncToInt32(static_cast<double>(t.c) * frame.rx + frame.cx),
-            TruncToInt32(static_cast<double>(t.s) * frame.ry + frame.cy)};
+    return {static_cast<double>(t.c) * frame.rx + frame.cx,
+            static_cast<double>(t.s) * frame.ry + frame.cy};
+}
+
+win::Point FigurePoint(const FigureFrame& frame, std::int32_t rotation, std::int32_t theta) {
+    const ExactPoint p = FigurePointExact(frame, rotation, theta);
+    return {TruncToInt32(p.x), TruncToInt32(p.y)};
 }

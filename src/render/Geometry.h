@@ -40,5 +40,13 @@ struct AngleTrig {
 };
 AngleTrig FigureAngle(std::int32_t rotation, std::int32_t theta);
 
+// The point of the frame at angle offset theta from the figure's rotation, before it is truncated
+// to a pixel: where the games score the target that FigurePoint draws.
+struct ExactPoint {
+    double x;
+    double y;
+};
+ExactPoint FigurePointExact(const FigureFrame& frame, std::int32_t rotation, std::int32_t theta);
+
 // The pixel of the frame at angle offset theta from the figure's rotation.
 win::Point FigurePoint(const FigureFrame& frame, std::int32_t rotation, std::int32_t theta);

@@ -1,0 +1,58 @@
+#include "model/FigureFile.h"
+
+namespace {
+
+void AppendWord(std::vector<unsigned char>& bytes, std::int32_t word) {
+    const auto bits = static_cast<std::uint32_t>(word);
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.push_back(static_cast<unsigned char>(bits >> shift));
+}
+
+std::int32_t ReadWord(const unsigned char* bytes) {
+    std::uint32_t bits = 0;
+    for (int i = 3; i >= 0; --i) bits = bits << 8 | bytes[i];
+    return static_cast<std::int32_t>(bits);
+}
+
+std::string Plural(std::uint64_t n, const char* word) {
+    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+}  // namespace
+
+std::vector<unsigned char> EncodeFigureFile(const std::vector<std::unique_ptr<Figure>>& figures) {
+    std::vector<unsigned char> bytes;
+    bytes.reserve(kFigureCountBytes + figures.size() * kFigureBytes);
+    AppendWord(bytes, static_cast<std::int32_t>(figures.size()));
+    for (const auto& figure : figures)
+        for (std::size_t i = 0; i < kFigureWords; ++i) AppendWord(bytes, FigureWord(*figure, i));
+    return bytes;
+}
+
+DecodedFigureFile DecodeFigureFile(const unsigned char* bytes, std::size_t size) {
+    DecodedFigureFile file;
+    if (size == 0) {
+        file.error = "it is empty";
+        return file;
+    }
+    if (size < kFigureCountBytes) {
+        file.error = "it holds " + Plural(size, "byte") + ", too few for its 4-byte count";
+        return file;
+    }
+    file.count = ReadWord(bytes);
+    if (file.count <= 0) return file;
+
+    const auto count = static_cast<std::uint64_t>(file.count);
+    const std::uint64_t needed = kFigureCountBytes + count * kFigureBytes;
+    if (size < needed) {
+        file.error = "it ends after " + std::to_string(size) + " of the " + std::to_string(needed) +
+                     " bytes its count of " + Plural(count, "figure") + " needs";
+        return file;
+    }
+    file.records.resize(count);
+    const unsigned char* word = bytes + kFigureCountBytes;
+    for (Figure& record : file.records)
+        for (std::size_t i = 0; i < kFigureWords; ++i, word += 4)
+            FigureWord(record, i) = ReadWord(word);
+    return file;
+}

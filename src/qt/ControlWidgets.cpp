@@ -1,0 +1,189 @@
+#include "qt/ControlWidgets.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "qt/AppIcon.h"
+
+namespace qt {
+
+namespace {
+
+constexpr int kIconSize = 32;
+
+QLabel* CreateStatic(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QLabel* CreateIcon(const win::Control& control, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setPixmap(IconResource(control.id).pixmap(kIconSize, kIconSize));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QPlainTextEdit* CreateReport(QWidget* parent) {
+    auto* report = new QPlainTextEdit(parent);
+    report->setReadOnly(true);
+    report->setTabChangesFocus(true);
+    report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    return report;
+}
+
+QPushButton* CreatePushButton(const win::Control& control, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setDefault(control.kind == win::ControlKind::DefPushButton);
+    return button;
+}
+
+QWidget* CreateBareWidget(const win::Control& control, QWidget* parent) {
+    using K = win::ControlKind;
+    switch (control.kind) {
+        case K::Edit:
+            return new QLineEdit(parent);
+        case K::MultiLineEdit:
+            return CreateReport(parent);
+        case K::UpDown:
+            return new UpDownWidget(parent);
+        case K::CheckBox:
+            return new ModelCheckBox(parent);
+        case K::RadioButton:
+            return new ModelRadioButton(parent);
+        case K::PushButton:
+        case K::DefPushButton:
+            return CreatePushButton(control, parent);
+        case K::Static:
+            return CreateStatic(parent);
+        case K::GroupBox:
+            return new ClassicGroupBox(parent);
+        case K::Icon:
+            return CreateIcon(control, parent);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QFont DialogFont() {
+    // Narrow faces first: the template's boxes were measured for a face narrower than the
+    // common Linux sans serifs at the same size.
+    static const char* const kFamilies[] = {"DejaVu Sans Condensed", "Liberation Sans",
+                                            "Nimbus Sans", "Arial"};
+    QFont font;
+    font.setStyleHint(QFont::SansSerif);
+    for (const char* family : kFamilies) {
+        if (QFontDatabase::hasFamily(family)) {
+            font.setFamily(family);
+            break;
+        }
+    }
+    font.setPixelSize(10);
+    return font;
+}
+
+ClassicGroupBox::ClassicGroupBox(QWidget* parent) : QGroupBox(parent) {
+    // A frame only: the controls inside are its siblings and take the mouse themselves.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+// An etched frame whose top line runs through the middle of the title.
+void ClassicGroupBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(frame.adjusted(1, 1, 0, 0));
+
+    const QRect titleRect(kTitleIndent, 0, metrics.horizontalAdvance(title()) + 4,
+                          metrics.height());
+    painter.fillRect(titleRect, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(titleRect, Qt::AlignCenter, title());
+}
+
+ModelRadioButton::ModelRadioButton(QWidget* parent) : QRadioButton(parent) {
+    setAutoExclusive(false);
+    // Radio buttons are no tab stops; a click still gives them the focus.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+UpDownWidget::UpDownWidget(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (bool up : {true, false}) {
+        auto* arrow = new QToolButton(this);
+        arrow->setObjectName(up ? "up" : "down");
+        arrow->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+        arrow->setFocusPolicy(Qt::NoFocus);
+        arrow->setAutoRepeat(true);
+        arrow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        layout->addWidget(arrow);
+        connect(arrow, &QToolButton::clicked, this, [this, up] { emit arrowClicked(up); });
+    }
+}
+
+QWidget* CreateControlWidget(const win::Control& control, QWidget* parent) {
+    QWidget* widget = CreateBareWidget(control, parent);
+    widget->setObjectName(QString("control%1").arg(control.id));
+    const win::Rect& r = control.rect;
+    widget->setGeometry(r.left, r.top, r.Width(), r.Height());
+    return widget;
+}
+
+void MirrorControl(const win::Control& control, QWidget* widget) {
+    using K = win::ControlKind;
+    QString text = QString::fromStdString(control.text);
+    switch (control.kind) {
+        case K::Edit: {
+            auto* edit = static_cast<QLineEdit*>(widget);
+            // An unchanged text keeps the user's cursor where it is.
+            if (edit->text() != text) edit->setText(text);
+            break;
+        }
+        case K::MultiLineEdit: {
+            text.replace("\r\n", "\n");
+            auto* report = static_cast<QPlainTextEdit*>(widget);
+            if (report->toPlainText() != text) report->setPlainText(text);
+            break;
+        }
+        case K::CheckBox:
+        case K::RadioButton: {
+            auto* button = static_cast<QAbstractButton*>(widget);
+            button->setText(text);
+            button->setChecked(control.checked);
+            break;
+        }
+        case K::PushButton:
+        case K::DefPushButton:
+            static_cast<QPushButton*>(widget)->setText(text);
+            break;
+        case K::Static:
+            static_cast<QLabel*>(widget)->setText(text);
+            break;
+        case K::GroupBox:
+            static_cast<QGroupBox*>(widget)->setTitle(text);
+            break;
+        case K::UpDown:
+        case K::Icon:
+            break;
+    }
+    widget->setVisible(control.visible);
+}
+
+}  // namespace qt

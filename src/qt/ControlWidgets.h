@@ -1,0 +1,67 @@
+#pragma once
+// The Qt widget of each control kind. The widgets only show the control model: Qt never
+// changes a check state by itself, so a click is a request that the window's model answers.
+
+#include <QCheckBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "win/Window.h"
+
+namespace qt {
+
+// The dialog font: a small sans serif in pixels, since the dialog units are fixed at 6 x 13
+// pixels and every label must fit the box its template gives it.
+QFont DialogFont();
+
+// A check box whose state only the model sets; the whole box takes the click, as on the
+// classic window system, not only the mark and the text.
+class ModelCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override {}
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A radio button that neither checks itself nor unchecks its siblings; the model does both.
+class ModelRadioButton : public QRadioButton {
+public:
+    explicit ModelRadioButton(QWidget* parent);
+
+protected:
+    void nextCheckState() override {}
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A group box drawn in the classic way, its frame starting half a line below its top.
+class ClassicGroupBox : public QGroupBox {
+public:
+    explicit ClassicGroupBox(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    static constexpr int kTitleIndent = 6;
+};
+
+// An up-down control with no buddy: two arrow buttons stacked.
+class UpDownWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit UpDownWidget(QWidget* parent);
+
+signals:
+    void arrowClicked(bool up);
+};
+
+// Creates the widget that shows the control at its place, not yet connected to any input.
+QWidget* CreateControlWidget(const win::Control& control, QWidget* parent);
+// Brings the widget in line with the control: its text, check state and visibility.
+void MirrorControl(const win::Control& control, QWidget* widget);
+
+}  // namespace qt

@@ -1,0 +1,49 @@
+#pragma once
+// The host that puts windows on a real screen through Qt Widgets: each window gets a
+// WindowWidget built from its control model on first use, modal boxes and file dialogs are Qt
+// dialogs owned by the window, and the main loop is a QEventLoop that the window's end leaves.
+
+#include <QEventLoop>
+#include <map>
+#include <memory>
+
+#include "qt/WindowWidget.h"
+#include "win/Host.h"
+
+namespace qt {
+
+class ScreenHost : public win::Host {
+public:
+    ScreenHost();
+    ~ScreenHost() override;
+
+    // The window's widget, built from its control model the first time it is asked for; the
+    // window calls the host during its initialisation, before it is shown.
+    WindowWidget& WidgetFor(win::Window& window);
+    // Shows the created window without running a loop; RunMainLoop does this first.
+    void Show(win::Window& window);
+
+    // win::Host
+    unsigned RandomSeed() override;
+    void ControlChanged(win::Window& window, int id) override;
+    void SetTimer(win::Window& window, int id, unsigned periodMs) override;
+    void KillTimer(win::Window& window, int id) override;
+    void Repaint(win::Window& window, const win::Rect& area) override;
+    win::Rect ClientRect(const win::Window& window) const override;
+    win::Rect OuterRectInClient(const win::Window& window) const override;
+    bool IsIconic(const win::Window& window) const override;
+    int RunModal(win::Window& owner, const win::DialogTemplate& dialog) override;
+    std::optional<std::string> AskFileName(win::Window& owner,
+                                           const win::FileDialogSpec& spec) override;
+    void ReportFileError(win::Window& owner, const std::string& message) override;
+    void RunMainLoop(win::Window& window) override;
+    void DialogEnded(win::Window& window, int result) override;
+
+private:
+    const WindowWidget* Find(const win::Window& window) const;
+
+    std::map<const win::Window*, std::unique_ptr<WindowWidget>> m_widgets;
+    QEventLoop* m_loop = nullptr;
+};
+
+}  // namespace qt

@@ -1,0 +1,33 @@
+#include "qt/TemplateDialog.h"
+
+#include <QPushButton>
+
+#include "qt/ControlWidgets.h"
+#include "win/Window.h"
+
+namespace qt {
+
+TemplateDialog::TemplateDialog(const win::DialogTemplate& dialog, QWidget* owner) : QDialog(owner) {
+    setWindowTitle(QString::fromUtf8(dialog.caption));
+    setFont(DialogFont());
+    setFixedSize(win::DialogUnitsToPixelsX(dialog.width), win::DialogUnitsToPixelsY(dialog.height));
+    for (std::size_t i = 0; i < dialog.controlCount; ++i) {
+        const win::ControlTemplate& t = dialog.controls[i];
+        win::Control control;
+        control.id = t.id;
+        control.kind = t.kind;
+        control.text = t.text;
+        control.rect = win::ControlPixelRect(t);
+        control.visible = t.visible;
+        QWidget* widget = CreateControlWidget(control, this);
+        MirrorControl(control, widget);
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            connect(button, &QPushButton::clicked, this, [this, id = t.id] { done(id); });
+    }
+}
+
+void TemplateDialog::reject() {
+    done(win::IDCANCEL);
+}
+
+}  // namespace qt

@@ -1,0 +1,34 @@
+#pragma once
+// A started program on the headless host, as a user finds it after the about box.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "app/NovastarDlg.h"
+#include "automate/HeadlessHost.h"
+#include "resources/resource.h"
+
+class ProgramTest : public ::testing::Test {
+protected:
+    explicit ProgramTest(unsigned seed = 1) : host(seed), dlg(host) {
+        dlg.Create();
+        dlg.RedrawWindow();
+    }
+
+    // Runs vorlix-automate commands; a command that fails or prints fails the test unless asked.
+    void Run(std::initializer_list<const char*> lines) {
+        for (const char* line : lines) {
+            std::string out = host.Execute(dlg, line);
+            EXPECT_TRUE(out.empty()) << line << " printed " << out;
+        }
+    }
+    std::string Text(int id) const { return dlg.GetDlgItemText(id); }
+    bool Visible(int id) const { return dlg.IsControlVisible(id); }
+    bool Checked(int id) const { return dlg.IsDlgButtonChecked(id); }
+    Figure& Fig(int position) { return *dlg.m_figures.at(position - 1); }
+
+    automate::HeadlessHost host;
+    CNovastarDlg dlg;
+};

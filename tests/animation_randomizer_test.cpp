@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "animation/RandomFigure.h"
+#include "app/NovastarDlg.h"
+#include "automate/HeadlessHost.h"
+#include "resources/resource.h"
+
+namespace {
+
+// A window on the headless host, created and initialised as at start-up.
+struct Session {
+    explicit Session(unsigned seed) : host(seed), dlg(host) { dlg.Create(); }
+    void Run(const std::string& line) { EXPECT_EQ(host.Execute(dlg, line), "") << line; }
+    std::string State() const { return automate::StateJson(dlg, host); }
+    Figure& FigureAt(std::size_t index) { return *dlg.m_figures.at(index); }
+
+    automate::HeadlessHost host;
+    CNovastarDlg dlg;
+};
+
+constexpr unsigned kSeeds = 20;
+
+TEST(Randomizer, FillsThreeToTwelveFiguresAtTheOriginAndShowsTheLast) {
+    for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+        Session s(seed);
+        // Start from a panel with several figures and a label on, which the click clears.
+        s.Run("type 1047 5");
+        s.Run("type 1046 3");
+        s.Run("click 1014");
+        s.Run("click 5");
+
+        const std::uint32_t count = s.dlg.m_figureCount;
+        EXPECT_GE(count, 3u) << seed;
+        EXPECT_LE(count, 12u) << seed;
+        EXPECT_EQ(s.dlg.m_figures.size(), count);
+        EXPECT_EQ(s.dlg.GetDlgItemInt(res::IDC_NUMBER), static_cast<int>(count)) << seed;
+        EXPECT_EQ(s.dlg.GetDlgItemInt(res::IDC_FIGURE_COUNT), static_cast<int>(count)) << seed;
+        EXPECT_EQ(s.dlg.m_syncingPanel, 0);
+        EXPECT_EQ(s.FigureAt(count - 1).visSpeed, 0) << seed;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Figure& f = s.FigureAt(i);
+            EXPECT_EQ(f.centered, 0);
+            EXPECT_EQ(f.left, 240) << seed << " figure " << i + 1;
+            EXPECT_EQ(f.top, 10) << seed << " figure " << i + 1;
+            EXPECT_EQ(f.showNumbers + f.showNotes, 0);
+            EXPECT_GE(f.circleSize, 75);
+            EXPECT_LE(f.circleSize, 149);
+            EXPECT_EQ(f.kindNovastar + f.kindBeHereNow + f.kindEvoligram + f.kindPentacle, 1);
+        }
+    }
+}
+
+TEST(Randomizer, CentredFiguresNeverGetAWhiteBackground) {
+    for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+        Session s(seed);
+        s.Run("click 1043");
+        s.Run("click 5");
+        for (const auto& f : s.dlg.m_figures) {
+            EXPECT_EQ(f->centered, 1) << seed;
+            EXPECT_EQ(f->whiteBackground, 0) << seed;
+        }
+    }
+}
+
+struct SizeCase {
+    const char* circleSize;
+    std::int32_t lowest, highest;
+};
+
+TEST(Randomizer, CircleSizesFollowTheHalfBound) {
+    const SizeCase cases[] = {
+        {"150", 75, 149},
+        {"151", 75, 149},
+        {"-100", -50, -1},
+        // A half bound of 0 draws nothing sensible; every size is 1.
+        {"1", 1, 1},
+        {"0", 1, 1},
+        {"-1", 1, 1},
+    };
+    for (const SizeCase& c : cases) {
+        for (unsigned seed = 1; seed <= 5; ++seed) {
+            Session s(seed);
+            s.Run(std::string("type 1001 ") + c.circleSize);
+            s.Run("click 5");
+            for (const auto& f : s.dlg.m_figures) {
+                EXPECT_GE(f->circleSize, c.lowest) << c.circleSize;
+                EXPECT_LE(f->circleSize, c.highest) << c.circleSize;
+            }
+        }
+    }
+}
+
+TEST(RandomCircleSize, AHalfBoundOfZeroStillDrawsOnceAndGivesOne) {
+    for (std::int32_t bound : {-1, 1}) {
+        win::Random random;
+        random.srand(9);
+        win::Random reference = random;
+        EXPECT_EQ(RandomCircleSize(random, bound), 1) << bound;
+        reference.rand();
+        EXPECT_EQ(random.rand(), reference.rand()) << bound;
+    }
+}
+
+TEST(Randomizer, DoesNothingInTheCompactLayoutEvenThroughEnter) {
+    Session s(3);
+    s.Run("click 1029");
+    const std::string before = s.State();
+    s.Run("key enter");
+    EXPECT_EQ(s.State(), before);
+}
+
+TEST(Randomizer, SameSeedAndCommandsGiveTheSameState) {
+    const char* const commands[] = {"click 5", "tick 19900 40", "key enter", "tick 19900 7"};
+    Session first(11);
+    Session second(11);
+    Session other(12);
+    for (const char* line : commands) {
+        first.Run(line);
+        second.Run(line);
+        other.Run(line);
+    }
+    EXPECT_EQ(first.State(), second.State());
+    EXPECT_NE(first.State(), other.State());
+}
+
+// ---- RandomizeFigure ----
+
+// The full form's draws as they are documented, one after another, from a copy of the generator.
+Figure ExpectedFullForm(Figure f, win::Random& r, bool center, std::int32_t sizeBound) {
+    f.centered = center ? 1 : 0;
+    if (!center) {
+        f.left = 240 + 30 * (f.showNumbers + f.showNotes);
+        f.top = 10 + 30 * (f.showNumbers + f.showNotes);
+    }
+    f.colorChangeSpeed = r.rand() % 10;
+    f.rotateSpeed = r.rand() % 30 - 15;
+    f.visSpeed = r.rand() % 20 - 10;
+    f.showNotes = 0;
+    f.showNumbers = 0;
+    const std::int32_t h = sizeBound / 2;
+    f.circleSize = h + r.rand() % h;
+    f.bounceSpeed = r.rand() % 10;
+    f.spinSpeedX = r.rand() % 6 <= 1 ? r.rand() % 20 - 10 : 0;
+    f.spinSpeedY = r.rand() % 6 <= 1 ? r.rand() % 20 - 10 : 0;
+    f.showCircle = r.rand() % 4 - 1;
+    f.showTwelve = r.rand() % 4 - 1;
+    f.showHexagram = r.rand() % 4 - 1;
+    f.showTwo = r.rand() % 4 - 1;
+    f.showThree = r.rand() % 4 - 1;
+    f.showFour = r.rand() % 4 - 1;
+    f.showTriangle = r.rand() % 4 - 1;
+    f.showStar = r.rand() % 4 - 1;
+    f.whiteBackground = center ? 0 : r.rand() % 3 - 1;
+    f.diatonic = r.rand() % 5 == 4;
+    f.bounceStepX = r.rand() % 120 - 60;
+    f.bounceStepY = r.rand() % 120 - 60;
+    const int k = r.rand() % 9;
+    f.kindBeHereNow = k <= 2;
+    f.kindNovastar = k == 3 || k == 4;
+    f.kindEvoligram = k == 5 || k == 6;
+    f.kindPentacle = k >= 7;
+    const int penBound[] = {6, 6, 6, 12, 12, 8, 8, 12, 12};
+    f.penWidth = r.rand() % penBound[k];
+    if (f.kindNovastar) {
+        f.left = 240;
+        f.top = 10;
+    }
+    return f;
+}
+
+void ExpectSameWords(const Figure& actual, const Figure& expected, int round) {
+    for (std::size_t i = 0; i < kFigureWords; ++i)
+        EXPECT_EQ(FigureWord(actual, i), FigureWord(expected, i))
+            << kFigureWordNames[i] << " in round " << round;
+}
+
+TEST(RandomizeFigure, FullFormDrawsInTheDocumentedOrder) {
+    Session s(21);
+    s.dlg.m_randomSizeBound = 150;
+    // Enough rounds to meet every kind and both spin branches, with and without Center.
+    for (int round = 0; round < 60; ++round) {
+        const bool center = round % 2 == 1;
+        s.dlg.CheckDlgButton(res::IDC_CENTER, center);
+        Figure& f = s.FigureAt(0);
+        f.showNumbers = round % 3 == 0;
+        f.left = 500;
+        f.top = 300;
+        win::Random reference = s.dlg.m_random;
+        const Figure expected = ExpectedFullForm(f, reference, center, 150);
+        s.dlg.RandomizeFigure(1, 0);
+        ExpectSameWords(f, expected, round);
+        EXPECT_EQ(s.dlg.m_random.rand(), reference.rand()) << "no extra draws, round " << round;
+    }
+}
+
+TEST(RandomizeFigure, PartialFormTouchesOnlyItsEightWords) {
+    Session s(8);
+    s.Run("click 5");
+    Figure& f = s.FigureAt(0);
+    f.showNumbers = 1;
+    f.showNotes = 1;
+    f.left = 500;
+    f.top = 300;
+    Figure expected = f;
+    win::Random reference = s.dlg.m_random;
+
+    s.dlg.RandomizeFigure(1, 1);
+
+    // Home for the label flags it had, then the labels go off.
+    expected.centered = 0;
+    expected.left = 300;
+    expected.top = 70;
+    expected.colorChangeSpeed = reference.rand() % 10;
+    expected.rotateSpeed = reference.rand() % 30 - 15;
+    expected.visSpeed = reference.rand() % 20 - 10;
+    expected.showNotes = 0;
+    expected.showNumbers = 0;
+    ExpectSameWords(f, expected, 0);
+    EXPECT_EQ(s.dlg.m_random.rand(), reference.rand()) << "exactly three draws";
+}
+
+TEST(RandomizeFigure, PartialFormKeepsACentredFiguresPlace) {
+    Session s(8);
+    s.dlg.CheckDlgButton(res::IDC_CENTER, true);
+    Figure& f = s.FigureAt(0);
+    f.left = 500;
+    f.top = 300;
+    s.dlg.RandomizeFigure(1, 1);
+    EXPECT_EQ(f.centered, 1);
+    EXPECT_EQ(f.left, 500);
+    EXPECT_EQ(f.top, 300);
+}
+
+TEST(RandomizeFigure, ReturnsAtOnceWithoutAFigure) {
+    Session s(4);
+    s.Run("type 1047 2");
+    const std::string before = s.State();
+    const win::Random generator = s.dlg.m_random;
+
+    for (std::int32_t position : {0, 3, -1}) s.dlg.RandomizeFigure(position, 0);
+    s.dlg.m_syncingPanel = 1;
+    s.dlg.RandomizeFigure(1, 0);
+    s.dlg.RandomizeFigure(1, 1);
+    s.dlg.m_syncingPanel = 0;
+
+    EXPECT_EQ(s.State(), before);
+    win::Random untouched = generator;
+    EXPECT_EQ(s.dlg.m_random.rand(), untouched.rand()) << "no draws";
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The figure file's bytes: handcrafted files with their lengths asserted, decoded and re-encoded.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "model/FigureFile.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+void PutWord(Bytes& bytes, std::int32_t word) {
+    const auto bits = static_cast<std::uint32_t>(word);
+    bytes.insert(bytes.end(),
+                 {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
+                  static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)});
+}
+
+// Figure f (0, 1, 2, ...): every word different, and the values only a file brings: flags of -1
+// and 2, extreme angles, filled reserved words and counters.
+Figure OddFigure(int f) {
+    Figure figure;
+    for (std::size_t i = 0; i < kFigureWords; ++i)
+        FigureWord(figure, i) = static_cast<std::int32_t>(1000 * f + i) * (i % 2 ? -1 : 1);
+    figure.rotation = INT32_MIN + f;
+    figure.reserved11 = INT32_MAX - f;
+    figure.showCircle = -1;
+    figure.showHexagram = 2;
+    figure.reserved31 = static_cast<std::int32_t>(0xDEADBEEF) + f;
+    figure.reserved32 = -123456 - f;
+    figure.visTick = 0x01020304 + f;
+    return figure;
+}
+
+Bytes Header(std::int32_t count) {
+    Bytes bytes;
+    PutWord(bytes, count);
+    return bytes;
+}
+
+void PutOddRecords(Bytes& bytes, int records) {
+    for (int f = 0; f < records; ++f)
+        for (std::size_t i = 0; i < kFigureWords; ++i) PutWord(bytes, FigureWord(OddFigure(f), i));
+}
+
+DecodedFigureFile Decode(const Bytes& bytes) {
+    return DecodeFigureFile(bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+TEST(FigureFileCodec, ThreeOddFiguresRoundTripToTheSame604Bytes) {
+    Bytes bytes = Header(3);
+    PutOddRecords(bytes, 3);
+    ASSERT_EQ(bytes.size(), 604u);
+    // Little-endian on disk: the count, then figure 1's rotation, then its visTick at 4 + 196.
+    EXPECT_EQ((Bytes{bytes.begin(), bytes.begin() + 8}), (Bytes{3, 0, 0, 0, 0, 0, 0, 0x80}));
+    EXPECT_EQ((Bytes{bytes.begin() + 200, bytes.begin() + 204}), (Bytes{4, 3, 2, 1}));
+
+    const DecodedFigureFile decoded = Decode(bytes);
+    ASSERT_FALSE(decoded.error) << *decoded.error;
+    EXPECT_EQ(decoded.count, 3);
+    ASSERT_EQ(decoded.records.size(), 3u);
+    EXPECT_EQ(decoded.records[0].showCircle, -1);
+    EXPECT_EQ(decoded.records[0].showHexagram, 2);
+    EXPECT_EQ(decoded.records[2].reserved11, 0x7FFFFFFF - 2);
+    EXPECT_EQ(decoded.records[1].visTick, 0x01020305);
+    for (int f = 0; f < 3; ++f)
+        for (std::size_t i = 0; i < kFigureWords; ++i)
+            EXPECT_EQ(FigureWord(decoded.records[f], i), FigureWord(OddFigure(f), i))
+                << "figure " << f << " word " << i;
+
+    std::vector<std::unique_ptr<Figure>> set;
+    for (const Figure& record : decoded.records) set.push_back(std::make_unique<Figure>(record));
+    EXPECT_EQ(EncodeFigureFile(set), bytes);
+}
+
+TEST(FigureFileCodec, ReadsOddCountsAndIgnoresTrailingBytes) {
+    struct Case {
+        const char* name;
+        std::int32_t count;
+        int records;
+        std::size_t trailing;
+        std::size_t expectedSize;
+    } cases[] = {
+        {"count 0", 0, 0, 0, 4},
+        {"negative count, junk after it", -7, 0, 13, 17},
+        {"most negative count", INT32_MIN, 0, 0, 4},
+        {"bytes after the last record", 2, 2, 3, 407},
+        {"count above 50 with its records", 60, 60, 0, 12004},
+    };
+    for (const Case& c : cases) {
+        Bytes bytes = Header(c.count);
+        PutOddRecords(bytes, c.records);
+        bytes.insert(bytes.end(), c.trailing, 0xAB);
+        ASSERT_EQ(bytes.size(), c.expectedSize) << c.name;
+
+        const DecodedFigureFile decoded = Decode(bytes);
+        EXPECT_FALSE(decoded.error) << c.name;
+        EXPECT_EQ(decoded.count, c.count) << c.name;
+        ASSERT_EQ(decoded.records.size(), static_cast<std::size_t>(c.records)) << c.name;
+        if (c.records > 0) {
+            EXPECT_EQ(decoded.records.back().visTick, OddFigure(c.records - 1).visTick) << c.name;
+        }
+    }
+}
+
+TEST(FigureFileCodec, NamesWhatIsWrongWithAShortFile) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::size_t expectedSize;
+        const char* message;
+    } cases[] = {
+        {"empty", {}, 0, "it is empty"},
+        {"3 bytes", {3, 0, 0}, 3, "it holds 3 bytes, too few for its 4-byte count"},
+        {"1 byte", {1}, 1, "it holds 1 byte, too few for its 4-byte count"},
+        {"truncated record",
+         [] {
+             Bytes b = Header(3);
+             PutOddRecords(b, 1);
+             return b;
+         }(),
+         204, "it ends after 204 of the 604 bytes its count of 3 figures needs"},
+        {"one byte short",
+         [] {
+             Bytes b = Header(1);
+             PutOddRecords(b, 1);
+             b.pop_back();
+             return b;
+         }(),
+         203, "it ends after 203 of the 204 bytes its count of 1 figure needs"},
+        {"huge count",
+         [] {
+             Bytes b = Header(INT32_MAX);
+             PutOddRecords(b, 2);
+             return b;
+         }(),
+         404, "it ends after 404 of the 429496729404 bytes its count of 2147483647 figures needs"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.bytes.size(), c.expectedSize) << c.name;
+        const DecodedFigureFile decoded = Decode(c.bytes);
+        ASSERT_TRUE(decoded.error) << c.name;
+        EXPECT_EQ(*decoded.error, c.message) << c.name;
+        EXPECT_TRUE(decoded.records.empty()) << c.name;
+    }
+}

@@ -1,0 +1,334 @@
+// Open and Save through the buttons on the headless host: the set and the panel after opening,
+// broken files that change nothing, and saves that never lose the old file.
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "Fixture.h"
+#include "model/FigureFile.h"
+
+using namespace res;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// Writes the file, making its folder when needed; the path.
+fs::path Put(const fs::path& path, const Bytes& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+fs::path PutFolder(const fs::path& path) {
+    fs::create_directories(path);
+    return path;
+}
+
+// Every file and folder under the folder, files with their bytes.
+std::map<std::string, Bytes> Snapshot(const fs::path& folder) {
+    std::map<std::string, Bytes> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        files[entry.path().string()] = entry.is_regular_file() ? ReadBytes(entry.path()) : Bytes{};
+    return files;
+}
+
+// The message with its @ replaced by the path.
+std::string WithPath(std::string message, const fs::path& path) {
+    return message.replace(message.find('@'), 1, path.string());
+}
+
+// A file of nine-point figures tagged by position: record k has circleSize 100 + k and
+// reserved11 k. The count is written as given, whatever the number of records.
+Bytes TaggedFile(std::int32_t count, int records, std::size_t trailing = 0) {
+    std::vector<std::unique_ptr<Figure>> set;
+    for (int k = 1; k <= records; ++k) {
+        set.push_back(std::make_unique<Figure>());
+        set.back()->kindNovastar = 1;
+        set.back()->circleSize = 100 + k;
+        set.back()->reserved11 = k;
+    }
+    Bytes bytes = EncodeFigureFile(set);
+    const auto bits = static_cast<std::uint32_t>(count);
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
+    bytes.insert(bytes.end(), trailing, 0xEE);
+    return bytes;
+}
+
+// Files may grow to this many bytes while it lives: a write beyond fails with EFBIG as on a full
+// disk, which root cannot bypass, and the signal that would end the process is ignored.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old;
+    sighandler_t m_oldHandler;
+};
+
+class FigureFiles : public ProgramTest {
+protected:
+    void SetUp() override {
+        std::string name = (fs::temp_directory_path() / "vorlix-files-XXXXXX").string();
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        folder = name;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void Open(const fs::path& path) { Answer(path, "click 1061"); }
+    void Save(const fs::path& path) { Answer(path, "click 1062"); }
+    QJsonObject State() {
+        const std::string json = host.Execute(dlg, "state");
+        return QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+    }
+
+    fs::path folder;
+
+private:
+    void Answer(const fs::path& path, const char* click) {
+        const std::string answer = "file " + path.string();
+        Run({answer.c_str(), click});
+    }
+};
+
+TEST_F(FigureFiles, SaveThenOpenRestoresEveryWord) {
+    Run({"type 1047 3"});
+    for (int k = 1; k <= 3; ++k) {
+        Figure& f = Fig(k);
+        f.showCircle = -1;
+        f.showHexagram = 2;
+        f.reserved31 = INT32_MIN + k;
+        f.reserved32 = 0x12345678;
+        f.colorTick = 7 + k;
+        f.visTick = -9;
+    }
+    const Bytes saved = EncodeFigureFile(dlg.m_figures);
+    const fs::path path = folder / "three.vlx";
+    Save(path);
+    ASSERT_EQ(saved.size(), 604u);
+    EXPECT_EQ(ReadBytes(path), saved);
+
+    Run({"type 1047 1", "type 1001 77"});
+    Open(path);
+    EXPECT_EQ(EncodeFigureFile(dlg.m_figures), saved);
+    EXPECT_EQ(Text(IDC_FIGURE_COUNT), "3");
+    EXPECT_TRUE(host.FileErrors().empty());
+}
+
+TEST_F(FigureFiles, CancelledDialogsDoNothing) {
+    const QJsonObject before = State();
+    Run({"file cancel", "click 1061", "click 1062"});  // nothing queued for Save: cancelled too
+    EXPECT_EQ(State(), before);
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(FigureFiles, OpeningFewerFiguresThanNumberLowersItAndEndsTheGame) {
+    Run({"type 1047 5", "type 1046 5"});
+    dlg.m_accuracyStep = 0;
+    Open(Put(folder / "two.vlx", TaggedFile(2, 2)));
+
+    EXPECT_EQ(Text(IDC_NUMBER), "2");
+    EXPECT_EQ(Text(IDC_CIRCLE_SIZE), "102");  // figure 2 in the panel
+    EXPECT_EQ(dlg.m_figureCount, 2u);
+    EXPECT_EQ(dlg.m_accuracyStep, -1);
+}
+
+TEST_F(FigureFiles, OpeningDuringAGameKeepsItRunningAndRequestsNoRepaint) {
+    dlg.m_accuracyStep = 0;
+    const long paints = dlg.PaintCount();
+    Open(Put(folder / "three.vlx", TaggedFile(3, 3)));
+
+    EXPECT_EQ(dlg.m_figureCount, 3u);
+    EXPECT_EQ(Text(IDC_NUMBER), "1");
+    EXPECT_EQ(Text(IDC_CIRCLE_SIZE), "101");  // the new first figure in the panel
+    EXPECT_EQ(dlg.m_accuracyStep, 0);
+    EXPECT_EQ(dlg.PaintCount(), paints);
+}
+
+TEST_F(FigureFiles, SavingOverALongerFileReplacesItWholeAndKeepsItsPermissions) {
+    const fs::path path = Put(folder / "long.vlx", Bytes(5000, 0x55));
+    fs::permissions(path, fs::perms(0640));
+    Save(path);
+
+    const Bytes written = ReadBytes(path);
+    ASSERT_EQ(written.size(), 204u);
+    EXPECT_EQ(written, EncodeFigureFile(dlg.m_figures));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
+    EXPECT_EQ(Snapshot(folder).size(), 1u);  // no temporary file left beside it
+    EXPECT_TRUE(host.FileErrors().empty());
+}
+
+// ---- Counts the "of" edit brings in line ----
+
+struct CountCase {
+    const char* name;
+    std::int32_t count;
+    int records;
+    std::size_t trailing;
+    std::uint32_t figures;
+    const char* figureCountText;
+    bool madeFromPanel;  // else figure k is record k
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OpeningACount : public FigureFiles, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(OpeningACount, LeavesTheSetTheEditWouldMake) {
+    const CountCase& c = GetParam();
+    Run({"type 1001 77"});
+    Open(Put(folder / "set.vlx", TaggedFile(c.count, c.records, c.trailing)));
+
+    EXPECT_TRUE(host.FileErrors().empty());
+    ASSERT_EQ(dlg.m_figureCount, c.figures);
+    ASSERT_EQ(dlg.m_figures.size(), c.figures);
+    EXPECT_EQ(Text(IDC_FIGURE_COUNT), c.figureCountText);
+    for (int k = 1; k <= static_cast<int>(c.figures); ++k) {
+        EXPECT_EQ(Fig(k).circleSize, c.madeFromPanel ? 77 : 100 + k) << "figure " << k;
+        EXPECT_EQ(Fig(k).reserved11, c.madeFromPanel ? 0 : k) << "figure " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FigureFiles, OpeningACount,
+    ::testing::Values(CountCase{"Count0", 0, 0, 0, 1, "1", true},
+                      CountCase{"NegativeCountWithJunkAfterIt", -3, 0, 9, 1, "1", true},
+                      CountCase{"Count60With60Records", 60, 60, 0, 50, "60", false},
+                      CountCase{"BytesAfterTheLastRecord", 2, 2, 5, 2, "2", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Broken files ----
+
+struct BrokenCase {
+    const char* name;
+    std::function<fs::path(const fs::path&)> make;  // the path to open, made in a folder
+    const char* message;                            // @ stands for the path
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OpeningABrokenFile : public FigureFiles, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(OpeningABrokenFile, ChangesNothingAndIsReportedOnce) {
+    Run({"type 1047 3", "type 1046 2", "type 1001 88"});
+    dlg.m_accuracyStep = 0;
+    const fs::path path = GetParam().make(folder);
+    QJsonObject before = State();
+    Open(path);
+
+    QJsonObject after = State();
+    EXPECT_EQ(after.take("fileErrors").toArray(),
+              QJsonArray{QString::fromStdString(WithPath(GetParam().message, path))});
+    before.remove("fileErrors");
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FigureFiles, OpeningABrokenFile,
+    ::testing::Values(
+        BrokenCase{"Truncated",
+                   [](const fs::path& d) { return Put(d / "f.vlx", TaggedFile(3, 1)); },
+                   "\"@\" is not a figure file: it ends after 204 of the 604 bytes its count of "
+                   "3 figures needs."},
+        BrokenCase{"Empty", [](const fs::path& d) { return Put(d / "f.vlx", {}); },
+                   "\"@\" is not a figure file: it is empty."},
+        BrokenCase{"ThreeBytes",
+                   [](const fs::path& d) {
+                       return Put(d / "f.vlx", {1, 0, 0});
+                   },
+                   "\"@\" is not a figure file: it holds 3 bytes, too few for its 4-byte count."},
+        BrokenCase{"HugeCount",
+                   [](const fs::path& d) { return Put(d / "f.vlx", TaggedFile(INT32_MAX, 1)); },
+                   "\"@\" is not a figure file: it ends after 204 of the 429496729404 bytes its "
+                   "count of 2147483647 figures needs."},
+        BrokenCase{"AFolder", [](const fs::path& d) { return PutFolder(d / "d.vlx"); },
+                   "Cannot read \"@\": Is a directory."},
+        BrokenCase{"Missing", [](const fs::path& d) { return d / "missing.vlx"; },
+                   "Cannot open \"@\": No such file or directory."},
+        BrokenCase{"UnderAPlainFile",
+                   [](const fs::path& d) { return Put(d / "plain", {}) / "f.vlx"; },
+                   "Cannot open \"@\": Not a directory."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Failed saves ----
+
+struct FailedSaveCase {
+    const char* name;
+    std::function<fs::path(const fs::path&)> make;  // the path to save to, made in a folder
+    bool fillTheDisk;                               // writes stop after 100 bytes
+    const char* message;                            // @ stands for the path
+};
+
+void PrintTo(const FailedSaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AFailedSave : public FigureFiles, public ::testing::WithParamInterface<FailedSaveCase> {};
+
+TEST_P(AFailedSave, LeavesTheOldFileAndNoTemporaryOne) {
+    const fs::path path = GetParam().make(folder);
+    const auto before = Snapshot(folder);
+    {
+        std::optional<FileSizeLimit> limit;
+        if (GetParam().fillTheDisk) limit.emplace(100);
+        Save(path);
+    }
+    EXPECT_EQ(Snapshot(folder), before);
+    EXPECT_EQ(host.FileErrors(), std::vector<std::string>{WithPath(GetParam().message, path)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FigureFiles, AFailedSave,
+    ::testing::Values(FailedSaveCase{"FolderIsAPlainFile",
+                                     [](const fs::path& d) {
+                                         return Put(d / "old.vlx", TaggedFile(1, 1)) / "new.vlx";
+                                     },
+                                     false, "Cannot save \"@\": Not a directory."},
+                      FailedSaveCase{"TargetIsAFolder",
+                                     [](const fs::path& d) {
+                                         Put(d / "d.vlx" / "inside", {1, 2, 3});
+                                         return d / "d.vlx";
+                                     },
+                                     false, "Cannot save \"@\": Is a directory."},
+                      FailedSaveCase{
+                          "DiskFullWhileWriting",
+                          [](const fs::path& d) { return Put(d / "old.vlx", TaggedFile(2, 2)); },
+                          true, "Cannot save \"@\": File too large."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

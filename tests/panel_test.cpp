@@ -1,0 +1,345 @@
+// The figure set, the panel's handlers, the kind selection and the compact layout, driven as a
+// user drives them.
+
+#include <climits>
+
+#include "Fixture.h"
+
+using namespace res;
+
+namespace {
+
+using PanelTest = ProgramTest;
+
+TEST_F(PanelTest, StartsWithOneDefaultFigureAfterTheAboutBox) {
+    EXPECT_EQ(host.AboutCount(), 1);
+    ASSERT_EQ(dlg.m_figureCount, 1u);
+    EXPECT_EQ(Text(IDC_NUMBER), "1");
+    EXPECT_EQ(Text(IDC_FIGURE_COUNT), "1");
+    const Figure& f = Fig(1);
+    EXPECT_EQ(f.circleSize, 150);
+    EXPECT_EQ(f.penWidth, 1);
+    EXPECT_EQ(f.kindNovastar, 1);
+    EXPECT_EQ(f.kindBeHereNow + f.kindEvoligram + f.kindPentacle, 0);
+    for (int flag : {f.showCircle, f.showTriangle, f.showHexagram, f.showTwelve, f.showStar,
+                     f.showTwo, f.showThree, f.showFour})
+        EXPECT_EQ(flag, 1);
+    for (int off : {f.showNumbers, f.showNotes, f.centered, f.diatonic, f.whiteBackground,
+                    f.rotateSpeed, f.bounceSpeed, f.colorChangeSpeed, f.spinSpeedX, f.spinSpeedY,
+                    f.visSpeed, f.bounceStepX, f.bounceStepY})
+        EXPECT_EQ(off, 0);
+    EXPECT_EQ(f.left, 240);
+    EXPECT_EQ(f.top, 10);
+    EXPECT_EQ(f.color0, 0x0000FF00);
+    EXPECT_EQ(dlg.Timers().at(CORE_TIMER_ID), 25u);
+    EXPECT_EQ(dlg.Timers().count(TRAINING_TIMER_ID), 0u);
+    EXPECT_TRUE(Checked(IDC_CROSSHAIR));
+    EXPECT_TRUE(Checked(IDC_LAW_OF_THREE));
+    EXPECT_FALSE(Visible(IDC_PROMPT));
+    EXPECT_FALSE(Visible(IDC_TWELVE));
+    EXPECT_TRUE(Visible(IDC_TRIANGLE));
+}
+
+TEST_F(PanelTest, TheFigureCountEditGrowsShrinksAndKeepsWhatWasTyped) {
+    struct Case {
+        const char* typed;
+        unsigned figures;
+        const char* shown;
+    } cases[] = {
+        {"70", 50, "70"}, {"3", 3, "3"}, {"0", 1, "1"}, {"-4", 1, "1"}, {"abc", 1, "1"},
+        {"50", 50, "50"}, {"2147483647", 50, "2147483647"},
+    };
+    for (const Case& c : cases) {
+        host.Execute(dlg, std::string("type 1047 ") + c.typed);
+        EXPECT_EQ(dlg.m_figureCount, c.figures) << c.typed;
+        EXPECT_EQ(dlg.m_figures.size(), c.figures) << c.typed;
+        EXPECT_EQ(Text(IDC_FIGURE_COUNT), c.shown) << c.typed;
+    }
+}
+
+TEST_F(PanelTest, NewFiguresTakeThePanelSettingsAtHomeWithStartColours) {
+    Run({"type 1001 90", "click 1014", "tick 19900 3", "type 1047 3"});
+    ASSERT_EQ(dlg.m_figureCount, 3u);
+    for (int i : {2, 3}) {
+        EXPECT_EQ(Fig(i).circleSize, 90);
+        EXPECT_EQ(Fig(i).showNotes, 1);
+        EXPECT_EQ(Fig(i).left, 270);
+        EXPECT_EQ(Fig(i).top, 40);
+        EXPECT_EQ(Fig(i).color1, 0x000000FF);
+    }
+}
+
+TEST_F(PanelTest, LoweringTheCountBelowNumberMovesNumberFirst) {
+    Run({"type 1047 5", "type 1046 4", "type 1001 77", "type 1047 2"});
+    EXPECT_EQ(Text(IDC_NUMBER), "2");
+    EXPECT_EQ(dlg.m_figureCount, 2u);
+    EXPECT_EQ(Fig(2).circleSize, 150);  // figure 4 was the one changed
+    EXPECT_EQ(Text(IDC_CIRCLE_SIZE), "150");
+}
+
+TEST_F(PanelTest, NumberBeyondTheCountSelectsTheLastFigure) {
+    Run({"type 1047 3", "type 1046 3", "type 1001 60", "type 1046 1", "type 1046 9"});
+    EXPECT_EQ(Text(IDC_NUMBER), "3");
+    EXPECT_EQ(Text(IDC_CIRCLE_SIZE), "60");
+}
+
+TEST_F(PanelTest, ArrowsStopAt25ForTheCountAndAtTheCountForNumber) {
+    for (int i = 0; i < 30; ++i) Run({"up 1052"});
+    EXPECT_EQ(Text(IDC_FIGURE_COUNT), "25");
+    EXPECT_EQ(dlg.m_figureCount, 25u);
+    for (int i = 0; i < 30; ++i) Run({"up 1048"});
+    EXPECT_EQ(Text(IDC_NUMBER), "25");
+    for (int i = 0; i < 30; ++i) Run({"down 1048"});
+    EXPECT_EQ(Text(IDC_NUMBER), "1");
+}
+
+TEST_F(PanelTest, EditsStoreTheirValuesByTheirRules) {
+    Run({"type 1018 -3", "type 1000 -7", "type 1012 -2", "type 1002 -4", "type 1001 -20",
+         "type 1031 5", "type 1041 -6", "type 1009 xyz"});
+    const Figure& f = Fig(1);
+    EXPECT_EQ(f.penWidth, 3);
+    EXPECT_EQ(Text(IDC_PEN_WIDTH), "-3");
+    EXPECT_EQ(f.colorChangeSpeed, 7);
+    EXPECT_EQ(f.bounceSpeed, 2);
+    EXPECT_EQ(f.rotateSpeed, -4);
+    EXPECT_EQ(f.circleSize, -20);
+    EXPECT_EQ(f.spinSpeedX, 5);
+    EXPECT_EQ(f.spinSpeedY, -6);
+    EXPECT_EQ(f.visSpeed, 0);
+}
+
+TEST_F(PanelTest, AbsoluteValuesOfTheMostNegativeNumberStayPositive) {
+    Run({"type 1018 -2147483648", "type 1012 -2147483648", "type 1000 -2147483648",
+         "type 1049 -2147483648"});
+    EXPECT_EQ(Fig(1).penWidth, INT_MAX);
+    EXPECT_EQ(Fig(1).bounceSpeed, INT_MAX);
+    EXPECT_EQ(Fig(1).colorChangeSpeed, INT_MAX);
+    EXPECT_EQ(dlg.Timers().at(CORE_TIMER_ID), static_cast<unsigned>(INT_MAX));
+}
+
+TEST_F(PanelTest, UpDownArrowsStepByTheirEditsStep) {
+    for (int i = 0; i < 4; ++i) Run({"up 1024"});
+    EXPECT_EQ(Text(IDC_CIRCLE_SIZE), "250");
+    Run({"type 1001 10", "down 1024"});
+    EXPECT_EQ(Fig(1).circleSize, -15);
+    Run({"up 1050"});
+    EXPECT_EQ(dlg.Timers().at(CORE_TIMER_ID), 30u);
+    Run({"type 1049 -40"});
+    EXPECT_EQ(dlg.Timers().at(CORE_TIMER_ID), 40u);
+    Run({"type 1049 0"});
+    EXPECT_EQ(dlg.Timers().at(CORE_TIMER_ID), win::Window::kMinimumTimerPeriodMs);
+}
+
+TEST_F(PanelTest, SpeedsSetToZeroResetTheirQuantity) {
+    Figure& f = Fig(1);
+    Run({"type 1002 1", "type 1031 2", "type 1041 3", "type 1009 4"});
+    f.rotation = 40;
+    f.spinAngleX = 30;
+    f.spinAngleY = -20;
+    f.visStage = 3;
+    f.visPhase = 60;
+    Run({"type 1002 0", "type 1031 0", "type 1041 0", "type 1009 0"});
+    EXPECT_EQ(f.rotation, 0);
+    EXPECT_EQ(f.spinAngleX, 0);
+    EXPECT_EQ(f.spinAngleY, 0);
+    EXPECT_EQ(f.visStage, 0);
+    EXPECT_EQ(f.visPhase, 0);
+}
+
+TEST_F(PanelTest, BounceSpeedDrawsStepsAndZeroSendsTheFigureHome) {
+    Figure& f = Fig(1);
+    Run({"type 1012 4"});
+    for (int step : {f.bounceStepX, f.bounceStepY})
+        EXPECT_TRUE(step == -60 || step == -30 || step == 30 || step == 60) << step;
+    f.left = 400;
+    f.top = 200;
+    Run({"type 1012 0"});
+    EXPECT_EQ(f.bounceStepX, 0);
+    EXPECT_EQ(f.bounceStepY, 0);
+    EXPECT_EQ(f.left, 240);
+    EXPECT_EQ(f.top, 10);
+}
+
+TEST_F(PanelTest, LabelFlagsMoveARestingFigureHome) {
+    Figure& f = Fig(1);
+    Run({"click 1014"});
+    EXPECT_EQ(f.left, 270);
+    EXPECT_EQ(f.top, 40);
+    Run({"click 1013"});
+    EXPECT_EQ(f.left, 300);
+    EXPECT_EQ(f.top, 70);
+    Run({"click 1014"});
+    EXPECT_EQ(f.left, 270);
+    EXPECT_EQ(f.top, 40);
+}
+
+TEST_F(PanelTest, DiatonicTurnsLabelsOffAndHidesTheirBoxesUntilCleared) {
+    Run({"click 1013", "click 1014", "click 1039"});
+    const Figure& f = Fig(1);
+    EXPECT_EQ(f.diatonic, 1);
+    EXPECT_EQ(f.showNumbers + f.showNotes, 0);
+    EXPECT_EQ(f.left, 240);
+    EXPECT_FALSE(Visible(IDC_NUMBERS));
+    EXPECT_FALSE(Visible(IDC_NOTES));
+    Run({"click 1039"});
+    EXPECT_EQ(f.diatonic, 0);
+    EXPECT_TRUE(Visible(IDC_NUMBERS));
+
+    // Only the nine-point kind shows them again.
+    Run({"click 1039", "click 1007", "click 1039"});
+    EXPECT_FALSE(Visible(IDC_NUMBERS));
+}
+
+TEST_F(PanelTest, DefaultKeepsOneFigureWithDefaultsAndTheKindOfFigureOne) {
+    Run({"click 1058", "type 1001 40", "type 1047 5", "type 1046 3", "click 1007", "click 1017"});
+    ASSERT_EQ(dlg.m_figureCount, 1u);
+    const Figure& f = Fig(1);
+    EXPECT_EQ(f.kindPentacle, 1);
+    EXPECT_EQ(f.circleSize, 150);
+    EXPECT_EQ(Text(IDC_NUMBER), "1");
+    EXPECT_TRUE(Checked(IDC_PENTACLE));
+    EXPECT_TRUE(Visible(IDC_STAR));
+}
+
+TEST_F(PanelTest, ShowingAFigureInThePanelChangesNoFigure) {
+    // A handler run by the writes would store |-5| and send the figure home.
+    Figure& f = Fig(1);
+    f.penWidth = -5;
+    f.left = 500;
+    dlg.ShowFigureInPanel(false);
+    EXPECT_EQ(Text(IDC_PEN_WIDTH), "-5");
+    EXPECT_EQ(f.penWidth, -5);
+    EXPECT_EQ(f.left, 500);
+    EXPECT_EQ(dlg.m_syncingPanel, 0);
+}
+
+TEST_F(PanelTest, ChoosingPentacleMovesTheFigureToTheOriginAndDropsLabels) {
+    Figure& f = Fig(1);
+    Run({"click 1013", "type 1012 3"});
+    f.left = 400;
+    f.top = 200;
+    f.visStage = 2;
+    Run({"click 1058"});
+    EXPECT_EQ(f.kindPentacle, 1);
+    EXPECT_EQ(f.kindNovastar, 0);
+    EXPECT_EQ(f.left, 240);
+    EXPECT_EQ(f.top, 10);
+    EXPECT_EQ(f.showNumbers, 0);
+    EXPECT_EQ(f.bounceSpeed, 3);
+    EXPECT_EQ(f.visStage, 0);
+    EXPECT_FALSE(Visible(IDC_NUMBERS));
+    EXPECT_TRUE(Visible(IDC_STAR));
+    EXPECT_FALSE(Visible(IDC_ACCURACY_GAME));
+}
+
+TEST_F(PanelTest, KindVisibilityTable) {
+    struct Case {
+        int radio;
+        std::vector<int> shown;
+        std::vector<int> hidden;
+    } cases[] = {
+        {IDC_BE_HERE_NOW, {IDC_TWELVE, IDC_CIRCLE}, {IDC_TRIANGLE, IDC_STAR, IDC_TWO, IDC_VIS_SPEED}},
+        {IDC_EVOLIGRAM, {IDC_TWO, IDC_THREE, IDC_FOUR}, {IDC_TWELVE, IDC_HEXAGRAM, IDC_NOTES}},
+        {IDC_PENTACLE, {IDC_STAR}, {IDC_FOUR, IDC_FORCE_TRAINING, IDC_VIS_SPEED_LABEL}},
+        {IDC_NOVASTAR,
+         {IDC_TRIANGLE, IDC_HEXAGRAM, IDC_NUMBERS, IDC_VIS_SPEED_SPIN, IDC_ACCURACY_GAME},
+         {IDC_TWELVE, IDC_STAR, IDC_THREE, IDC_CROSSHAIR}},
+    };
+    for (const Case& c : cases) {
+        host.Execute(dlg, "click " + std::to_string(c.radio));
+        for (int id : c.shown) EXPECT_TRUE(Visible(id)) << c.radio << " shows " << id;
+        for (int id : c.hidden) EXPECT_FALSE(Visible(id)) << c.radio << " hides " << id;
+        EXPECT_EQ(Text(IDC_VIS_SPEED), "0");
+    }
+}
+
+TEST_F(PanelTest, SelectingAFigureAppliesItsOwnKind) {
+    Run({"type 1047 2", "type 1046 2", "click 1053"});
+    Fig(2).visSpeed = 3;
+    Run({"type 1046 1"});
+    EXPECT_TRUE(Checked(IDC_NOVASTAR));
+    EXPECT_TRUE(Visible(IDC_TRIANGLE));
+    Run({"type 1046 2"});
+    EXPECT_TRUE(Checked(IDC_EVOLIGRAM));
+    EXPECT_TRUE(Visible(IDC_TWO));
+    EXPECT_EQ(Fig(2).visSpeed, 0);
+}
+
+TEST_F(PanelTest, KindRadioWithoutACurrentFigureChangesOnlyTheRadio) {
+    Run({"type 1047 70", "type 1046 60"});
+    Run({"click 1058"});
+    EXPECT_TRUE(Checked(IDC_PENTACLE));
+    EXPECT_EQ(Fig(1).kindNovastar, 1);
+    EXPECT_TRUE(Visible(IDC_TRIANGLE));
+}
+
+TEST_F(PanelTest, CompactLayoutHidesThePanelAndMovesRestingFigures) {
+    Run({"type 1047 3", "click 1013", "click 1014"});  // figure 1 has both labels
+    Figure& bouncing = Fig(2);
+    bouncing.bounceSpeed = 2;
+    bouncing.left = 600;
+    bouncing.top = 20;
+    Run({"click 1029"});
+    EXPECT_EQ(dlg.m_controlsHidden, 1);
+    EXPECT_EQ(Fig(1).left, 70);
+    EXPECT_EQ(Fig(1).top, 110);
+    EXPECT_EQ(Fig(3).left, 10);
+    EXPECT_EQ(Fig(3).top, 50);
+    EXPECT_EQ(bouncing.left, 600);
+    EXPECT_EQ(bouncing.top, 50);
+    for (int id : {IDC_HIDE_CONTROLS, IDC_OPEN, IDC_SAVE}) EXPECT_TRUE(Visible(id));
+    int visible = 0;
+    for (const win::Control& c : dlg.Controls()) visible += c.visible;
+    EXPECT_EQ(visible, 3);
+
+    bouncing.left = 100;
+    bouncing.top = 300;
+    Run({"click 1029"});
+    EXPECT_EQ(Fig(1).left, 300);
+    EXPECT_EQ(Fig(3).left, 240);
+    EXPECT_EQ(bouncing.left, 240);
+    EXPECT_EQ(bouncing.top, 300);
+}
+
+TEST_F(PanelTest, ShowingThePanelAgainFollowsTheRadiosAndDiatonic) {
+    Run({"click 1039", "click 1029", "click 1029"});
+    EXPECT_FALSE(Visible(IDC_NUMBERS));
+    EXPECT_TRUE(Visible(IDC_TRIANGLE));
+    EXPECT_FALSE(Visible(IDC_PROMPT));
+    EXPECT_FALSE(Visible(IDC_CROSSHAIR));
+    Run({"click 1007", "click 1029", "click 1029"});
+    EXPECT_TRUE(Visible(IDC_TWELVE));
+    for (int id : {IDC_TRIANGLE, IDC_HEXAGRAM, IDC_NUMBERS, IDC_NOTES, IDC_VIS_SPEED,
+                   IDC_ACCURACY_GAME, IDC_FORCE_TRAINING})
+        EXPECT_FALSE(Visible(id)) << id;
+}
+
+TEST_F(PanelTest, QuitEscapeAndCloseEndTheWindowAndDestroyFreesTheFigures) {
+    for (const char* how : {"click 2", "key escape", "close"}) {
+        automate::HeadlessHost otherHost(1);
+        CNovastarDlg other(otherHost);
+        other.Create();
+        if (std::string(how) == "close")
+            other.UserClose();
+        else
+            otherHost.Execute(other, how);
+        EXPECT_TRUE(other.HasEnded()) << how;
+        other.Destroy();
+        EXPECT_TRUE(other.m_figures.empty()) << how;
+        EXPECT_EQ(other.m_figureCount, 0u) << how;
+    }
+}
+
+TEST_F(PanelTest, AboutFromTheWindowMenuShowsTheBoxAgain) {
+    Run({"about"});
+    EXPECT_EQ(host.AboutCount(), 2);
+}
+
+TEST_F(PanelTest, ResizingRepaintsAtOnce) {
+    long before = dlg.PaintCount();
+    Run({"resize 900 700"});
+    EXPECT_EQ(dlg.PaintCount(), before + 1);
+    EXPECT_EQ(dlg.GetWindowRectInClient(), (win::Rect{-8, -31, 908, 708}));
+}
+
+}  // namespace
