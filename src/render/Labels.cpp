@@ -23,9 +23,8 @@ void PlaceLabel(win::Surface& surface, const FigureFrame& frame, win::Point& cor
 }  // namespace
 
 win::Point LabelAnchor(const FigureFrame& frame, std::int32_t rotation, int point) {
-    const AngleTrig t = FigureAngle(rotation, LabelTheta(point));
-    return {TruncToInt32(static_cast<double>(t.c) * frame.rx + frame.cx - 5.0),
-            TruncToInt32(static_cast<double>(t.s) * frame.ry + frame.cy - 5.0)};
+    const ExactPoint p = FigurePointExact(frame, rotation, LabelTheta(point));
+    return {TruncToInt32(p.x - 5.0), TruncToInt32(p.y - 5.0)};
 }
 
 win::Point PushLabel(const FigureFrame& frame, win::Point corner, win::Size extent) {

@@ -104,12 +104,13 @@ void DrawVisualizationDot(win::Surface& surface, const Figure& f, const FigureFr
 
 void CNovastarDlg::OnPaint(win::Surface& surface) {
     if (IsIconic()) return;
-    const win::Rect outer = GetWindowRectInClient();
     std::int32_t position = 1;
     for (const std::unique_ptr<Figure>& figure : m_figures) {
         Figure& f = *figure;
         surface.BeginFigure(position);
         WrapFigureAngles(f);
+        // Only a centred figure asks for the window's outer rectangle.
+        const win::Rect outer = f.centered ? GetWindowRectInClient() : win::Rect{};
         const FigureFrame frame = ComputeFigureFrame(f, m_controlsHidden != 0, outer);
         if (f.colorChangeSpeed == 0) s_colorsActive = false;
         FigurePens pens(surface, f, s_colorsActive);
