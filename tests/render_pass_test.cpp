@@ -212,6 +212,16 @@ TEST_F(PaintPassTest, NegativeCircleSizeGivesAnInvertedBox) {
               (std::vector<DrawOp>{{Kind::Ellipse, 240, 10, 40, -190}}));
 }
 
+TEST_F(PaintPassTest, CentredFigureIsPlacedFromTheWindowsOuterRectangle) {
+    host.Resize(992, 692);  // outer rectangle right 1000, bottom 700
+    Figure f = ExampleFigure();
+    f.centered = 1;
+    f.showCircle = 1;
+    EXPECT_EQ(OpsOfKind(Paint({f}), Kind::Ellipse),
+              (std::vector<DrawOp>{{Kind::Ellipse, 510, 245, 710, 445}}));
+    EXPECT_EQ(dlg.m_figures[0]->left, 240) << "the centred place is never stored";
+}
+
 namespace {
 class IconicHost : public automate::HeadlessHost {
 public:
