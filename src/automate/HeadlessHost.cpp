@@ -1,5 +1,6 @@
 #include "automate/HeadlessHost.h"
 
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,15 +10,63 @@
 #include <sstream>
 
 #include "app/NovastarDlg.h"
+#include "qt/surface/PainterSurface.h"
 #include "resources/resource.h"
 
 namespace automate {
 
 namespace {
 
-win::Size ApproximateExtent(const std::string& text) {
-    return {static_cast<int>(text.size()) * 9, 18};
+// Text extents in the label font, so that recorded label positions are those of the picture.
+RecordingSurface::Measure LabelFontMeasure() {
+    EnsureGuiApplication();
+    const QFontMetrics metrics(qtsurface::LabelFont());
+    return [metrics](const std::string& text) { return qtsurface::TextExtent(metrics, text); };
 }
+
+// Draws every operation on two surfaces: the record and the picture.
+class TeeSurface : public win::Surface {
+public:
+    TeeSurface(win::Surface& first, win::Surface& second) : m_first(first), m_second(second) {}
+
+    void SelectPen(int width, win::ColorRef color) override {
+        m_first.SelectPen(width, color);
+        m_second.SelectPen(width, color);
+    }
+    void SelectFill(bool white) override {
+        m_first.SelectFill(white);
+        m_second.SelectFill(white);
+    }
+    void Ellipse(int left, int top, int right, int bottom) override {
+        m_first.Ellipse(left, top, right, bottom);
+        m_second.Ellipse(left, top, right, bottom);
+    }
+    void MoveTo(int x, int y) override {
+        m_first.MoveTo(x, y);
+        m_second.MoveTo(x, y);
+    }
+    void LineTo(int x, int y) override {
+        m_first.LineTo(x, y);
+        m_second.LineTo(x, y);
+    }
+    void SelectLabelFont() override {
+        m_first.SelectLabelFont();
+        m_second.SelectLabelFont();
+    }
+    win::Size GetTextExtent(const std::string& text) override { return m_first.GetTextExtent(text); }
+    void TextOut(int x, int y, const std::string& text) override {
+        m_first.TextOut(x, y, text);
+        m_second.TextOut(x, y, text);
+    }
+    void BeginFigure(int position) override {
+        m_first.BeginFigure(position);
+        m_second.BeginFigure(position);
+    }
+
+private:
+    win::Surface& m_first;
+    win::Surface& m_second;
+};
 
 std::string ErrorJson(const std::string& message) {
     QJsonObject o{{"error", QString::fromStdString(message)}};
@@ -48,8 +97,19 @@ QJsonArray PointsJson(const std::vector<win::Point>& points) {
 
 }  // namespace
 
+void EnsureGuiApplication() {
+    if (QGuiApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "vorlix-automate";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
 HeadlessHost::HeadlessHost(std::optional<unsigned> seed)
-    : m_seed(seed), m_recorder(ApproximateExtent) {}
+    : m_seed(seed), m_recorder(LabelFontMeasure()) {
+    Resize(m_width, m_height);
+}
 
 HeadlessHost::~HeadlessHost() = default;
 
@@ -60,11 +120,23 @@ unsigned HeadlessHost::RandomSeed() {
 void HeadlessHost::Resize(int width, int height) {
     m_width = width;
     m_height = height;
+    m_picture = QImage(width, height, QImage::Format_RGB32);
+    m_picture.fill(kBackground);
 }
 
-void HeadlessHost::Repaint(win::Window& window, const win::Rect&) {
+void HeadlessHost::Repaint(win::Window& window, const win::Rect& area) {
     m_recorder.Clear();
-    window.Paint(m_recorder);
+    const QRect rect(area.left, area.top, area.Width(), area.Height());
+    QPainter painter(&m_picture);
+    if (!painter.isActive()) {  // no picture for a client area too large to hold
+        window.Paint(m_recorder);
+        return;
+    }
+    painter.setClipRect(rect);
+    painter.fillRect(rect, QColor::fromRgb(kBackground));
+    qtsurface::PainterSurface picture(painter);
+    TeeSurface both(m_recorder, picture);
+    window.Paint(both);
 }
 
 win::Rect HeadlessHost::ClientRect(const win::Window&) const { return {0, 0, m_width, m_height}; }
@@ -200,6 +272,13 @@ std::string HeadlessHost::Execute(CNovastarDlg& dlg, const std::string& rawLine)
     }
     if (command == "state") return StateJson(dlg, *this);
     if (command == "ops") return OpsJson(m_recorder);
+    if (command == "png") {
+        const std::string path = rest();
+        if (path.empty()) return ErrorJson("png needs a path");
+        if (!m_picture.save(QString::fromStdString(path), "PNG"))
+            return ErrorJson("cannot write '" + path + "'");
+        return {};
+    }
     return ErrorJson("unknown command '" + command + "'");
 }
 

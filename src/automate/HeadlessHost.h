@@ -3,6 +3,7 @@
 // a recording surface, file dialogs are answered from a queue. Tests and vorlix-automate run the
 // whole program on it.
 
+#include <QImage>
 #include <deque>
 #include <istream>
 #include <optional>
@@ -18,10 +19,16 @@ class CNovastarDlg;
 
 namespace automate {
 
+// Fonts and pictures need a QGuiApplication; makes one on the offscreen platform when the process
+// has none yet (tests build hosts without one). It lives until the program exits.
+void EnsureGuiApplication();
+
 class HeadlessHost : public win::Host {
 public:
     static constexpr int kFrameSide = 8;
     static constexpr int kFrameTop = 31;
+    // The window's ordinary background, to which a repaint erases its area.
+    static constexpr QRgb kBackground = 0xFFF0F0F0;
 
     explicit HeadlessHost(std::optional<unsigned> seed = std::nullopt);
     ~HeadlessHost() override;
@@ -33,6 +40,8 @@ public:
 
     void Resize(int width, int height);
     const RecordingSurface& Recorder() const { return m_recorder; }
+    // The window's client area as it looks now: every repaint erases its area and paints into it.
+    const QImage& Picture() const { return m_picture; }
     int AboutCount() const { return m_aboutCount; }
     const std::vector<std::string>& FileErrors() const { return m_fileErrors; }
     void QueueFileAnswer(std::optional<std::string> path) { m_fileAnswers.push_back(std::move(path)); }
@@ -58,6 +67,7 @@ private:
     int m_width = 717;
     int m_height = 640;
     RecordingSurface m_recorder;
+    QImage m_picture;
     int m_aboutCount = 0;
     std::vector<std::string> m_fileErrors;
     std::deque<std::optional<std::string>> m_fileAnswers;

@@ -29,7 +29,7 @@ public:
     void Clear() { m_ops.clear(); }
     const std::vector<DrawOp>& Ops() const { return m_ops; }
     // Marks the start of figure i (1-based) in the record.
-    void BeginFigure(int i) { m_ops.push_back({DrawOp::Kind::Figure, i}); }
+    void BeginFigure(int i) override { m_ops.push_back({DrawOp::Kind::Figure, i}); }
 
     void SelectPen(int width, win::ColorRef color) override {
         m_ops.push_back({DrawOp::Kind::Pen, width, static_cast<int>(color)});

@@ -31,6 +31,9 @@ public:
     virtual void SelectLabelFont() = 0;
     virtual Size GetTextExtent(const std::string& text) = 0;
     virtual void TextOut(int x, int y, const std::string& text) = 0;
+    // Marks the start of the figure at this 1-based position, for surfaces that keep a record;
+    // drawing surfaces ignore it.
+    virtual void BeginFigure(int /*position*/) {}
 };
 
 }  // namespace win

@@ -1,0 +1,250 @@
+#include "qt/surface/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace qtsurface {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+struct Interval {
+    double lo = kInfinity;
+    double hi = -kInfinity;
+    bool Empty() const { return lo > hi; }
+    void Unite(const Interval& o) {
+        if (o.Empty()) return;
+        lo = std::min(lo, o.lo);
+        hi = std::max(hi, o.hi);
+    }
+};
+
+// Appends pixels first ... last of row y, clipped to the visible rectangle; joins the previous
+// span when they touch on the same row.
+void AddSpan(const QRect& visible, std::int64_t y, std::int64_t first, std::int64_t last,
+             std::vector<QRect>& out) {
+    if (y < visible.top() || y > visible.bottom()) return;
+    first = std::max<std::int64_t>(first, visible.left());
+    last = std::min<std::int64_t>(last, visible.right());
+    if (first > last) return;
+    if (!out.empty()) {
+        QRect& prev = out.back();
+        if (prev.top() == y && first <= prev.right() + 1 && last >= prev.left() - 1) {
+            prev.setLeft(std::min<int>(prev.left(), static_cast<int>(first)));
+            prev.setRight(std::max<int>(prev.right(), static_cast<int>(last)));
+            return;
+        }
+    }
+    out.emplace_back(static_cast<int>(first), static_cast<int>(y),
+                     static_cast<int>(last - first + 1), 1);
+}
+
+// The pixel columns whose centres, shifted by `offset`, lie in the interval (closed).
+void AddInterval(const QRect& visible, std::int64_t y, const Interval& i, double offset,
+                 std::vector<QRect>& out) {
+    if (i.Empty()) return;
+    // Clamp before converting so that far-away or infinite ends stay representable.
+    const double lo = std::max(std::ceil(i.lo - offset), visible.left() - 1.0);
+    const double hi = std::min(std::floor(i.hi - offset), visible.right() + 1.0);
+    AddSpan(visible, y, static_cast<std::int64_t>(lo), static_cast<std::int64_t>(hi), out);
+}
+
+// Rows first ... last of a shape, limited to the visible rows.
+struct RowRange {
+    std::int64_t first;
+    std::int64_t last;
+};
+RowRange VisibleRows(const QRect& visible, double top, double bottom) {
+    return {static_cast<std::int64_t>(std::max(std::ceil(top), visible.top() - 1.0)),
+            static_cast<std::int64_t>(std::min(std::floor(bottom), visible.bottom() + 1.0))};
+}
+
+// The values u with c * u in [lo, hi].
+Interval Solve(double c, double lo, double hi) {
+    if (c > 0) return {lo / c, hi / c};
+    if (c < 0) return {hi / c, lo / c};
+    return lo <= 0 && 0 <= hi ? Interval{-kInfinity, kInfinity} : Interval{};
+}
+
+// The points of row Y within radius r of (px, py).
+Interval DiscRow(double px, double py, double r, double y) {
+    const double h = r * r - (y - py) * (y - py);
+    if (h < 0) return {};
+    const double s = std::sqrt(h);
+    return {px - s, px + s};
+}
+
+// The ideal ellipse of a box, in pixel-centre coordinates.
+struct IdealEllipse {
+    double cx, cy, a, b;
+};
+
+bool IdealOf(const EllipseBox& box, IdealEllipse& e) {
+    const std::int64_t left = std::min(box.left, box.right), right = std::max(box.left, box.right);
+    const std::int64_t top = std::min(box.top, box.bottom), bottom = std::max(box.top, box.bottom);
+    if (left == right || top == bottom) return false;
+    e = {(left + right - 1) / 2.0, (top + bottom - 1) / 2.0, (right - left - 1) / 2.0,
+         (bottom - top - 1) / 2.0};
+    return true;
+}
+
+// Row Y of the ellipse centred like e with radii (a, b); empty for negative radii.
+Interval EllipseRow(const IdealEllipse& e, double a, double b, double y) {
+    const double dy = y - e.cy;
+    if (a < 0 || b < 0 || std::fabs(dy) > b) return {};
+    const double half = b == 0 ? a : a * std::sqrt(std::max(0.0, 1.0 - (dy / b) * (dy / b)));
+    return {e.cx - half, e.cx + half};
+}
+
+// The pixels of one row of the filled ellipse; empty when first > last.
+struct PixelRow {
+    std::int64_t first = 1;
+    std::int64_t last = 0;
+    bool Empty() const { return first > last; }
+};
+PixelRow FillRow(const IdealEllipse& e, std::int64_t y) {
+    const Interval i = EllipseRow(e, e.a + 0.5, e.b + 0.5, static_cast<double>(y));
+    if (i.Empty()) return {};
+    return {static_cast<std::int64_t>(std::ceil(i.lo)),
+            static_cast<std::int64_t>(std::floor(i.hi))};
+}
+
+}  // namespace
+
+void RasterThinLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                    std::int64_t y1, std::vector<QRect>& out) {
+    const std::int64_t dx = x1 - x0, dy = y1 - y0;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t steps = xMajor ? std::llabs(dx) : std::llabs(dy);
+    if (steps == 0) return;
+    const std::int64_t major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
+    const std::int64_t majorDir = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const std::int64_t minorDir = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t minorRun = xMajor ? std::llabs(dy) : std::llabs(dx);
+    const std::int64_t majorLo = xMajor ? visible.left() : visible.top();
+    const std::int64_t majorHi = xMajor ? visible.right() : visible.bottom();
+    const std::int64_t minorLo = xMajor ? visible.top() : visible.left();
+    const std::int64_t minorHi = xMajor ? visible.bottom() : visible.right();
+
+    // Only the steps whose major coordinate is visible; the end pixel (step `steps`) never is.
+    std::int64_t first = majorDir > 0 ? majorLo - major0 : major0 - majorHi;
+    std::int64_t last = majorDir > 0 ? majorHi - major0 : major0 - majorLo;
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min(last, steps - 1);
+    if (first > last) return;
+
+    // The minor offset after t steps is floor((2 t minorRun + steps) / (2 steps)), kept as a
+    // quotient and remainder; the first one needs 128 bits since t and minorRun reach 2^32.
+    const std::int64_t twoSteps = 2 * steps;
+    const __int128 start = static_cast<__int128>(2) * first * minorRun + steps;
+    std::int64_t q = static_cast<std::int64_t>(start / twoSteps);
+    std::int64_t r = static_cast<std::int64_t>(start % twoSteps);
+    for (std::int64_t t = first; t <= last; ++t) {
+        const std::int64_t minor = minor0 + minorDir * q;
+        if (minor >= minorLo && minor <= minorHi) {
+            const std::int64_t major = major0 + majorDir * t;
+            if (xMajor)
+                AddSpan(visible, minor, major, major, out);
+            else
+                AddSpan(visible, major, minor, minor, out);
+        }
+        r += 2 * minorRun;
+        if (r >= twoSteps) {
+            r -= twoSteps;
+            ++q;
+        }
+    }
+}
+
+void RasterWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                    std::int64_t y1, int width, std::vector<QRect>& out) {
+    const double radius = width / 2.0;
+    const double offset = width % 2 == 0 ? 0.5 : 0.0;
+    const double ax = static_cast<double>(x0), ay = static_cast<double>(y0);
+    const double bx = static_cast<double>(x1), by = static_cast<double>(y1);
+    const double dx = bx - ax, dy = by - ay;
+    const double length2 = dx * dx + dy * dy;
+    const double reach = radius * std::sqrt(length2);  // radius x length
+
+    const RowRange rows = VisibleRows(visible, std::min(ay, by) - radius - offset,
+                                      std::max(ay, by) + radius - offset);
+    for (std::int64_t y = rows.first; y <= rows.last; ++y) {
+        const double sampleY = static_cast<double>(y) + offset;
+        Interval row = DiscRow(ax, ay, radius, sampleY);
+        row.Unite(DiscRow(bx, by, radius, sampleY));
+        if (length2 > 0) {
+            // The band along the segment: projection within it, distance from it within radius.
+            const double ey = sampleY - ay;
+            const Interval along = Solve(dx, -ey * dy, length2 - ey * dy);
+            const Interval across = Solve(dy, ey * dx - reach, ey * dx + reach);
+            const Interval band{std::max(along.lo, across.lo) + ax,
+                                std::min(along.hi, across.hi) + ax};
+            row.Unite(band);
+        }
+        AddInterval(visible, y, row, offset, out);
+    }
+}
+
+void RasterEllipseFill(const QRect& visible, const EllipseBox& box, std::vector<QRect>& out) {
+    IdealEllipse e;
+    if (!IdealOf(box, e)) return;
+    const RowRange rows = VisibleRows(visible, e.cy - e.b - 0.5, e.cy + e.b + 0.5);
+    for (std::int64_t y = rows.first; y <= rows.last; ++y) {
+        const PixelRow row = FillRow(e, y);
+        if (!row.Empty()) AddSpan(visible, y, row.first, row.last, out);
+    }
+}
+
+void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width,
+                          std::vector<QRect>& out) {
+    IdealEllipse e;
+    if (!IdealOf(box, e)) return;
+    if (width <= 1) {
+        // The pixels of the filled ellipse that touch a pixel outside it, above, below or beside.
+        const RowRange rows = VisibleRows(visible, e.cy - e.b - 0.5, e.cy + e.b + 0.5);
+        PixelRow above = FillRow(e, rows.first - 1), row = FillRow(e, rows.first);
+        for (std::int64_t y = rows.first; y <= rows.last; ++y) {
+            const PixelRow below = FillRow(e, y + 1);
+            if (!row.Empty()) {
+                if (above.Empty() || below.Empty()) {
+                    AddSpan(visible, y, row.first, row.last, out);
+                } else {
+                    const std::int64_t leftEnd =
+                        std::max(row.first, std::max(above.first, below.first) - 1);
+                    const std::int64_t rightStart =
+                        std::min(row.last, std::min(above.last, below.last) + 1);
+                    AddSpan(visible, y, row.first, leftEnd, out);
+                    AddSpan(visible, y, rightStart, row.last, out);
+                }
+            }
+            above = row;
+            row = below;
+        }
+        return;
+    }
+    // A wide pen: the ring between the ellipses width / 2 outside and inside the ideal one.
+    const double half = width / 2.0;
+    const double offset = width % 2 == 0 ? 0.5 : 0.0;
+    const double innerA = e.a - half, innerB = e.b - half;
+    const RowRange rows =
+        VisibleRows(visible, e.cy - e.b - half - offset, e.cy + e.b + half - offset);
+    for (std::int64_t y = rows.first; y <= rows.last; ++y) {
+        const double sampleY = static_cast<double>(y) + offset;
+        const Interval outer = EllipseRow(e, e.a + half, e.b + half, sampleY);
+        if (outer.Empty()) continue;
+        const Interval inner = innerA > 0 && innerB > 0 && std::fabs(sampleY - e.cy) < innerB
+                                   ? EllipseRow(e, innerA, innerB, sampleY)
+                                   : Interval{};
+        if (inner.Empty()) {
+            AddInterval(visible, y, outer, offset, out);
+            continue;
+        }
+        // Columns strictly inside the inner ellipse stay free; its edge belongs to the ring.
+        AddInterval(visible, y, {outer.lo, inner.lo}, offset, out);
+        AddInterval(visible, y, {inner.hi, outer.hi}, offset, out);
+    }
+}
+
+}  // namespace qtsurface

@@ -1,0 +1,42 @@
+#pragma once
+// Turns lines and ellipses into horizontal pixel spans inside a visible rectangle, keeping the
+// classic pixel rules of the drawing surface (see win/Surface.h). Pixel (x, y) is the unit square
+// centred on the point (x, y); a pixel belongs to a shape when its centre does.
+//
+// Every function works only on the rows and columns of the visible rectangle, so coordinates
+// anywhere in 32 bits and pens millions of pixels wide cost no more than a shape on screen.
+// Spans are appended to `out` as one-row rectangles; the caller clears it and reuses its storage,
+// so drawing allocates nothing once the buffer has grown to the largest shape.
+
+#include <QRect>
+#include <cstdint>
+#include <vector>
+
+namespace qtsurface {
+
+// A line from (x0, y0) to (x1, y1) one pixel wide, without its end pixel. Each step along the
+// longer axis sets one pixel, the shorter axis rounding half away from the start.
+void RasterThinLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                    std::int64_t y1, std::vector<QRect>& out);
+
+// A line `width` pixels wide (width > 1) centred on the ideal line, with round ends: every pixel
+// within width / 2 of the segment. Even widths sample half a pixel down and right so that they
+// cover exactly `width` rows or columns.
+void RasterWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                    std::int64_t y1, int width, std::vector<QRect>& out);
+
+// An ellipse box (left, top, right, bottom): right and bottom lie just outside the ellipse, and an
+// inverted box means the same ellipse as the box with its coordinates swapped.
+struct EllipseBox {
+    std::int64_t left, top, right, bottom;
+};
+
+// The inside of the ellipse, outline included.
+void RasterEllipseFill(const QRect& visible, const EllipseBox& box, std::vector<QRect>& out);
+
+// The outline: one pixel wide for widths 0 and 1, else `width` pixels centred on the ideal
+// ellipse.
+void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width,
+                          std::vector<QRect>& out);
+
+}  // namespace qtsurface

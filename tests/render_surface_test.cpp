@@ -1,0 +1,319 @@
+// The QPainter surface keeps the classic pixel rules on a QImage, and extreme values stay cheap.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <climits>
+#include <functional>
+#include <set>
+
+#include "automate/HeadlessHost.h"
+#include "qt/surface/PainterSurface.h"
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kBlack = 0xFF000000;
+constexpr QRgb kRed = 0xFFFF0000;
+
+using Pixels = std::set<std::pair<int, int>>;
+
+// The surface writes a QImage's pixels itself and paints anything else through QPainter; every
+// rule must hold on both.
+enum class Device { Image, Pixmap };
+
+class PainterSurfaceTest : public ::testing::TestWithParam<Device> {
+protected:
+    void SetUp() override { automate::EnsureGuiApplication(); }
+
+    // Paints on a picture of the given size and background, within the clip when one is given,
+    // and hands it back as an image.
+    QImage PaintOn(int width, int height, const std::function<void(win::Surface&)>& draw,
+                   QRgb background = kWhite, const QRect& clip = QRect()) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(background);
+        auto paint = [&](QPaintDevice& device) {
+            QPainter painter(&device);
+            if (clip.isValid()) painter.setClipRect(clip);
+            qtsurface::PainterSurface surface(painter);
+            draw(surface);
+        };
+        if (GetParam() == Device::Image) {
+            paint(image);
+            return image;
+        }
+        QPixmap pixmap = QPixmap::fromImage(image);
+        paint(pixmap);
+        return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+Pixels ColouredPixels(const QImage& image, QRgb background = kWhite) {
+    Pixels set;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) set.insert({x, y});
+    return set;
+}
+
+Pixels Row(int y, int fromX, int toX) {
+    Pixels set;
+    for (int x = std::min(fromX, toX); x <= std::max(fromX, toX); ++x) set.insert({x, y});
+    return set;
+}
+
+Pixels Column(int x, int fromY, int toY) {
+    Pixels set;
+    for (int y = std::min(fromY, toY); y <= std::max(fromY, toY); ++y) set.insert({x, y});
+    return set;
+}
+
+// The bounding box of a pixel set, as (left, top, right, bottom) inclusive.
+std::array<int, 4> Bounds(const Pixels& pixels) {
+    std::array<int, 4> b{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    for (const auto& [x, y] : pixels) {
+        b[0] = std::min(b[0], x);
+        b[1] = std::min(b[1], y);
+        b[2] = std::max(b[2], x);
+        b[3] = std::max(b[3], y);
+    }
+    return b;
+}
+
+}  // namespace
+
+TEST_P(PainterSurfaceTest, ThinLinesLeaveOutTheirEndPixel) {
+    struct Case {
+        const char* name;
+        int width;
+        QLine line;
+        Pixels expected;
+    } cases[] = {
+        {"stub of the 12-pointed figure", 1, {339, 210, 340, 210}, {{339, 210}}},
+        {"rightwards", 1, {2, 5, 7, 5}, Row(5, 2, 6)},
+        {"leftwards", 1, {7, 5, 2, 5}, Row(5, 7, 3)},
+        {"downwards, width 0", 0, {4, 2, 4, 8}, Column(4, 2, 7)},
+        {"upwards", 1, {4, 8, 4, 2}, Column(4, 8, 3)},
+        {"diagonal", 1, {2, 2, 6, 6}, {{2, 2}, {3, 3}, {4, 4}, {5, 5}}},
+        {"shallow, rounding half away from the start",
+         1,
+         {0, 0, 4, 1},
+         {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+        {"to the current position", 1, {9, 9, 9, 9}, {}},
+        {"negative width is one pixel", -5, {2, 5, 5, 5}, Row(5, 2, 4)},
+    };
+    for (const Case& c : cases) {
+        const QImage image = PaintOn(400, 300, [&c](win::Surface& s) {
+            s.SelectPen(c.width, 0);
+            s.MoveTo(c.line.x1(), c.line.y1());
+            s.LineTo(c.line.x2(), c.line.y2());
+        });
+        EXPECT_EQ(ColouredPixels(image), c.expected) << c.name;
+    }
+}
+
+TEST_P(PainterSurfaceTest, WidePensAreCentredWithRoundEnds) {
+    struct Case {
+        const char* name;
+        int width;
+        std::array<int, 4> bounds;
+    } cases[] = {
+        {"width 3 covers the rows either side", 3, {9, 19, 31, 21}},
+        {"width 4 covers four rows and columns of its ends, one more below and left",
+         4,
+         {8, 18, 31, 21}},
+        {"width 11", 11, {5, 15, 35, 25}},
+    };
+    for (const Case& c : cases) {
+        const QImage image = PaintOn(60, 40, [&c](win::Surface& s) {
+            s.SelectPen(c.width, 0x0000FF);
+            s.MoveTo(10, 20);
+            s.LineTo(30, 20);
+        });
+        const Pixels pixels = ColouredPixels(image);
+        EXPECT_EQ(Bounds(pixels), c.bounds) << c.name;
+        EXPECT_EQ(image.pixel(30, 20), kRed) << c.name << ": the round end covers the end point";
+    }
+}
+
+TEST_P(PainterSurfaceTest, EllipseBoxRightAndBottomLieOutside) {
+    struct Case {
+        const char* name;
+        int width;
+        QRect box;  // as left, top, right, bottom
+        std::array<int, 4> bounds;
+    } cases[] = {
+        {"box 10..20", 1, QRect(QPoint(10, 10), QPoint(20, 20)), {10, 10, 19, 19}},
+        {"inverted box is the same ellipse",
+         1,
+         QRect(QPoint(20, 20), QPoint(10, 10)),
+         {10, 10, 19, 19}},
+        {"the visualization dot", 0, QRect(QPoint(33, 33), QPoint(48, 48)), {33, 33, 47, 47}},
+        {"wide pen straddles the box", 5, QRect(QPoint(10, 10), QPoint(40, 30)), {8, 8, 41, 31}},
+    };
+    for (const Case& c : cases) {
+        const QImage image = PaintOn(60, 60, [&c](win::Surface& s) {
+            s.SelectPen(c.width, 0);
+            s.SelectFill(false);
+            s.Ellipse(c.box.left(), c.box.top(), c.box.right(), c.box.bottom());
+        });
+        EXPECT_EQ(Bounds(ColouredPixels(image)), c.bounds) << c.name;
+    }
+}
+
+TEST_P(PainterSurfaceTest, ThinEllipseOutlineIsOnePixelWide) {
+    const QImage image = PaintOn(240, 240, [](win::Surface& s) {
+        s.SelectPen(1, 0);
+        s.Ellipse(20, 20, 221, 221);
+    });
+    // Along the middle row and column exactly two pixels are set; the circle is closed.
+    int row = 0, column = 0;
+    for (int i = 0; i < 240; ++i) {
+        row += image.pixel(i, 120) == kBlack;
+        column += image.pixel(120, i) == kBlack;
+    }
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(column, 2);
+    EXPECT_EQ(image.pixel(20, 120), kBlack);
+    EXPECT_EQ(image.pixel(220, 120), kBlack);
+    // A diagonal from the centre crosses the outline in one or two pixels, never none.
+    int crossing = 0;
+    for (int i = 0; i < 120; ++i) crossing += image.pixel(120 + i, 120 + i) == kBlack;
+    EXPECT_GE(crossing, 1);
+    EXPECT_LE(crossing, 2);
+}
+
+TEST_P(PainterSurfaceTest, WhiteFillCoversWhatLayBeneathAndNoFillLeavesIt) {
+    for (bool white : {true, false}) {
+        const QImage image = PaintOn(
+            60, 60,
+            [white](win::Surface& s) {
+                s.SelectPen(1, 0x0000FF);
+                s.SelectFill(white);
+                s.Ellipse(10, 10, 50, 50);
+            },
+            kBlack);
+        EXPECT_EQ(image.pixel(30, 30), white ? kWhite : kBlack) << white;
+        EXPECT_EQ(image.pixel(10, 30), kRed) << white;
+        EXPECT_EQ(image.pixel(5, 5), kBlack) << white;
+    }
+}
+
+TEST_P(PainterSurfaceTest, TextIsBlackOnAnOpaqueWhiteCell) {
+    win::Size extent;
+    const QImage image = PaintOn(
+        100, 60,
+        [&extent](win::Surface& s) {
+            s.SelectLabelFont();
+            extent = s.GetTextExtent("sol");
+            s.TextOut(10, 20, "sol");
+        },
+        kRed);
+    EXPECT_GT(extent.cx, 10);
+    EXPECT_GE(extent.cy, 16);
+    int dark = 0;
+    for (int y = 20; y < 20 + extent.cy; ++y)
+        for (int x = 10; x < 10 + extent.cx; ++x) {
+            const QRgb p = image.pixel(x, y);
+            EXPECT_EQ(qRed(p), qGreen(p)) << "grey only inside the cell at " << x << "," << y;
+            dark += qGray(p) < 64;
+        }
+    EXPECT_GT(dark, 5);
+    EXPECT_EQ(image.pixel(9, 20), kRed);
+    EXPECT_EQ(image.pixel(10 + extent.cx, 20), kRed);
+    EXPECT_EQ(image.pixel(10, 20 + extent.cy), kRed);
+}
+
+TEST(PainterSurface, LabelFontIsSixteenPixelsOfASerifFace) {
+    automate::EnsureGuiApplication();
+    const QFont font = qtsurface::LabelFont();
+    EXPECT_EQ(font.pixelSize(), 16);
+    EXPECT_EQ(qtsurface::LabelFont(120).pixelSize(), 20);
+    const QString family = QFontInfo(font).family();
+    EXPECT_TRUE(family == "Georgia" || family.contains("Serif")) << family.toStdString();
+}
+
+TEST_P(PainterSurfaceTest, ExtremeValuesDrawQuicklyAndOnlyWhatIsVisible) {
+    struct Case {
+        const char* name;
+        std::function<void(win::Surface&)> draw;
+        std::size_t changed;  // pixels expected to change, of 200 x 100 red ones
+    } cases[] = {
+        {"circle of the largest box, far outside",
+         [](win::Surface& s) { s.Ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX); }, 0},
+        {"huge white-filled circle covering the image",
+         [](win::Surface& s) {
+             s.SelectFill(true);
+             s.Ellipse(-1000000000, -1000000000, 1000000000, 1000000000);
+         },
+         200 * 100},
+        {"pen millions wide",
+         [](win::Surface& s) {
+             s.SelectPen(3000000, 0);
+             s.MoveTo(-5000, 50);
+             s.LineTo(5000, 60);
+         },
+         200 * 100},
+        {"widest pen along the far edge falls short of the image",
+         [](win::Surface& s) {
+             s.SelectPen(INT_MAX, 0);
+             s.MoveTo(INT_MIN, INT_MIN);
+             s.LineTo(INT_MAX, INT_MIN);
+         },
+         0},
+        {"widest pen across the image",
+         [](win::Surface& s) {
+             s.SelectPen(INT_MAX, 0);
+             s.MoveTo(INT_MIN, 0);
+             s.LineTo(INT_MAX, INT_MIN);
+         },
+         200 * 100},
+        {"thin line across the whole plane",
+         [](win::Surface& s) {
+             s.MoveTo(INT_MIN, INT_MIN);
+             s.LineTo(INT_MAX, INT_MAX);
+         },
+         100},
+        {"text far away", [](win::Surface& s) { s.TextOut(INT_MIN, INT_MAX, "sol"); }, 0},
+    };
+    for (const Case& c : cases) {
+        QElapsedTimer timer;
+        timer.start();
+        const QImage image = PaintOn(
+            200, 100,
+            [&c](win::Surface& s) {
+                s.SelectPen(1, 0);
+                s.SelectLabelFont();
+                c.draw(s);
+            },
+            kRed);
+        EXPECT_LT(timer.elapsed(), 200) << c.name;
+        const std::size_t changed = ColouredPixels(image, kRed).size();
+        if (c.changed == 200 * 100 || c.changed == 0)
+            EXPECT_EQ(changed, c.changed) << c.name;
+        else
+            EXPECT_NEAR(static_cast<double>(changed), static_cast<double>(c.changed), 2) << c.name;
+    }
+}
+
+TEST_P(PainterSurfaceTest, DrawsOnlyInsideThePaintersClip) {
+    const QImage image = PaintOn(
+        50, 50,
+        [](win::Surface& s) {
+            s.SelectPen(1, 0);
+            s.MoveTo(0, 15);
+            s.LineTo(50, 15);
+        },
+        kWhite, QRect(10, 10, 20, 20));
+    EXPECT_EQ(ColouredPixels(image), Row(15, 10, 29));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PainterSurfaceTest,
+                         ::testing::Values(Device::Image, Device::Pixmap),
+                         [](const ::testing::TestParamInfo<Device>& info) {
+                             return info.param == Device::Image ? "Image" : "Pixmap";
+                         });
