@@ -57,9 +57,13 @@ import -window root 2-main.png
 
 # The Randomizer button sits at (91, 567) and is 76 x 27 pixels.
 xdotool mousemove --window "$main" 129 580 click 1
-sleep 0.5
-import -window root 3-randomized.png
-colours=$(convert 3-randomized.png -crop 700x600+600+20 +repage -unique-colors -format '%k' info:)
+# A loaded machine or a sanitized build may take a while to paint: look again for up to 10 s.
+for _ in $(seq 20); do
+  sleep 0.5
+  import -window root 3-randomized.png
+  colours=$(convert 3-randomized.png -crop 700x600+600+20 +repage -unique-colors -format '%k' info:)
+  [ "$colours" -gt 4 ] && break
+done
 [ "$colours" -gt 4 ] || fail "the drawing area shows only $colours colours after Randomizer"
 
 xdotool windowfocus --sync "$main"

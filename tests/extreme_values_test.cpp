@@ -1,0 +1,244 @@
+// Figure words come from files and edits take whatever is typed. Whatever they hold, a paint pass,
+// a core tick and a scored release must complete; the sanitizer build turns any undefined
+// behaviour into a failure, and the ordinary build checks that a paint pass stays quick however
+// large the circle or the pen.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "app/NovastarDlg.h"
+#include "automate/HeadlessHost.h"
+#include "model/FigureFile.h"
+#include "resources/Templates.h"
+#include "resources/resource.h"
+
+using namespace res;
+namespace fs = std::filesystem;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+constexpr bool kTimed = false;  // sanitizers slow every pass several times over
+#else
+constexpr bool kTimed = true;
+#endif
+constexpr double kPaintBudgetMs = 50.0;
+
+constexpr std::int32_t kValues[] = {INT_MIN, -1, 0, 1, 2, 1000000, INT_MAX};
+const char* const kValueNames[] = {"INT_MIN", "minus1", "0", "1", "2", "1000000", "INT_MAX"};
+
+// A figure that draws everything it can: every kind, every overlay, both labels, the
+// visualization dot, and every animation due on the next tick.
+Figure EverythingOn() {
+    Figure f{};
+    f.left = 240;
+    f.top = 10;
+    f.bounceStepX = 30;
+    f.bounceStepY = -30;
+    f.showNotes = f.showNumbers = 1;
+    f.circleSize = 150;
+    f.penWidth = 3;
+    for (std::int32_t Figure::*word :
+         {&Figure::colorChangeSpeed, &Figure::rotateSpeed, &Figure::bounceSpeed,
+          &Figure::spinSpeedX, &Figure::spinSpeedY, &Figure::visSpeed})
+        f.*word = 1;
+    for (std::int32_t Figure::*word :
+         {&Figure::showCircle, &Figure::showStar, &Figure::showTwelve, &Figure::showHexagram,
+          &Figure::showTriangle, &Figure::showTwo, &Figure::showThree, &Figure::showFour,
+          &Figure::kindNovastar, &Figure::kindBeHereNow, &Figure::kindEvoligram,
+          &Figure::kindPentacle})
+        f.*word = 1;
+    f.color0 = 0x0000FF00;
+    f.color1 = 0x000000FF;
+    f.color2 = 0x00FF0000;
+    return f;
+}
+
+std::string Words(const Figure& f) {
+    std::ostringstream out;
+    for (std::size_t i = 0; i < kFigureWords; ++i)
+        out << kFigureWordNames[i] << "=" << FigureWord(f, i) << " ";
+    return out.str();
+}
+
+// A started program on the headless host with a folder for its figure files. Each step checks
+// that the program took it; the paint passes are timed.
+class Program {
+public:
+    Program() : dlg(host) {
+        dlg.Create();
+        dlg.RedrawWindow();
+        folder = fs::temp_directory_path() / ("vorlix-extreme-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+    }
+    ~Program() { fs::remove_all(folder); }
+
+    void Run(const std::string& line) { EXPECT_EQ(host.Execute(dlg, line), "") << line; }
+
+    // Opens a file holding the figure alone, as a user would: it becomes the only and the
+    // current figure, word for word.
+    void Open(const Figure& figure) {
+        std::vector<std::unique_ptr<Figure>> set;
+        set.push_back(std::make_unique<Figure>(figure));
+        const std::vector<unsigned char> bytes = EncodeFigureFile(set);
+        const fs::path path = folder / "figure.vlx";
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        Run("file " + path.string());
+        Run("click " + std::to_string(IDC_OPEN));
+        ASSERT_EQ(dlg.m_figures.size(), 1u);
+        ASSERT_EQ(std::memcmp(dlg.m_figures[0].get(), &figure, kFigureBytes), 0)
+            << "opened as " << Words(*dlg.m_figures[0]);
+        ASSERT_EQ(dlg.GetDlgItemInt(IDC_NUMBER), 1);
+    }
+
+    void TimedPaint() {
+        const auto start = std::chrono::steady_clock::now();
+        Run("paint");
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        worstPaintMs = std::max(worstPaintMs, took.count());
+    }
+
+    void StartAccuracyGame() {
+        if (dlg.m_accuracyStep == -1) Run("click " + std::to_string(IDC_ACCURACY_GAME));
+        ASSERT_NE(dlg.m_accuracyStep, -1);
+    }
+
+    // A release while the game runs is scored: a report line goes on top.
+    void ScoredRelease(const std::string& where) {
+        const std::string before = dlg.GetDlgItemText(IDC_REPORT);
+        Run("release " + where);
+        EXPECT_NE(dlg.GetDlgItemText(IDC_REPORT), before) << "release " << where << " not scored";
+    }
+
+    // A paint pass, a core tick and a scored release, near the window and far beyond it.
+    void PaintTickRelease() {
+        TimedPaint();
+        Run("tick " + std::to_string(CORE_TIMER_ID));
+        StartAccuracyGame();
+        ScoredRelease("400 300");
+        ScoredRelease("2147483647 -2147483648");
+        TimedPaint();
+    }
+
+    void CheckPaintTime() {
+        ::testing::Test::RecordProperty("worstPaintMicroseconds",
+                                        static_cast<int>(worstPaintMs * 1000));
+        if (kTimed) {
+            EXPECT_LE(worstPaintMs, kPaintBudgetMs);
+        }
+    }
+
+    automate::HeadlessHost host{1u};
+    CNovastarDlg dlg;
+    fs::path folder;
+    double worstPaintMs = 0;
+};
+
+// ---- Every word at every extreme value ----
+
+class ExtremeWord : public ::testing::TestWithParam<std::tuple<std::size_t, std::size_t>> {};
+
+TEST_P(ExtremeWord, PaintsTicksAndScoresQuickly) {
+    const auto [word, value] = GetParam();
+    Figure figure = EverythingOn();
+    FigureWord(figure, word) = kValues[value];
+
+    Program program;
+    program.Open(figure);
+    if (HasFatalFailure()) return;
+    program.PaintTickRelease();
+    program.CheckPaintTime();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, ExtremeWord,
+    ::testing::Combine(::testing::Range<std::size_t>(0, kFigureWords),
+                       ::testing::Range<std::size_t>(0, std::size(kValues))),
+    [](const ::testing::TestParamInfo<ExtremeWord::ParamType>& info) {
+        return std::string(kFigureWordNames[std::get<0>(info.param)]) + "_" +
+               kValueNames[std::get<1>(info.param)];
+    });
+
+// ---- Random records ----
+
+// Each word is an extreme value, a small one or any 32-bit pattern, so that absurd values meet
+// each other: a huge circle with a huge pen, a centred figure of negative size, and so on.
+Figure RandomRecord(std::mt19937& random) {
+    Figure f{};
+    for (std::size_t i = 0; i < kFigureWords; ++i) {
+        switch (random() % 3) {
+            case 0:
+                FigureWord(f, i) = kValues[random() % std::size(kValues)];
+                break;
+            case 1:
+                FigureWord(f, i) = static_cast<std::int32_t>(random() % 400) - 200;
+                break;
+            default:
+                FigureWord(f, i) = static_cast<std::int32_t>(random());
+        }
+    }
+    return f;
+}
+
+TEST(ExtremeRecords, RandomRecordsPaintTickAndScoreQuickly) {
+    std::mt19937 random(20240613);
+    Program program;
+    for (int n = 0; n < 200 && !::testing::Test::HasFatalFailure(); ++n) {
+        const Figure figure = RandomRecord(random);
+        SCOPED_TRACE("record " + std::to_string(n) + ": " + Words(figure));
+        program.Open(figure);
+        if (::testing::Test::HasFatalFailure()) return;
+        program.PaintTickRelease();
+    }
+    program.CheckPaintTime();
+}
+
+// ---- Absurd numbers typed into the panel's edits ----
+
+const char* const kAbsurdTexts[] = {"2147483647", "-2147483648", "99999999999", "-0",
+                                     "1e9",        "  12  ",      ""};
+
+class AbsurdEdit : public ::testing::TestWithParam<int> {};
+
+TEST_P(AbsurdEdit, PaintsTicksAndScoresAfterEachText) {
+    const int edit = GetParam();
+    Program program;
+    // Everything on first, so that each text meets a figure that draws all it can.
+    program.Open(EverythingOn());
+    if (HasFatalFailure()) return;
+    for (const char* text : kAbsurdTexts) {
+        SCOPED_TRACE(std::string("typed \"") + text + "\"");
+        ASSERT_TRUE(program.dlg.UserType(edit, text));
+        program.PaintTickRelease();
+        if (HasFatalFailure()) return;
+    }
+    program.CheckPaintTime();
+}
+
+// Every edit of the main window's template that a user can type into (the report is read-only).
+std::vector<int> PanelEdits() {
+    const win::DialogTemplate& main = MainDialogTemplate();
+    std::vector<int> edits;
+    for (std::size_t i = 0; i < main.controlCount; ++i)
+        if (main.controls[i].kind == win::ControlKind::Edit) edits.push_back(main.controls[i].id);
+    return edits;
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, AbsurdEdit, ::testing::ValuesIn(PanelEdits()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Edit" + std::to_string(info.param);
+                         });
+
+}  // namespace

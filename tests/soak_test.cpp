@@ -1,0 +1,154 @@
+// A long session on the headless host, as a user who leaves the program running for hours:
+// 200,000 core ticks with the Randomizer pressed every 5,000, Force Training running in a
+// quarter of the blocks with releases scored, the set saved and opened again after every block.
+// It runs under the sanitizers in CI; its resident memory must stay flat once the program has
+// warmed up.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "app/NovastarDlg.h"
+#include "automate/HeadlessHost.h"
+#include "resources/resource.h"
+
+using namespace res;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kTicks = 200'000;
+constexpr int kBlockTicks = 5'000;  // the Randomizer is pressed at the start of every block
+constexpr int kTrainingPeriodTicks = 4;  // 100 ms of training timer to 25 ms of core timer
+constexpr int kReleasePeriodTicks = 100;
+
+// Resident memory may grow this much from the end of the first quarter to the end of the last.
+// By the first quarter every allocation the session makes has been made many times over (fonts
+// and glyphs laid out, the allocators' pools and the sanitizer's quarantine filled), so what is
+// left is page-level noise of the allocators, well under a megabyte in our runs. A leak of a
+// single small block per tick would add several megabytes over the last three quarters.
+constexpr long kResidentToleranceBytes = 2L << 20;
+
+long ResidentBytes() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+bool SameSet(const std::vector<std::unique_ptr<Figure>>& a,
+             const std::vector<std::unique_ptr<Figure>>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::memcmp(a[i].get(), b[i].get(), kFigureBytes) != 0) return false;
+    return true;
+}
+
+class Soak : public ::testing::Test {
+protected:
+    Soak() : dlg(host) {
+        dlg.Create();
+        dlg.RedrawWindow();
+        fs::create_directories(folder);
+    }
+    ~Soak() override { fs::remove_all(folder); }
+
+    void Run(const std::string& line) { ASSERT_EQ(host.Execute(dlg, line), "") << line; }
+    void Click(int id) { Run("click " + std::to_string(id)); }
+
+    void PressRandomizer() {
+        Click(IDC_RANDOMIZER);
+        ASSERT_GE(dlg.m_figures.size(), 3u);
+        ASSERT_LE(dlg.m_figures.size(), 12u);
+    }
+
+    // Training aims at a nine-point figure: the current one is made one, then the game starts.
+    void StartTraining() {
+        Click(IDC_NOVASTAR);
+        Click(IDC_FORCE_TRAINING);
+        ASSERT_NE(dlg.m_trainingStep, -1);
+        ASSERT_EQ(dlg.Timers().count(TRAINING_TIMER_ID), 1u);
+    }
+
+    // A release anywhere in the drawing area while training is scored: a line goes on top.
+    void ScoredRelease() {
+        const std::string before = dlg.GetDlgItemText(IDC_REPORT);
+        Run("release " + std::to_string(230 + random() % 487) + " " +
+            std::to_string(random() % 640));
+        ASSERT_NE(dlg.GetDlgItemText(IDC_REPORT), before);
+        ++scored;
+    }
+
+    // The set goes to a file and comes back from it unchanged.
+    void SaveAndOpen(int block) {
+        const std::string path = (folder / ("set" + std::to_string(block % 3) + ".vlx")).string();
+        std::vector<std::unique_ptr<Figure>> saved;
+        for (const auto& f : dlg.m_figures) saved.push_back(std::make_unique<Figure>(*f));
+        Run("file " + path);
+        Click(IDC_SAVE);
+        Run("file " + path);
+        Click(IDC_OPEN);
+        ASSERT_TRUE(SameSet(saved, dlg.m_figures)) << "block " << block;
+        ASSERT_TRUE(host.FileErrors().empty()) << host.FileErrors().front();
+    }
+
+    void RunBlock(int block, bool training) {
+        PressRandomizer();
+        if (training) StartTraining();
+        if (HasFatalFailure()) return;
+        for (int tick = 1; tick <= kBlockTicks && !HasFatalFailure(); ++tick) {
+            Run("tick " + std::to_string(CORE_TIMER_ID));
+            if (!training) continue;
+            if (tick % kTrainingPeriodTicks == 0) Run("tick " + std::to_string(TRAINING_TIMER_ID));
+            if (tick % kReleasePeriodTicks == 0) ScoredRelease();
+        }
+        if (training) Click(IDC_FORCE_TRAINING);
+        SaveAndOpen(block);
+    }
+
+    automate::HeadlessHost host{20240613u};
+    CNovastarDlg dlg;
+    std::mt19937 random{7};
+    const fs::path folder = fs::temp_directory_path() / ("vorlix-soak-" + std::to_string(getpid()));
+    int scored = 0;
+};
+
+TEST_F(Soak, TwoHundredThousandTicksStayFlat) {
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int kBlocks = kTicks / kBlockTicks;
+    long firstQuarter = 0;
+    int trainingBlocks = 0;
+    const long paintsBefore = static_cast<long>(dlg.PaintCount());
+    for (int block = 0; block < kBlocks && !HasFatalFailure(); ++block) {
+        const bool training = block % 4 == 1;
+        trainingBlocks += training;
+        RunBlock(block, training);
+        if (block + 1 == kBlocks / 4) firstQuarter = ResidentBytes();
+    }
+    if (HasFatalFailure()) return;
+    const long lastQuarter = ResidentBytes();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    RecordProperty("residentFirstQuarterKiB", static_cast<int>(firstQuarter / 1024));
+    RecordProperty("residentLastQuarterKiB", static_cast<int>(lastQuarter / 1024));
+    RecordProperty("seconds", static_cast<int>(seconds));
+    std::printf("soak: %.0f s, %ld paints, %d scored releases, resident %ld KiB after the first "
+                "quarter and %ld KiB at the end\n",
+                seconds, static_cast<long>(dlg.PaintCount()) - paintsBefore, scored,
+                firstQuarter / 1024, lastQuarter / 1024);
+
+    EXPECT_EQ(scored, trainingBlocks * kBlockTicks / kReleasePeriodTicks);
+    EXPECT_GT(firstQuarter, 0);
+    EXPECT_LE(lastQuarter - firstQuarter, kResidentToleranceBytes);
+    EXPECT_FALSE(dlg.HasEnded());
+}
+
+}  // namespace
