@@ -172,14 +172,13 @@ TEST_P(ExtremeWord, PaintsTicksAndScoresQuickly) {
     program.CheckPaintTime();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, ExtremeWord,
-    ::testing::Combine(::testing::Range<std::size_t>(0, kFigureWords),
-                       ::testing::Range<std::size_t>(0, std::size(kValues))),
-    [](const ::testing::TestParamInfo<ExtremeWord::ParamType>& info) {
-        return std::string(kFigureWordNames[std::get<0>(info.param)]) + "_" +
-               kValueNames[std::get<1>(info.param)];
-    });
+INSTANTIATE_TEST_SUITE_P(Words, ExtremeWord,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, kFigureWords),
+                                            ::testing::Range<std::size_t>(0, std::size(kValues))),
+                         [](const ::testing::TestParamInfo<ExtremeWord::ParamType>& info) {
+                             return std::string(kFigureWordNames[std::get<0>(info.param)]) + "_" +
+                                    kValueNames[std::get<1>(info.param)];
+                         });
 
 // ---- Random records ----
 
@@ -217,8 +216,8 @@ TEST(ExtremeRecords, RandomRecordsPaintTickAndScoreQuickly) {
 
 // ---- Absurd numbers typed into the panel's edits ----
 
-const char* const kAbsurdTexts[] = {"2147483647", "-2147483648", "99999999999", "-0",
-                                     "1e9",        "  12  ",      ""};
+const char* const kAbsurdTexts[] = {
+    "2147483647", "-2147483648", "99999999999", "-0", "1e9", "  12  ", ""};
 
 class AbsurdEdit : public ::testing::TestWithParam<int> {};
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
@@ -24,15 +25,16 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kTicks = 200'000;
-constexpr int kBlockTicks = 5'000;  // the Randomizer is pressed at the start of every block
+constexpr int kBlockTicks = 5'000;       // the Randomizer is pressed at the start of every block
 constexpr int kTrainingPeriodTicks = 4;  // 100 ms of training timer to 25 ms of core timer
 constexpr int kReleasePeriodTicks = 100;
 
 // Resident memory may grow this much from the end of the first quarter to the end of the last.
 // By the first quarter every allocation the session makes has been made many times over (fonts
-// and glyphs laid out, the allocators' pools and the sanitizer's quarantine filled), so what is
-// left is page-level noise of the allocators, well under a megabyte in our runs. A leak of a
-// single small block per tick would add several megabytes over the last three quarters.
+// and glyphs laid out, the allocators' pools filled), so what is left is the allocators' page-level
+// noise: under 100 KiB in the ordinary build and under 1 MiB under the sanitizers in our runs
+// (their quarantine is capped for this test, see CMakeLists.txt). Keeping one small block per
+// tick adds about 6 MB over the last three quarters.
 constexpr long kResidentToleranceBytes = 2L << 20;
 
 long ResidentBytes() {
@@ -124,26 +126,27 @@ protected:
 TEST_F(Soak, TwoHundredThousandTicksStayFlat) {
     const auto start = std::chrono::steady_clock::now();
     constexpr int kBlocks = kTicks / kBlockTicks;
-    long firstQuarter = 0;
+    std::vector<long> quarters;  // resident bytes at the end of each quarter
     int trainingBlocks = 0;
     const long paintsBefore = static_cast<long>(dlg.PaintCount());
     for (int block = 0; block < kBlocks && !HasFatalFailure(); ++block) {
         const bool training = block % 4 == 1;
         trainingBlocks += training;
         RunBlock(block, training);
-        if (block + 1 == kBlocks / 4) firstQuarter = ResidentBytes();
+        if ((block + 1) % (kBlocks / 4) == 0) quarters.push_back(ResidentBytes());
     }
     if (HasFatalFailure()) return;
-    const long lastQuarter = ResidentBytes();
+    const long firstQuarter = quarters.front();
+    const long lastQuarter = quarters.back();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     RecordProperty("residentFirstQuarterKiB", static_cast<int>(firstQuarter / 1024));
     RecordProperty("residentLastQuarterKiB", static_cast<int>(lastQuarter / 1024));
     RecordProperty("seconds", static_cast<int>(seconds));
-    std::printf("soak: %.0f s, %ld paints, %d scored releases, resident %ld KiB after the first "
-                "quarter and %ld KiB at the end\n",
-                seconds, static_cast<long>(dlg.PaintCount()) - paintsBefore, scored,
-                firstQuarter / 1024, lastQuarter / 1024);
+    std::printf("soak: %.0f s, %ld paints, %d scored releases, resident KiB after each quarter:",
+                seconds, static_cast<long>(dlg.PaintCount()) - paintsBefore, scored);
+    for (long bytes : quarters) std::printf(" %ld", bytes / 1024);
+    std::printf("\n");
 
     EXPECT_EQ(scored, trainingBlocks * kBlockTicks / kReleasePeriodTicks);
     EXPECT_GT(firstQuarter, 0);
