@@ -3,20 +3,19 @@
 // pixel spans by Raster.h, which keeps the classic rules of win/Surface.h exactly (aliased, no end
 // pixel, boxes with their right and bottom outside) and works only inside the visible area, so
 // any 32-bit coordinate or pen width draws quickly. The painter's transform must be the identity.
-// On a 32-bit QImage with a rectangular clip the spans are written straight into its pixels,
-// which spares QPainter's cost per rectangle; elsewhere they go through QPainter::drawRects.
+// On a 32-bit QImage with a rectangular clip everything is written straight into its pixels
+// (ImagePixels.h); elsewhere spans go through QPainter::drawRects and labels through drawImage.
+// Labels are drawn once for the process and copied from then on; glyphs stay inside their cell.
 
-#include <QBrush>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
-#include <QPen>
-#include <QStaticText>
-#include <cstdint>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "qt/surface/ImagePixels.h"
 #include "win/Surface.h"
 
 namespace qtsurface {
@@ -38,35 +37,22 @@ public:
     void Ellipse(int left, int top, int right, int bottom) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
-    void SelectLabelFont() override;
+    void SelectLabelFont() override {}
     win::Size GetTextExtent(const std::string& text) override;
     void TextOut(int x, int y, const std::string& text) override;
 
 private:
-    // A text laid out once in the label font; a pass draws the same few labels many times.
-    struct LabelText {
-        win::Size extent;
-        QStaticText glyphs;
-    };
-    const LabelText& Label(const std::string& text);
-
     // Paints the collected spans in the colour and empties the list, keeping its storage.
-    void FlushSpans(const QBrush& brush);
+    void FlushSpans(QRgb rgb);
 
     QPainter& m_painter;
     QRect m_visible;
-    QImage* m_pixels = nullptr;  // the painter's picture, when spans may be written into it
-    const QPen m_noPen{Qt::NoPen};
-    const QPen m_textPen{Qt::black};
-    const QBrush m_whiteBrush{Qt::white};
-    QBrush m_penBrush{Qt::black};
+    std::optional<ImagePixels> m_pixels;  // when the painter's picture may be written directly
     int m_penWidth = 1;
+    QRgb m_penRgb = 0xFF000000;
     bool m_whiteFill = false;
-    const QFont m_labelFont = LabelFont();
-    const QFontMetrics m_labelMetrics{m_labelFont};
     win::Point m_position;
     std::vector<QRect> m_spans;
-    std::map<std::string, LabelText> m_labels;
 };
 
 }  // namespace qtsurface

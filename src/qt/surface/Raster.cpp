@@ -113,47 +113,67 @@ PixelRow FillRow(const IdealEllipse& e, std::int64_t y) {
 
 }  // namespace
 
-void RasterThinLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                    std::int64_t y1, std::vector<QRect>& out) {
+ThinLineRun ClipThinLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                         std::int64_t y1) {
     const std::int64_t dx = x1 - x0, dy = y1 - y0;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
     const std::int64_t steps = xMajor ? std::llabs(dx) : std::llabs(dy);
-    if (steps == 0) return;
+    if (steps == 0) return {};
     const std::int64_t major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
-    const std::int64_t majorDir = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const std::int64_t minorDir = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const int majorDir = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int minorDir = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const std::int64_t minorRun = xMajor ? std::llabs(dy) : std::llabs(dx);
     const std::int64_t majorLo = xMajor ? visible.left() : visible.top();
     const std::int64_t majorHi = xMajor ? visible.right() : visible.bottom();
     const std::int64_t minorLo = xMajor ? visible.top() : visible.left();
     const std::int64_t minorHi = xMajor ? visible.bottom() : visible.right();
 
-    // Only the steps whose major coordinate is visible; the end pixel (step `steps`) never is.
-    std::int64_t first = majorDir > 0 ? majorLo - major0 : major0 - majorHi;
-    std::int64_t last = majorDir > 0 ? majorHi - major0 : major0 - majorLo;
-    first = std::max<std::int64_t>(first, 0);
-    last = std::min(last, steps - 1);
-    if (first > last) return;
+    // The steps t whose major coordinate is visible; the end pixel (step `steps`) never is.
+    __int128 first = std::max<std::int64_t>(majorDir > 0 ? majorLo - major0 : major0 - majorHi, 0);
+    __int128 last = std::min(majorDir > 0 ? majorHi - major0 : major0 - majorLo, steps - 1);
+    // The minor offset after t steps, q(t) = floor((2 t minorRun + steps) / (2 steps)), never
+    // falls as t grows: keep the steps whose offset lies in the visible band [qLo, qHi].
+    const __int128 qLo = minorDir > 0 ? minorLo - minor0 : minor0 - minorHi;
+    const __int128 qHi = minorDir > 0 ? minorHi - minor0 : minor0 - minorLo;
+    if (minorRun == 0) {
+        if (qLo > 0 || qHi < 0) return {};
+    } else {
+        const __int128 twoRun = 2 * static_cast<__int128>(minorRun);
+        if (qLo > 0) first = std::max(first, (steps * (2 * qLo - 1) + twoRun - 1) / twoRun);
+        if (qHi < 0) return {};
+        last = std::min(last, (steps * (2 * qHi + 1) - 1) / twoRun);
+    }
+    if (first > last) return {};
 
-    // The minor offset after t steps is floor((2 t minorRun + steps) / (2 steps)), kept as a
-    // quotient and remainder; the first one needs 128 bits since t and minorRun reach 2^32.
+    // Both coordinates of every kept step are visible, so they fit in an int from here on.
     const std::int64_t twoSteps = 2 * steps;
-    const __int128 start = static_cast<__int128>(2) * first * minorRun + steps;
-    std::int64_t q = static_cast<std::int64_t>(start / twoSteps);
-    std::int64_t r = static_cast<std::int64_t>(start % twoSteps);
-    for (std::int64_t t = first; t <= last; ++t) {
-        const std::int64_t minor = minor0 + minorDir * q;
-        if (minor >= minorLo && minor <= minorHi) {
-            const std::int64_t major = major0 + majorDir * t;
-            if (xMajor)
-                AddSpan(visible, minor, major, major, out);
-            else
-                AddSpan(visible, major, minor, minor, out);
-        }
-        r += 2 * minorRun;
-        if (r >= twoSteps) {
-            r -= twoSteps;
-            ++q;
+    const __int128 start = 2 * first * minorRun + steps;
+    const std::int64_t q = static_cast<std::int64_t>(start / twoSteps);
+    const int major = static_cast<int>(major0 + majorDir * static_cast<std::int64_t>(first));
+    const int minor = static_cast<int>(minor0 + minorDir * q);
+    ThinLineRun run;
+    run.x = xMajor ? major : minor;
+    run.y = xMajor ? minor : major;
+    run.count = static_cast<int>(last - first + 1);
+    (xMajor ? run.majorX : run.majorY) = majorDir;
+    (xMajor ? run.minorY : run.minorX) = minorDir;
+    run.error = static_cast<std::int64_t>(start % twoSteps);
+    run.errorStep = 2 * minorRun;
+    run.errorLimit = twoSteps;
+    return run;
+}
+
+void RasterThinLine(const QRect& visible, const ThinLineRun& run, std::vector<QRect>& out) {
+    std::int64_t x = run.x, y = run.y, error = run.error;
+    for (int i = 0; i < run.count; ++i) {
+        AddSpan(visible, y, x, x, out);
+        x += run.majorX;
+        y += run.majorY;
+        error += run.errorStep;
+        if (error >= run.errorLimit) {
+            error -= run.errorLimit;
+            x += run.minorX;
+            y += run.minorY;
         }
     }
 }

@@ -14,10 +14,24 @@
 
 namespace qtsurface {
 
-// A line from (x0, y0) to (x1, y1) one pixel wide, without its end pixel. Each step along the
-// longer axis sets one pixel, the shorter axis rounding half away from the start.
-void RasterThinLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                    std::int64_t y1, std::vector<QRect>& out);
+// The visible pixels of a line from (x0, y0) to (x1, y1) one pixel wide, without its end pixel.
+// Each step along the longer (major) axis sets one pixel, the shorter (minor) axis rounding half
+// away from the start. The run starts at its first visible pixel and every one of its `count`
+// pixels is visible, so whoever draws it needs no check per pixel: after each pixel, step along
+// the major axis, add errorStep to error and, when it reaches errorLimit, subtract that and step
+// along the minor axis.
+struct ThinLineRun {
+    int x = 0, y = 0;
+    int count = 0;
+    int majorX = 0, majorY = 0;  // the step along the major axis, one of them 0
+    int minorX = 0, minorY = 0;  // the step along the minor axis, one of them 0
+    std::int64_t error = 0, errorStep = 0, errorLimit = 1;
+};
+ThinLineRun ClipThinLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                         std::int64_t y1);
+
+// The run's pixels as spans, a row's neighbours joined.
+void RasterThinLine(const QRect& visible, const ThinLineRun& run, std::vector<QRect>& out);
 
 // A line `width` pixels wide (width > 1) centred on the ideal line, with round ends: every pixel
 // within width / 2 of the segment. Even widths sample half a pixel down and right so that they
