@@ -21,6 +21,16 @@ struct Interval {
     }
 };
 
+// floor and ceil of values well inside 64 bits, inline rather than through the library.
+std::int64_t Floor(double v) {
+    const auto i = static_cast<std::int64_t>(v);
+    return static_cast<double>(i) > v ? i - 1 : i;
+}
+std::int64_t Ceil(double v) {
+    const auto i = static_cast<std::int64_t>(v);
+    return static_cast<double>(i) < v ? i + 1 : i;
+}
+
 // Appends pixels first ... last of row y, clipped to the visible rectangle; joins the previous
 // span when they touch on the same row.
 void AddSpan(const QRect& visible, std::int64_t y, std::int64_t first, std::int64_t last,
@@ -46,9 +56,14 @@ void AddInterval(const QRect& visible, std::int64_t y, const Interval& i, double
                  std::vector<QRect>& out) {
     if (i.Empty()) return;
     // Clamp before converting so that far-away or infinite ends stay representable.
-    const double lo = std::max(std::ceil(i.lo - offset), visible.left() - 1.0);
-    const double hi = std::min(std::floor(i.hi - offset), visible.right() + 1.0);
-    AddSpan(visible, y, static_cast<std::int64_t>(lo), static_cast<std::int64_t>(hi), out);
+    const double left = visible.left() - 1.0, right = visible.right() + 1.0;
+    AddSpan(visible, y, Ceil(std::clamp(i.lo - offset, left, right)),
+            Floor(std::clamp(i.hi - offset, left, right)), out);
+}
+
+bool Inside(const QRect& visible, std::int64_t x, std::int64_t y) {
+    return x >= visible.left() && x <= visible.right() && y >= visible.top() &&
+           y <= visible.bottom();
 }
 
 // Rows first ... last of a shape, limited to the visible rows.
@@ -57,8 +72,8 @@ struct RowRange {
     std::int64_t last;
 };
 RowRange VisibleRows(const QRect& visible, double top, double bottom) {
-    return {static_cast<std::int64_t>(std::max(std::ceil(top), visible.top() - 1.0)),
-            static_cast<std::int64_t>(std::min(std::floor(bottom), visible.bottom() + 1.0))};
+    const double first = visible.top() - 1.0, last = visible.bottom() + 1.0;
+    return {Ceil(std::clamp(top, first, last)), Floor(std::clamp(bottom, first, last))};
 }
 
 // The values u with c * u in [lo, hi].
@@ -107,8 +122,7 @@ struct PixelRow {
 PixelRow FillRow(const IdealEllipse& e, std::int64_t y) {
     const Interval i = EllipseRow(e, e.a + 0.5, e.b + 0.5, static_cast<double>(y));
     if (i.Empty()) return {};
-    return {static_cast<std::int64_t>(std::ceil(i.lo)),
-            static_cast<std::int64_t>(std::floor(i.hi))};
+    return {Ceil(i.lo), Floor(i.hi)};
 }
 
 }  // namespace
@@ -123,32 +137,39 @@ ThinLineRun ClipThinLine(const QRect& visible, std::int64_t x0, std::int64_t y0,
     const int majorDir = (xMajor ? dx : dy) < 0 ? -1 : 1;
     const int minorDir = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const std::int64_t minorRun = xMajor ? std::llabs(dy) : std::llabs(dx);
-    const std::int64_t majorLo = xMajor ? visible.left() : visible.top();
-    const std::int64_t majorHi = xMajor ? visible.right() : visible.bottom();
-    const std::int64_t minorLo = xMajor ? visible.top() : visible.left();
-    const std::int64_t minorHi = xMajor ? visible.bottom() : visible.right();
 
-    // The steps t whose major coordinate is visible; the end pixel (step `steps`) never is.
-    __int128 first = std::max<std::int64_t>(majorDir > 0 ? majorLo - major0 : major0 - majorHi, 0);
-    __int128 last = std::min(majorDir > 0 ? majorHi - major0 : major0 - majorLo, steps - 1);
-    // The minor offset after t steps, q(t) = floor((2 t minorRun + steps) / (2 steps)), never
-    // falls as t grows: keep the steps whose offset lies in the visible band [qLo, qHi].
-    const __int128 qLo = minorDir > 0 ? minorLo - minor0 : minor0 - minorHi;
-    const __int128 qHi = minorDir > 0 ? minorHi - minor0 : minor0 - minorLo;
-    if (minorRun == 0) {
-        if (qLo > 0 || qHi < 0) return {};
-    } else {
-        const __int128 twoRun = 2 * static_cast<__int128>(minorRun);
-        if (qLo > 0) first = std::max(first, (steps * (2 * qLo - 1) + twoRun - 1) / twoRun);
-        if (qHi < 0) return {};
-        last = std::min(last, (steps * (2 * qHi + 1) - 1) / twoRun);
+    // The steps t to draw: all but the end pixel (step `steps`) when both ends are visible, as
+    // every pixel lies between them; else only those visible on both axes.
+    __int128 first = 0, last = steps - 1;
+    if (!Inside(visible, x0, y0) || !Inside(visible, x1, y1)) {
+        const std::int64_t majorLo = xMajor ? visible.left() : visible.top();
+        const std::int64_t majorHi = xMajor ? visible.right() : visible.bottom();
+        const std::int64_t minorLo = xMajor ? visible.top() : visible.left();
+        const std::int64_t minorHi = xMajor ? visible.bottom() : visible.right();
+        first = std::max<std::int64_t>(majorDir > 0 ? majorLo - major0 : major0 - majorHi, 0);
+        last = std::min(majorDir > 0 ? majorHi - major0 : major0 - majorLo, steps - 1);
+        // The minor offset after t steps, q(t) = floor((2 t minorRun + steps) / (2 steps)),
+        // never falls as t grows: keep the steps whose offset lies in the visible band.
+        const __int128 qLo = minorDir > 0 ? minorLo - minor0 : minor0 - minorHi;
+        const __int128 qHi = minorDir > 0 ? minorHi - minor0 : minor0 - minorLo;
+        if (qHi < 0 || (minorRun == 0 && qLo > 0)) return {};
+        if (minorRun != 0) {
+            const __int128 twoRun = 2 * static_cast<__int128>(minorRun);
+            if (qLo > 0) first = std::max(first, (steps * (2 * qLo - 1) + twoRun - 1) / twoRun);
+            last = std::min(last, (steps * (2 * qHi + 1) - 1) / twoRun);
+        }
+        if (first > last) return {};
     }
-    if (first > last) return {};
 
-    // Both coordinates of every kept step are visible, so they fit in an int from here on.
+    // q(first) as a quotient and remainder; both coordinates of every kept step are visible,
+    // so they fit in an int from here on.
     const std::int64_t twoSteps = 2 * steps;
-    const __int128 start = 2 * first * minorRun + steps;
-    const std::int64_t q = static_cast<std::int64_t>(start / twoSteps);
+    std::int64_t q = 0, error = steps;
+    if (first > 0) {
+        const __int128 start = 2 * first * minorRun + steps;
+        q = static_cast<std::int64_t>(start / twoSteps);
+        error = static_cast<std::int64_t>(start % twoSteps);
+    }
     const int major = static_cast<int>(major0 + majorDir * static_cast<std::int64_t>(first));
     const int minor = static_cast<int>(minor0 + minorDir * q);
     ThinLineRun run;
@@ -157,7 +178,7 @@ ThinLineRun ClipThinLine(const QRect& visible, std::int64_t x0, std::int64_t y0,
     run.count = static_cast<int>(last - first + 1);
     (xMajor ? run.majorX : run.majorY) = majorDir;
     (xMajor ? run.minorY : run.minorX) = minorDir;
-    run.error = static_cast<std::int64_t>(start % twoSteps);
+    run.error = error;
     run.errorStep = 2 * minorRun;
     run.errorLimit = twoSteps;
     return run;
