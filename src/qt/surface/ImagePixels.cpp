@@ -7,8 +7,8 @@ namespace qtsurface {
 
 ImagePixels::ImagePixels(QImage& image) : m_bits(image.bits()), m_stride(image.bytesPerLine()) {}
 
-void ImagePixels::FillSpans(const std::vector<QRect>& spans, QRgb rgb) {
-    for (const QRect& span : spans) std::fill_n(Pixel(span.x(), span.y()), span.width(), rgb);
+void ImagePixels::Span(int y, int first, int last) {
+    std::fill(Pixel(first, y), Pixel(last, y) + 1, m_rgb);
 }
 
 void ImagePixels::DrawThinLine(const ThinLineRun& run, QRgb rgb) {

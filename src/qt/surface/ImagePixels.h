@@ -5,18 +5,19 @@
 
 #include <QImage>
 #include <QRect>
-#include <vector>
 
 #include "qt/surface/Raster.h"
 
 namespace qtsurface {
 
-class ImagePixels {
+class ImagePixels final : public SpanSink {
 public:
     // Takes the image's pixels once; the image must outlive this and keep its size.
     explicit ImagePixels(QImage& image);
 
-    void FillSpans(const std::vector<QRect>& spans, QRgb rgb);
+    // The colour of the spans from now on.
+    void SetColor(QRgb rgb) { m_rgb = rgb; }
+    void Span(int y, int first, int last) override;
     void DrawThinLine(const ThinLineRun& run, QRgb rgb);
     // Copies the part of `cell` that lands in `area` (image coordinates) with its corner at
     // `corner`; `area` must lie inside both the image and the cell placed there.
@@ -29,6 +30,7 @@ private:
 
     uchar* m_bits;
     qsizetype m_stride;
+    QRgb m_rgb = 0xFF000000;
 };
 
 }  // namespace qtsurface

@@ -76,11 +76,15 @@ PainterSurface::PainterSurface(QPainter& painter) : m_painter(painter) {
     const QPaintDevice* device = m_painter.device();
     m_visible = QRect(0, 0, device->width(), device->height());
     if (m_painter.hasClipping()) m_visible &= m_painter.clipBoundingRect().toAlignedRect();
-    // A shape never needs more spans than two a row, or one a column for a thin line.
-    m_spans.reserve(2 * static_cast<std::size_t>(m_visible.width() + m_visible.height()) + 4);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setPen(Qt::NoPen);
-    if (QImage* image = DirectPixels(m_painter)) m_pixels.emplace(*image);
+    if (QImage* image = DirectPixels(m_painter)) {
+        m_pixels.emplace(*image);
+        return;
+    }
+    // A shape never needs more spans than two a row, or one a column for a thin line.
+    m_spans.spans.reserve(2 * static_cast<std::size_t>(m_visible.width() + m_visible.height()) +
+                          4);
 }
 
 void PainterSurface::SelectPen(int width, win::ColorRef color) {
@@ -95,11 +99,11 @@ void PainterSurface::SelectFill(bool white) {
 void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
     const EllipseBox box{left, top, right, bottom};
     if (m_whiteFill) {
-        RasterEllipseFill(m_visible, box, m_spans);
-        FlushSpans(kWhite);
+        RasterEllipseFill(m_visible, box, StartShape(kWhite));
+        FinishShape();
     }
-    RasterEllipseOutline(m_visible, box, m_penWidth, m_spans);
-    FlushSpans(m_penRgb);
+    RasterEllipseOutline(m_visible, box, m_penWidth, StartShape(m_penRgb));
+    FinishShape();
 }
 
 void PainterSurface::MoveTo(int x, int y) {
@@ -111,16 +115,16 @@ void PainterSurface::LineTo(int x, int y) {
     m_position = {x, y};
     if (from == m_position) return;
     if (m_penWidth > 1) {
-        RasterWideLine(m_visible, from.x, from.y, x, y, m_penWidth, m_spans);
-        FlushSpans(m_penRgb);
+        RasterWideLine(m_visible, from.x, from.y, x, y, m_penWidth, StartShape(m_penRgb));
+        FinishShape();
         return;
     }
     const ThinLineRun run = ClipThinLine(m_visible, from.x, from.y, x, y);
     if (m_pixels) {
         m_pixels->DrawThinLine(run, m_penRgb);
     } else {
-        RasterThinLine(m_visible, run, m_spans);
-        FlushSpans(m_penRgb);
+        RasterThinLine(run, StartShape(m_penRgb));
+        FinishShape();
     }
 }
 
@@ -146,15 +150,21 @@ void PainterSurface::TextOut(int x, int y, const std::string& text) {
         m_painter.drawImage(area.topLeft(), label.cell, area.translated(-x, -y));
 }
 
-void PainterSurface::FlushSpans(QRgb rgb) {
-    if (m_spans.empty()) return;
+SpanSink& PainterSurface::StartShape(QRgb rgb) {
     if (m_pixels) {
-        m_pixels->FillSpans(m_spans, rgb);
-    } else {
-        m_painter.setBrush(QColor::fromRgb(rgb));
-        m_painter.drawRects(m_spans.data(), static_cast<int>(m_spans.size()));
+        m_pixels->SetColor(rgb);
+        return *m_pixels;
     }
-    m_spans.clear();
+    m_spansRgb = rgb;
+    return m_spans;
+}
+
+void PainterSurface::FinishShape() {
+    std::vector<QRect>& spans = m_spans.spans;
+    if (spans.empty()) return;
+    m_painter.setBrush(QColor::fromRgb(m_spansRgb));
+    m_painter.drawRects(spans.data(), static_cast<int>(spans.size()));
+    spans.clear();
 }
 
 }  // namespace qtsurface

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "qt/surface/ImagePixels.h"
 #include "win/Surface.h"
@@ -42,8 +41,10 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
 
 private:
-    // Paints the collected spans in the colour and empties the list, keeping its storage.
-    void FlushSpans(QRgb rgb);
+    // Where the spans of one shape in the colour go; FinishShape paints them when they were
+    // collected rather than written.
+    SpanSink& StartShape(QRgb rgb);
+    void FinishShape();
 
     QPainter& m_painter;
     QRect m_visible;
@@ -52,7 +53,8 @@ private:
     QRgb m_penRgb = 0xFF000000;
     bool m_whiteFill = false;
     win::Point m_position;
-    std::vector<QRect> m_spans;
+    SpanList m_spans;  // a shape's spans for the painter, when they are not written directly
+    QRgb m_spansRgb = 0;
 };
 
 }  // namespace qtsurface

@@ -1,6 +1,7 @@
 #include "qt/surface/Raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -31,29 +32,19 @@ std::int64_t Ceil(double v) {
     return static_cast<double>(i) < v ? i + 1 : i;
 }
 
-// Appends pixels first ... last of row y, clipped to the visible rectangle; joins the previous
-// span when they touch on the same row.
+// Hands pixels first ... last of row y, clipped to the visible rectangle, to the sink.
 void AddSpan(const QRect& visible, std::int64_t y, std::int64_t first, std::int64_t last,
-             std::vector<QRect>& out) {
+             SpanSink& out) {
     if (y < visible.top() || y > visible.bottom()) return;
     first = std::max<std::int64_t>(first, visible.left());
     last = std::min<std::int64_t>(last, visible.right());
-    if (first > last) return;
-    if (!out.empty()) {
-        QRect& prev = out.back();
-        if (prev.top() == y && first <= prev.right() + 1 && last >= prev.left() - 1) {
-            prev.setLeft(std::min<int>(prev.left(), static_cast<int>(first)));
-            prev.setRight(std::max<int>(prev.right(), static_cast<int>(last)));
-            return;
-        }
-    }
-    out.emplace_back(static_cast<int>(first), static_cast<int>(y),
-                     static_cast<int>(last - first + 1), 1);
+    if (first <= last)
+        out.Span(static_cast<int>(y), static_cast<int>(first), static_cast<int>(last));
 }
 
 // The pixel columns whose centres, shifted by `offset`, lie in the interval (closed).
 void AddInterval(const QRect& visible, std::int64_t y, const Interval& i, double offset,
-                 std::vector<QRect>& out) {
+                 SpanSink& out) {
     if (i.Empty()) return;
     // Clamp before converting so that far-away or infinite ends stay representable.
     const double left = visible.left() - 1.0, right = visible.right() + 1.0;
@@ -64,16 +55,6 @@ void AddInterval(const QRect& visible, std::int64_t y, const Interval& i, double
 bool Inside(const QRect& visible, std::int64_t x, std::int64_t y) {
     return x >= visible.left() && x <= visible.right() && y >= visible.top() &&
            y <= visible.bottom();
-}
-
-// Rows first ... last of a shape, limited to the visible rows.
-struct RowRange {
-    std::int64_t first;
-    std::int64_t last;
-};
-RowRange VisibleRows(const QRect& visible, double top, double bottom) {
-    const double first = visible.top() - 1.0, last = visible.bottom() + 1.0;
-    return {Ceil(std::clamp(top, first, last)), Floor(std::clamp(bottom, first, last))};
 }
 
 // The values u with c * u in [lo, hi].
@@ -91,9 +72,21 @@ Interval DiscRow(double px, double py, double r, double y) {
     return {px - s, px + s};
 }
 
-// The ideal ellipse of a box, in pixel-centre coordinates.
+// Rows first ... last of a shape, limited to the visible rows.
+struct RowRange {
+    std::int64_t first;
+    std::int64_t last;
+};
+RowRange VisibleRows(const QRect& visible, double top, double bottom) {
+    const double first = visible.top() - 1.0, last = visible.bottom() + 1.0;
+    return {Ceil(std::clamp(top, first, last)), Floor(std::clamp(bottom, first, last))};
+}
+
+// The ideal ellipse of a box, in pixel-centre coordinates. Rows y and mirror - y lie equally far
+// above and below the centre, and the rows of every shape below are alike in them.
 struct IdealEllipse {
     double cx, cy, a, b;
+    std::int64_t mirror;  // 2 cy
 };
 
 bool IdealOf(const EllipseBox& box, IdealEllipse& e) {
@@ -101,8 +94,22 @@ bool IdealOf(const EllipseBox& box, IdealEllipse& e) {
     const std::int64_t top = std::min(box.top, box.bottom), bottom = std::max(box.top, box.bottom);
     if (left == right || top == bottom) return false;
     e = {(left + right - 1) / 2.0, (top + bottom - 1) / 2.0, (right - left - 1) / 2.0,
-         (bottom - top - 1) / 2.0};
+         (bottom - top - 1) / 2.0, top + bottom - 1};
     return true;
+}
+
+// The rows y <= mirror - y whose row or mirror row is among `rows`, as at most two runs, so that
+// each pair of alike rows is worked out once. A run with first > last is empty.
+std::array<RowRange, 2> UpperRows(const IdealEllipse& e, const RowRange& rows) {
+    const std::int64_t middle = e.mirror >= 0 ? e.mirror / 2 : -((1 - e.mirror) / 2);
+    const RowRange own{rows.first, std::min(rows.last, middle)};
+    const RowRange mirrored{e.mirror - rows.last, std::min(e.mirror - rows.first, middle)};
+    const bool joined = own.first <= own.last && mirrored.first <= mirrored.last &&
+                        mirrored.first <= own.last + 1 && own.first <= mirrored.last + 1;
+    if (joined)
+        return {RowRange{std::min(own.first, mirrored.first), std::max(own.last, mirrored.last)},
+                RowRange{1, 0}};
+    return {own, mirrored};
 }
 
 // Row Y of the ellipse centred like e with radii (a, b); empty for negative radii.
@@ -125,7 +132,34 @@ PixelRow FillRow(const IdealEllipse& e, std::int64_t y) {
     return {Ceil(i.lo), Floor(i.hi)};
 }
 
+// The thin outline in row y: the pixels of the filled row that touch a pixel outside the ellipse,
+// above, below or beside. Above and below may be swapped.
+void AddOutlineRow(const QRect& visible, std::int64_t y, const PixelRow& above,
+                   const PixelRow& row, const PixelRow& below, SpanSink& out) {
+    if (row.Empty()) return;
+    if (above.Empty() || below.Empty()) {
+        AddSpan(visible, y, row.first, row.last, out);
+        return;
+    }
+    const std::int64_t leftEnd = std::max(row.first, std::max(above.first, below.first) - 1);
+    const std::int64_t rightStart = std::min(row.last, std::min(above.last, below.last) + 1);
+    AddSpan(visible, y, row.first, leftEnd, out);
+    AddSpan(visible, y, rightStart, row.last, out);
+}
+
 }  // namespace
+
+void SpanList::Span(int y, int first, int last) {
+    if (!spans.empty()) {
+        QRect& prev = spans.back();
+        if (prev.top() == y && first <= prev.right() + 1 && last >= prev.left() - 1) {
+            prev.setLeft(std::min(prev.left(), first));
+            prev.setRight(std::max(prev.right(), last));
+            return;
+        }
+    }
+    spans.emplace_back(first, y, last - first + 1, 1);
+}
 
 ThinLineRun ClipThinLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
                          std::int64_t y1) {
@@ -184,10 +218,11 @@ ThinLineRun ClipThinLine(const QRect& visible, std::int64_t x0, std::int64_t y0,
     return run;
 }
 
-void RasterThinLine(const QRect& visible, const ThinLineRun& run, std::vector<QRect>& out) {
-    std::int64_t x = run.x, y = run.y, error = run.error;
+void RasterThinLine(const ThinLineRun& run, SpanSink& out) {
+    int x = run.x, y = run.y;
+    std::int64_t error = run.error;
     for (int i = 0; i < run.count; ++i) {
-        AddSpan(visible, y, x, x, out);
+        out.Span(y, x, x);
         x += run.majorX;
         y += run.majorY;
         error += run.errorStep;
@@ -200,7 +235,7 @@ void RasterThinLine(const QRect& visible, const ThinLineRun& run, std::vector<QR
 }
 
 void RasterWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                    std::int64_t y1, int width, std::vector<QRect>& out) {
+                    std::int64_t y1, int width, SpanSink& out) {
     const double radius = width / 2.0;
     const double offset = width % 2 == 0 ? 0.5 : 0.0;
     const double ax = static_cast<double>(x0), ay = static_cast<double>(y0);
@@ -228,40 +263,37 @@ void RasterWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std:
     }
 }
 
-void RasterEllipseFill(const QRect& visible, const EllipseBox& box, std::vector<QRect>& out) {
+void RasterEllipseFill(const QRect& visible, const EllipseBox& box, SpanSink& out) {
     IdealEllipse e;
     if (!IdealOf(box, e)) return;
     const RowRange rows = VisibleRows(visible, e.cy - e.b - 0.5, e.cy + e.b + 0.5);
-    for (std::int64_t y = rows.first; y <= rows.last; ++y) {
-        const PixelRow row = FillRow(e, y);
-        if (!row.Empty()) AddSpan(visible, y, row.first, row.last, out);
+    for (const RowRange& upper : UpperRows(e, rows)) {
+        for (std::int64_t y = upper.first; y <= upper.last; ++y) {
+            const PixelRow row = FillRow(e, y);
+            if (row.Empty()) continue;
+            AddSpan(visible, y, row.first, row.last, out);
+            if (e.mirror - y != y) AddSpan(visible, e.mirror - y, row.first, row.last, out);
+        }
     }
 }
 
 void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width,
-                          std::vector<QRect>& out) {
+                          SpanSink& out) {
     IdealEllipse e;
     if (!IdealOf(box, e)) return;
     if (width <= 1) {
-        // The pixels of the filled ellipse that touch a pixel outside it, above, below or beside.
         const RowRange rows = VisibleRows(visible, e.cy - e.b - 0.5, e.cy + e.b + 0.5);
-        PixelRow above = FillRow(e, rows.first - 1), row = FillRow(e, rows.first);
-        for (std::int64_t y = rows.first; y <= rows.last; ++y) {
-            const PixelRow below = FillRow(e, y + 1);
-            if (!row.Empty()) {
-                if (above.Empty() || below.Empty()) {
-                    AddSpan(visible, y, row.first, row.last, out);
-                } else {
-                    const std::int64_t leftEnd =
-                        std::max(row.first, std::max(above.first, below.first) - 1);
-                    const std::int64_t rightStart =
-                        std::min(row.last, std::min(above.last, below.last) + 1);
-                    AddSpan(visible, y, row.first, leftEnd, out);
-                    AddSpan(visible, y, rightStart, row.last, out);
-                }
+        for (const RowRange& upper : UpperRows(e, rows)) {
+            if (upper.first > upper.last) continue;
+            PixelRow above = FillRow(e, upper.first - 1), row = FillRow(e, upper.first);
+            for (std::int64_t y = upper.first; y <= upper.last; ++y) {
+                const PixelRow below = FillRow(e, y + 1);
+                // The mirror row has these above and below it the other way round.
+                AddOutlineRow(visible, y, above, row, below, out);
+                if (e.mirror - y != y) AddOutlineRow(visible, e.mirror - y, above, row, below, out);
+                above = row;
+                row = below;
             }
-            above = row;
-            row = below;
         }
         return;
     }

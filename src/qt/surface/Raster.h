@@ -5,14 +5,31 @@
 //
 // Every function works only on the rows and columns of the visible rectangle, so coordinates
 // anywhere in 32 bits and pens millions of pixels wide cost no more than a shape on screen.
-// Spans are appended to `out` as one-row rectangles; the caller clears it and reuses its storage,
-// so drawing allocates nothing once the buffer has grown to the largest shape.
+// Spans go to a sink as they are found: straight into a picture's pixels, or into a list.
 
 #include <QRect>
 #include <cstdint>
 #include <vector>
 
 namespace qtsurface {
+
+// Where a shape's spans go: pixels first ... last of row y, all visible, first <= last. A shape
+// may hand over a pixel twice.
+class SpanSink {
+public:
+    virtual void Span(int y, int first, int last) = 0;
+
+protected:
+    ~SpanSink() = default;
+};
+
+// Collects spans as one-row rectangles, for QPainter::drawRects, joining a span to the previous
+// one when they touch on the same row. The caller clears it and so reuses its storage.
+class SpanList final : public SpanSink {
+public:
+    void Span(int y, int first, int last) override;
+    std::vector<QRect> spans;
+};
 
 // The visible pixels of a line from (x0, y0) to (x1, y1) one pixel wide, without its end pixel.
 // Each step along the longer (major) axis sets one pixel, the shorter (minor) axis rounding half
@@ -30,14 +47,14 @@ struct ThinLineRun {
 ThinLineRun ClipThinLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
                          std::int64_t y1);
 
-// The run's pixels as spans, a row's neighbours joined.
-void RasterThinLine(const QRect& visible, const ThinLineRun& run, std::vector<QRect>& out);
+// The run's pixels, one span each.
+void RasterThinLine(const ThinLineRun& run, SpanSink& out);
 
 // A line `width` pixels wide (width > 1) centred on the ideal line, with round ends: every pixel
 // within width / 2 of the segment. Even widths sample half a pixel down and right so that they
 // cover exactly `width` rows or columns.
 void RasterWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                    std::int64_t y1, int width, std::vector<QRect>& out);
+                    std::int64_t y1, int width, SpanSink& out);
 
 // An ellipse box (left, top, right, bottom): right and bottom lie just outside the ellipse, and an
 // inverted box means the same ellipse as the box with its coordinates swapped.
@@ -46,11 +63,11 @@ struct EllipseBox {
 };
 
 // The inside of the ellipse, outline included.
-void RasterEllipseFill(const QRect& visible, const EllipseBox& box, std::vector<QRect>& out);
+void RasterEllipseFill(const QRect& visible, const EllipseBox& box, SpanSink& out);
 
 // The outline: one pixel wide for widths 0 and 1, else `width` pixels centred on the ideal
 // ellipse.
 void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width,
-                          std::vector<QRect>& out);
+                          SpanSink& out);
 
 }  // namespace qtsurface
