@@ -7,8 +7,14 @@ namespace qtsurface {
 
 ImagePixels::ImagePixels(QImage& image) : m_bits(image.bits()), m_stride(image.bytesPerLine()) {}
 
-void ImagePixels::Span(int y, int first, int last) {
-    std::fill(Pixel(first, y), Pixel(last, y) + 1, m_rgb);
+void ImagePixels::Take(const Span* spans, int count) {
+    for (const Span* span = spans; span != spans + count; ++span) {
+        // Most spans of thin outlines are a pixel or two, too short for a fill loop's set-up.
+        QRgb* p = Pixel(span->first, span->y);
+        QRgb* const end = p + (span->last - span->first) + 1;
+        do *p++ = m_rgb;
+        while (p != end);
+    }
 }
 
 void ImagePixels::DrawThinLine(const ThinLineRun& run, QRgb rgb) {
@@ -30,12 +36,11 @@ void ImagePixels::DrawThinLine(const ThinLineRun& run, QRgb rgb) {
 
 void ImagePixels::CopyCell(const QImage& cell, const QPoint& corner, const QRect& area) {
     const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb* from =
-            reinterpret_cast<const QRgb*>(cell.constScanLine(y - corner.y())) + area.left() -
-            corner.x();
+    const qsizetype cellStride = cell.bytesPerLine();
+    const uchar* from = cell.constBits() + (area.top() - corner.y()) * cellStride +
+                        (area.left() - corner.x()) * qsizetype{4};
+    for (int y = area.top(); y <= area.bottom(); ++y, from += cellStride)
         std::memcpy(Pixel(area.left(), y), from, bytes);
-    }
 }
 
 }  // namespace qtsurface

@@ -17,13 +17,13 @@ public:
 
     // The colour of the spans from now on.
     void SetColor(QRgb rgb) { m_rgb = rgb; }
-    void Span(int y, int first, int last) override;
     void DrawThinLine(const ThinLineRun& run, QRgb rgb);
     // Copies the part of `cell` that lands in `area` (image coordinates) with its corner at
     // `corner`; `area` must lie inside both the image and the cell placed there.
     void CopyCell(const QImage& cell, const QPoint& corner, const QRect& area);
 
 private:
+    void Take(const Span* spans, int count) override;
     QRgb* Pixel(int x, int y) const {
         return reinterpret_cast<QRgb*>(m_bits + y * m_stride) + x;
     }

@@ -2,12 +2,19 @@
 
 #include <QPaintDevice>
 #include <QStaticText>
-#include <functional>
-#include <map>
+#include <string>
+#include <unordered_map>
 
 #include "qt/surface/Raster.h"
 
 namespace qtsurface {
+
+// A label text in the label font: its extent and its cell, black on white.
+struct LabelCell {
+    std::string text;
+    win::Size extent;
+    QImage cell;
+};
 
 namespace {
 
@@ -32,16 +39,10 @@ QImage* DirectPixels(QPainter& painter) {
     return thirtyTwoBits && plain && rectangular ? image : nullptr;
 }
 
-// A label text in the label font: its extent and its cell, black on white.
-struct LabelCell {
-    win::Size extent;
-    QImage cell;
-};
-
 // A pass draws the same few label texts many times over, so each is laid out and drawn once for
 // the process. Painting happens on the GUI thread only.
 const LabelCell& CachedLabel(const std::string& text) {
-    static std::map<std::string, LabelCell, std::less<>> cells;
+    static std::unordered_map<std::string, LabelCell> cells;
     auto found = cells.find(text);
     if (found != cells.end()) return found->second;
     const QFont font = LabelFont();
@@ -56,7 +57,7 @@ const LabelCell& CachedLabel(const std::string& text) {
         painter.setPen(Qt::black);
         painter.drawStaticText(0, 0, glyphs);
     }
-    return cells.emplace(text, LabelCell{extent, std::move(cell)}).first->second;
+    return cells.emplace(text, LabelCell{text, extent, std::move(cell)}).first->second;
 }
 
 }  // namespace
@@ -128,12 +129,17 @@ void PainterSurface::LineTo(int x, int y) {
     }
 }
 
+const LabelCell& PainterSurface::Label(const std::string& text) {
+    if (!m_lastLabel || m_lastLabel->text != text) m_lastLabel = &CachedLabel(text);
+    return *m_lastLabel;
+}
+
 win::Size PainterSurface::GetTextExtent(const std::string& text) {
-    return CachedLabel(text).extent;
+    return Label(text).extent;
 }
 
 void PainterSurface::TextOut(int x, int y, const std::string& text) {
-    const LabelCell& label = CachedLabel(text);
+    const LabelCell& label = Label(text);
     // The visible part of the cell, worked out in 64 bits so that far-away labels stay far away.
     const std::int64_t left = std::max<std::int64_t>(x, m_visible.left());
     const std::int64_t top = std::max<std::int64_t>(y, m_visible.top());
@@ -160,6 +166,11 @@ SpanSink& PainterSurface::StartShape(QRgb rgb) {
 }
 
 void PainterSurface::FinishShape() {
+    if (m_pixels) {
+        m_pixels->Flush();
+        return;
+    }
+    m_spans.Flush();
     std::vector<QRect>& spans = m_spans.spans;
     if (spans.empty()) return;
     m_painter.setBrush(QColor::fromRgb(m_spansRgb));

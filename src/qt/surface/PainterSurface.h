@@ -26,6 +26,8 @@ QFont LabelFont(int dotsPerInch = 96);
 // A text's cell in the font of the metrics: its advance width and the font's height.
 win::Size TextExtent(const QFontMetrics& metrics, const std::string& text);
 
+struct LabelCell;
+
 class PainterSurface : public win::Surface {
 public:
     // Draws within the painter's clip, or its whole device when it does not clip.
@@ -41,10 +43,13 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
 
 private:
-    // Where the spans of one shape in the colour go; FinishShape paints them when they were
-    // collected rather than written.
+    // Where the spans of one shape in the colour go; FinishShape hands over the last of them and
+    // paints them when they were listed rather than written.
     SpanSink& StartShape(QRgb rgb);
     void FinishShape();
+    // The label of the text; a label's extent is asked for just before it is drawn, so the last
+    // one is kept at hand.
+    const LabelCell& Label(const std::string& text);
 
     QPainter& m_painter;
     QRect m_visible;
@@ -55,6 +60,7 @@ private:
     win::Point m_position;
     SpanList m_spans;  // a shape's spans for the painter, when they are not written directly
     QRgb m_spansRgb = 0;
+    const LabelCell* m_lastLabel = nullptr;
 };
 
 }  // namespace qtsurface

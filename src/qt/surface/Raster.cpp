@@ -39,7 +39,7 @@ void AddSpan(const QRect& visible, std::int64_t y, std::int64_t first, std::int6
     first = std::max<std::int64_t>(first, visible.left());
     last = std::min<std::int64_t>(last, visible.right());
     if (first <= last)
-        out.Span(static_cast<int>(y), static_cast<int>(first), static_cast<int>(last));
+        out.Add(static_cast<int>(y), static_cast<int>(first), static_cast<int>(last));
 }
 
 // The pixel columns whose centres, shifted by `offset`, lie in the interval (closed).
@@ -132,33 +132,62 @@ PixelRow FillRow(const IdealEllipse& e, std::int64_t y) {
     return {Ceil(i.lo), Floor(i.hi)};
 }
 
-// The thin outline in row y: the pixels of the filled row that touch a pixel outside the ellipse,
-// above, below or beside. Above and below may be swapped.
-void AddOutlineRow(const QRect& visible, std::int64_t y, const PixelRow& above,
-                   const PixelRow& row, const PixelRow& below, SpanSink& out) {
-    if (row.Empty()) return;
-    if (above.Empty() || below.Empty()) {
-        AddSpan(visible, y, row.first, row.last, out);
-        return;
+// The thin outline in a row: the pixels of the filled row that touch a pixel outside the
+// ellipse, above, below or beside. At most two spans; above and below may be swapped.
+struct OutlineRow {
+    PixelRow left, right;
+};
+OutlineRow ThinOutlineRow(const PixelRow& above, const PixelRow& row, const PixelRow& below) {
+    if (row.Empty() || above.Empty() || below.Empty()) return {row, {}};
+    return {{row.first, std::max(row.first, std::max(above.first, below.first) - 1)},
+            {std::min(row.last, std::min(above.last, below.last) + 1), row.last}};
+}
+
+// Hands a shape's spans to the sink, clipping them only when the shape may reach outside the
+// visible rectangle.
+class SpanWriter {
+public:
+    SpanWriter(const QRect& visible, bool clip, SpanSink& out)
+        : m_visible(visible), m_clip(clip), m_out(out) {}
+    void operator()(std::int64_t y, const PixelRow& row) {
+        if (row.Empty()) return;
+        if (m_clip)
+            AddSpan(m_visible, y, row.first, row.last, m_out);
+        else
+            m_out.Add(static_cast<int>(y), static_cast<int>(row.first),
+                      static_cast<int>(row.last));
     }
-    const std::int64_t leftEnd = std::max(row.first, std::max(above.first, below.first) - 1);
-    const std::int64_t rightStart = std::min(row.last, std::min(above.last, below.last) + 1);
-    AddSpan(visible, y, row.first, leftEnd, out);
-    AddSpan(visible, y, rightStart, row.last, out);
+
+private:
+    const QRect& m_visible;
+    const bool m_clip;
+    SpanSink& m_out;
+};
+
+// Whether the pixels of the box's ellipse may reach outside the visible rectangle: they lie
+// within its columns left ... right - 1 and rows top ... bottom - 1.
+bool MayLeave(const QRect& visible, const EllipseBox& box) {
+    return std::min(box.left, box.right) < visible.left() ||
+           std::max(box.left, box.right) - 1 > visible.right() ||
+           std::min(box.top, box.bottom) < visible.top() ||
+           std::max(box.top, box.bottom) - 1 > visible.bottom();
 }
 
 }  // namespace
 
-void SpanList::Span(int y, int first, int last) {
-    if (!spans.empty()) {
-        QRect& prev = spans.back();
-        if (prev.top() == y && first <= prev.right() + 1 && last >= prev.left() - 1) {
-            prev.setLeft(std::min(prev.left(), first));
-            prev.setRight(std::max(prev.right(), last));
-            return;
+void SpanList::Take(const Span* batch, int count) {
+    for (const Span* span = batch; span != batch + count; ++span) {
+        if (!spans.empty()) {
+            QRect& prev = spans.back();
+            if (prev.top() == span->y && span->first <= prev.right() + 1 &&
+                span->last >= prev.left() - 1) {
+                prev.setLeft(std::min(prev.left(), span->first));
+                prev.setRight(std::max(prev.right(), span->last));
+                continue;
+            }
         }
+        spans.emplace_back(span->first, span->y, span->last - span->first + 1, 1);
     }
-    spans.emplace_back(first, y, last - first + 1, 1);
 }
 
 ThinLineRun ClipThinLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
@@ -222,7 +251,7 @@ void RasterThinLine(const ThinLineRun& run, SpanSink& out) {
     int x = run.x, y = run.y;
     std::int64_t error = run.error;
     for (int i = 0; i < run.count; ++i) {
-        out.Span(y, x, x);
+        out.Add(y, x, x);
         x += run.majorX;
         y += run.majorY;
         error += run.errorStep;
@@ -283,14 +312,20 @@ void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width
     if (!IdealOf(box, e)) return;
     if (width <= 1) {
         const RowRange rows = VisibleRows(visible, e.cy - e.b - 0.5, e.cy + e.b + 0.5);
+        SpanWriter write(visible, MayLeave(visible, box), out);
         for (const RowRange& upper : UpperRows(e, rows)) {
             if (upper.first > upper.last) continue;
             PixelRow above = FillRow(e, upper.first - 1), row = FillRow(e, upper.first);
             for (std::int64_t y = upper.first; y <= upper.last; ++y) {
                 const PixelRow below = FillRow(e, y + 1);
                 // The mirror row has these above and below it the other way round.
-                AddOutlineRow(visible, y, above, row, below, out);
-                if (e.mirror - y != y) AddOutlineRow(visible, e.mirror - y, above, row, below, out);
+                const OutlineRow outline = ThinOutlineRow(above, row, below);
+                write(y, outline.left);
+                write(y, outline.right);
+                if (e.mirror - y != y) {
+                    write(e.mirror - y, outline.left);
+                    write(e.mirror - y, outline.right);
+                }
                 above = row;
                 row = below;
             }

@@ -8,27 +8,50 @@
 // Spans go to a sink as they are found: straight into a picture's pixels, or into a list.
 
 #include <QRect>
+#include <array>
 #include <cstdint>
 #include <vector>
 
 namespace qtsurface {
 
 // Where a shape's spans go: pixels first ... last of row y, all visible, first <= last. A shape
-// may hand over a pixel twice.
+// may hand over a pixel twice. Spans are collected and handed over a batch at a time, so that
+// shapes of many short spans cost little for each; whoever starts a shape calls Flush when the
+// raster function has returned.
 class SpanSink {
 public:
-    virtual void Span(int y, int first, int last) = 0;
+    struct Span {
+        int y, first, last;
+    };
+
+    void Add(int y, int first, int last) {
+        m_batch[m_count++] = {y, first, last};
+        if (m_count == kBatch) Flush();
+    }
+    void Flush() {
+        if (m_count == 0) return;
+        Take(m_batch.data(), m_count);
+        m_count = 0;
+    }
 
 protected:
     ~SpanSink() = default;
+    virtual void Take(const Span* spans, int count) = 0;
+
+private:
+    static constexpr int kBatch = 256;
+    std::array<Span, kBatch> m_batch;
+    int m_count = 0;
 };
 
 // Collects spans as one-row rectangles, for QPainter::drawRects, joining a span to the previous
 // one when they touch on the same row. The caller clears it and so reuses its storage.
 class SpanList final : public SpanSink {
 public:
-    void Span(int y, int first, int last) override;
     std::vector<QRect> spans;
+
+private:
+    void Take(const Span* batch, int count) override;
 };
 
 // The visible pixels of a line from (x0, y0) to (x1, y1) one pixel wide, without its end pixel.
