@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <set>
 
@@ -113,6 +115,43 @@ TEST_P(PainterSurfaceTest, ThinLinesLeaveOutTheirEndPixel) {
             s.LineTo(c.line.x2(), c.line.y2());
         });
         EXPECT_EQ(ColouredPixels(image), c.expected) << c.name;
+    }
+}
+
+TEST_P(PainterSurfaceTest, ThinLinesCutByTheClipKeepEveryVisiblePixel) {
+    // Lines from anywhere around the clip are cut once, not checked pixel by pixel; what stays
+    // must be exactly the visible part of the line the step rule gives.
+    const QRect clip(10, 8, 40, 25);
+    auto ruled = [&clip](const QLine& l) {
+        const int dx = l.dx(), dy = l.dy();
+        const bool xMajor = std::abs(dx) >= std::abs(dy);
+        const long long steps = xMajor ? std::abs(dx) : std::abs(dy);
+        const long long run = xMajor ? std::abs(dy) : std::abs(dx);
+        Pixels pixels;
+        for (long long t = 0; t < steps; ++t) {
+            const long long along = t, across = (2 * t * run + steps) / (2 * steps);
+            const int x = l.x1() + static_cast<int>((dx < 0 ? -1 : 1) * (xMajor ? along : across));
+            const int y = l.y1() + static_cast<int>((dy < 0 ? -1 : 1) * (xMajor ? across : along));
+            if (clip.contains(x, y)) pixels.insert({x, y});
+        }
+        return pixels;
+    };
+    std::uint32_t state = 12345;
+    auto next = [&state](int range) {
+        state = state * 214013u + 2531011u;
+        return static_cast<int>((state >> 16) % static_cast<std::uint32_t>(range)) - range / 3;
+    };
+    for (int i = 0; i < 150; ++i) {
+        const QLine line(next(90), next(75), next(90), next(75));
+        const QImage image = PaintOn(
+            60, 50,
+            [&line](win::Surface& s) {
+                s.SelectPen(1, 0);
+                s.MoveTo(line.x1(), line.y1());
+                s.LineTo(line.x2(), line.y2());
+            },
+            kWhite, clip);
+        ASSERT_EQ(ColouredPixels(image), ruled(line)) << "line " << i;
     }
 }
 

@@ -8,11 +8,12 @@ namespace qtsurface {
 ImagePixels::ImagePixels(QImage& image) : m_bits(image.bits()), m_stride(image.bytesPerLine()) {}
 
 void ImagePixels::Take(const Span* spans, int count) {
+    const QRgb rgb = m_rgb;  // a copy: the compiler cannot tell that the stores leave it alone
     for (const Span* span = spans; span != spans + count; ++span) {
         // Most spans of thin outlines are a pixel or two, too short for a fill loop's set-up.
         QRgb* p = Pixel(span->first, span->y);
         QRgb* const end = p + (span->last - span->first) + 1;
-        do *p++ = m_rgb;
+        do *p++ = rgb;
         while (p != end);
     }
 }

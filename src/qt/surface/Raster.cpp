@@ -173,6 +173,39 @@ bool MayLeave(const QRect& visible, const EllipseBox& box) {
            std::max(box.top, box.bottom) - 1 > visible.bottom();
 }
 
+// A thin line along its major axis: `steps` steps from (major0, minor0), one along the major axis
+// each, minorRun along the minor axis in all.
+struct LineSteps {
+    std::int64_t major0, minor0, steps, minorRun;
+    int majorDir, minorDir;
+};
+
+// Narrows the steps first ... last to those whose pixel is visible, with `visible` given as
+// (major, minor) coordinates; false when none is.
+bool ClipSteps(const QRect& visible, const LineSteps& line, std::int64_t& first,
+               std::int64_t& last) {
+    const std::int64_t majorLo = visible.left(), majorHi = visible.right();
+    const std::int64_t minorLo = visible.top(), minorHi = visible.bottom();
+    first = std::max(first, line.majorDir > 0 ? majorLo - line.major0 : line.major0 - majorHi);
+    last = std::min(last, line.majorDir > 0 ? majorHi - line.major0 : line.major0 - majorLo);
+    // The minor offset after t steps, q(t) = floor((2 t minorRun + steps) / (2 steps)), never
+    // falls as t grows: keep the steps whose offset lies in the visible band [qLo, qHi].
+    const __int128 qLo = line.minorDir > 0 ? minorLo - line.minor0 : line.minor0 - minorHi;
+    const __int128 qHi = line.minorDir > 0 ? minorHi - line.minor0 : line.minor0 - minorLo;
+    if (qHi < 0 || (line.minorRun == 0 && qLo > 0)) return false;
+    if (line.minorRun != 0) {
+        // In 128 bits, and at most `steps` (which no kept step exceeds) before narrowing.
+        const __int128 twoRun = 2 * static_cast<__int128>(line.minorRun);
+        const auto atMostSteps = [&line](__int128 t) {
+            return static_cast<std::int64_t>(std::min<__int128>(t, line.steps));
+        };
+        if (qLo > 0)
+            first = std::max(first, atMostSteps((line.steps * (2 * qLo - 1) + twoRun - 1) / twoRun));
+        last = std::min(last, atMostSteps((line.steps * (2 * qHi + 1) - 1) / twoRun));
+    }
+    return first <= last;
+}
+
 }  // namespace
 
 void SpanList::Take(const Span* batch, int count) {
@@ -194,55 +227,44 @@ ThinLineRun ClipThinLine(const QRect& visible, std::int64_t x0, std::int64_t y0,
                          std::int64_t y1) {
     const std::int64_t dx = x1 - x0, dy = y1 - y0;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const std::int64_t steps = xMajor ? std::llabs(dx) : std::llabs(dy);
-    if (steps == 0) return {};
-    const std::int64_t major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
-    const int majorDir = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const int minorDir = (xMajor ? dy : dx) < 0 ? -1 : 1;
-    const std::int64_t minorRun = xMajor ? std::llabs(dy) : std::llabs(dx);
+    LineSteps line;
+    line.steps = xMajor ? std::llabs(dx) : std::llabs(dy);
+    if (line.steps == 0) return {};
+    line.major0 = xMajor ? x0 : y0;
+    line.minor0 = xMajor ? y0 : x0;
+    line.majorDir = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    line.minorDir = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    line.minorRun = xMajor ? std::llabs(dy) : std::llabs(dx);
 
-    // The steps t to draw: all but the end pixel (step `steps`) when both ends are visible, as
-    // every pixel lies between them; else only those visible on both axes.
-    __int128 first = 0, last = steps - 1;
+    // All steps but the end pixel's (step `steps`); every pixel lies between the ends, so a line
+    // with both ends visible needs no clipping.
+    std::int64_t first = 0, last = line.steps - 1;
     if (!Inside(visible, x0, y0) || !Inside(visible, x1, y1)) {
-        const std::int64_t majorLo = xMajor ? visible.left() : visible.top();
-        const std::int64_t majorHi = xMajor ? visible.right() : visible.bottom();
-        const std::int64_t minorLo = xMajor ? visible.top() : visible.left();
-        const std::int64_t minorHi = xMajor ? visible.bottom() : visible.right();
-        first = std::max<std::int64_t>(majorDir > 0 ? majorLo - major0 : major0 - majorHi, 0);
-        last = std::min(majorDir > 0 ? majorHi - major0 : major0 - majorLo, steps - 1);
-        // The minor offset after t steps, q(t) = floor((2 t minorRun + steps) / (2 steps)),
-        // never falls as t grows: keep the steps whose offset lies in the visible band.
-        const __int128 qLo = minorDir > 0 ? minorLo - minor0 : minor0 - minorHi;
-        const __int128 qHi = minorDir > 0 ? minorHi - minor0 : minor0 - minorLo;
-        if (qHi < 0 || (minorRun == 0 && qLo > 0)) return {};
-        if (minorRun != 0) {
-            const __int128 twoRun = 2 * static_cast<__int128>(minorRun);
-            if (qLo > 0) first = std::max(first, (steps * (2 * qLo - 1) + twoRun - 1) / twoRun);
-            last = std::min(last, (steps * (2 * qHi + 1) - 1) / twoRun);
-        }
-        if (first > last) return {};
+        const QRect axes = xMajor ? visible
+                                  : QRect(visible.top(), visible.left(), visible.height(),
+                                          visible.width());
+        if (!ClipSteps(axes, line, first, last)) return {};
     }
 
     // q(first) as a quotient and remainder; both coordinates of every kept step are visible,
     // so they fit in an int from here on.
-    const std::int64_t twoSteps = 2 * steps;
-    std::int64_t q = 0, error = steps;
+    const std::int64_t twoSteps = 2 * line.steps;
+    std::int64_t q = 0, error = line.steps;
     if (first > 0) {
-        const __int128 start = 2 * first * minorRun + steps;
+        const __int128 start = static_cast<__int128>(2 * first) * line.minorRun + line.steps;
         q = static_cast<std::int64_t>(start / twoSteps);
         error = static_cast<std::int64_t>(start % twoSteps);
     }
-    const int major = static_cast<int>(major0 + majorDir * static_cast<std::int64_t>(first));
-    const int minor = static_cast<int>(minor0 + minorDir * q);
+    const int major = static_cast<int>(line.major0 + line.majorDir * first);
+    const int minor = static_cast<int>(line.minor0 + line.minorDir * q);
     ThinLineRun run;
     run.x = xMajor ? major : minor;
     run.y = xMajor ? minor : major;
     run.count = static_cast<int>(last - first + 1);
-    (xMajor ? run.majorX : run.majorY) = majorDir;
-    (xMajor ? run.minorY : run.minorX) = minorDir;
+    (xMajor ? run.majorX : run.majorY) = line.majorDir;
+    (xMajor ? run.minorY : run.minorX) = line.minorDir;
     run.error = error;
-    run.errorStep = 2 * minorRun;
+    run.errorStep = 2 * line.minorRun;
     run.errorLimit = twoSteps;
     return run;
 }
