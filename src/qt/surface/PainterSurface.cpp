@@ -2,8 +2,8 @@
 
 #include <QPaintDevice>
 #include <QStaticText>
+#include <deque>
 #include <string>
-#include <unordered_map>
 
 #include "qt/surface/Raster.h"
 
@@ -39,12 +39,21 @@ QImage* DirectPixels(QPainter& painter) {
     return thirtyTwoBits && plain && rectangular ? image : nullptr;
 }
 
+// Label texts are a few characters long: compared inline rather than through the library.
+bool SameText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // A pass draws the same few label texts many times over, so each is laid out and drawn once for
-// the process. Painting happens on the GUI thread only.
+// the process; a short list searched in order finds them soonest. Painting happens on the GUI
+// thread only.
 const LabelCell& CachedLabel(const std::string& text) {
-    static std::unordered_map<std::string, LabelCell> cells;
-    auto found = cells.find(text);
-    if (found != cells.end()) return found->second;
+    static std::deque<LabelCell> cells;  // keeps every cell in place as it grows
+    for (const LabelCell& label : cells)
+        if (SameText(label.text, text)) return label;
     const QFont font = LabelFont();
     const win::Size extent = TextExtent(QFontMetrics(font), text);
     QImage cell(extent.cx, extent.cy, QImage::Format_RGB32);
@@ -57,7 +66,7 @@ const LabelCell& CachedLabel(const std::string& text) {
         painter.setPen(Qt::black);
         painter.drawStaticText(0, 0, glyphs);
     }
-    return cells.emplace(text, LabelCell{text, extent, std::move(cell)}).first->second;
+    return cells.emplace_back(LabelCell{text, extent, std::move(cell)});
 }
 
 }  // namespace
@@ -130,7 +139,7 @@ void PainterSurface::LineTo(int x, int y) {
 }
 
 const LabelCell& PainterSurface::Label(const std::string& text) {
-    if (!m_lastLabel || m_lastLabel->text != text) m_lastLabel = &CachedLabel(text);
+    if (!m_lastLabel || !SameText(m_lastLabel->text, text)) m_lastLabel = &CachedLabel(text);
     return *m_lastLabel;
 }
 

@@ -335,21 +335,25 @@ void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width
     if (width <= 1) {
         const RowRange rows = VisibleRows(visible, e.cy - e.b - 0.5, e.cy + e.b + 0.5);
         SpanWriter write(visible, MayLeave(visible, box), out);
+        // The filled rows come a batch at a time, worked out together so that their divisions
+        // and square roots overlap rather than wait on each other.
+        constexpr std::int64_t kBatch = 64;
+        std::array<PixelRow, kBatch + 2> filled;  // the rows from one above to one below
         for (const RowRange& upper : UpperRows(e, rows)) {
-            if (upper.first > upper.last) continue;
-            PixelRow above = FillRow(e, upper.first - 1), row = FillRow(e, upper.first);
-            for (std::int64_t y = upper.first; y <= upper.last; ++y) {
-                const PixelRow below = FillRow(e, y + 1);
-                // The mirror row has these above and below it the other way round.
-                const OutlineRow outline = ThinOutlineRow(above, row, below);
-                write(y, outline.left);
-                write(y, outline.right);
-                if (e.mirror - y != y) {
-                    write(e.mirror - y, outline.left);
-                    write(e.mirror - y, outline.right);
+            for (std::int64_t from = upper.first; from <= upper.last; from += kBatch) {
+                const std::int64_t count = std::min(kBatch, upper.last - from + 1);
+                for (std::int64_t i = 0; i < count + 2; ++i) filled[i] = FillRow(e, from - 1 + i);
+                for (std::int64_t i = 1; i <= count; ++i) {
+                    const std::int64_t y = from - 1 + i;
+                    // The mirror row has these above and below it the other way round.
+                    const OutlineRow outline = ThinOutlineRow(filled[i - 1], filled[i], filled[i + 1]);
+                    write(y, outline.left);
+                    write(y, outline.right);
+                    if (e.mirror - y != y) {
+                        write(e.mirror - y, outline.left);
+                        write(e.mirror - y, outline.right);
+                    }
                 }
-                above = row;
-                row = below;
             }
         }
         return;
