@@ -24,9 +24,7 @@ public:
 
 private:
     void Take(const Span* spans, int count) override;
-    QRgb* Pixel(int x, int y) const {
-        return reinterpret_cast<QRgb*>(m_bits + y * m_stride) + x;
-    }
+    QRgb* Pixel(int x, int y) const { return reinterpret_cast<QRgb*>(m_bits + y * m_stride) + x; }
 
     uchar* m_bits;
     qsizetype m_stride;

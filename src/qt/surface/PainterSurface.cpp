@@ -93,8 +93,7 @@ PainterSurface::PainterSurface(QPainter& painter) : m_painter(painter) {
         return;
     }
     // A shape never needs more spans than two a row, or one a column for a thin line.
-    m_spans.spans.reserve(2 * static_cast<std::size_t>(m_visible.width() + m_visible.height()) +
-                          4);
+    m_spans.spans.reserve(2 * static_cast<std::size_t>(m_visible.width() + m_visible.height()) + 4);
 }
 
 void PainterSurface::SelectPen(int width, win::ColorRef color) {

@@ -154,8 +154,7 @@ public:
         if (m_clip)
             AddSpan(m_visible, y, row.first, row.last, m_out);
         else
-            m_out.Add(static_cast<int>(y), static_cast<int>(row.first),
-                      static_cast<int>(row.last));
+            m_out.Add(static_cast<int>(y), static_cast<int>(row.first), static_cast<int>(row.last));
     }
 
 private:
@@ -200,7 +199,8 @@ bool ClipSteps(const QRect& visible, const LineSteps& line, std::int64_t& first,
             return static_cast<std::int64_t>(std::min<__int128>(t, line.steps));
         };
         if (qLo > 0)
-            first = std::max(first, atMostSteps((line.steps * (2 * qLo - 1) + twoRun - 1) / twoRun));
+            first =
+                std::max(first, atMostSteps((line.steps * (2 * qLo - 1) + twoRun - 1) / twoRun));
         last = std::min(last, atMostSteps((line.steps * (2 * qHi + 1) - 1) / twoRun));
     }
     return first <= last;
@@ -240,9 +240,9 @@ ThinLineRun ClipThinLine(const QRect& visible, std::int64_t x0, std::int64_t y0,
     // with both ends visible needs no clipping.
     std::int64_t first = 0, last = line.steps - 1;
     if (!Inside(visible, x0, y0) || !Inside(visible, x1, y1)) {
-        const QRect axes = xMajor ? visible
-                                  : QRect(visible.top(), visible.left(), visible.height(),
-                                          visible.width());
+        const QRect axes =
+            xMajor ? visible
+                   : QRect(visible.top(), visible.left(), visible.height(), visible.width());
         if (!ClipSteps(axes, line, first, last)) return {};
     }
 
@@ -328,8 +328,7 @@ void RasterEllipseFill(const QRect& visible, const EllipseBox& box, SpanSink& ou
     }
 }
 
-void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width,
-                          SpanSink& out) {
+void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width, SpanSink& out) {
     IdealEllipse e;
     if (!IdealOf(box, e)) return;
     if (width <= 1) {
@@ -346,7 +345,8 @@ void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width
                 for (std::int64_t i = 1; i <= count; ++i) {
                     const std::int64_t y = from - 1 + i;
                     // The mirror row has these above and below it the other way round.
-                    const OutlineRow outline = ThinOutlineRow(filled[i - 1], filled[i], filled[i + 1]);
+                    const OutlineRow outline =
+                        ThinOutlineRow(filled[i - 1], filled[i], filled[i + 1]);
                     write(y, outline.left);
                     write(y, outline.right);
                     if (e.mirror - y != y) {

@@ -90,7 +90,6 @@ void RasterEllipseFill(const QRect& visible, const EllipseBox& box, SpanSink& ou
 
 // The outline: one pixel wide for widths 0 and 1, else `width` pixels centred on the ideal
 // ellipse.
-void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width,
-                          SpanSink& out);
+void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width, SpanSink& out);
 
 }  // namespace qtsurface
