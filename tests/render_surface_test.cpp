@@ -226,6 +226,33 @@ TEST_P(PainterSurfaceTest, ThinEllipseOutlineIsOnePixelWide) {
     EXPECT_LE(crossing, 2);
 }
 
+TEST_P(PainterSurfaceTest, EllipsesCutByTheClipKeepTheirVisiblePixels) {
+    // Rows above and below the centre are worked out once for both; a clip that shows only one
+    // of them, or a band around the middle, must still leave exactly the ellipse's own pixels.
+    const QRect clips[] = {{0, 0, 90, 30},  {0, 50, 90, 40}, {0, 28, 90, 10},
+                           {30, 0, 20, 90}, {0, 39, 90, 1},  {5, 12, 50, 61}};
+    const QRect boxes[] = {{10, 10, 61, 60}, {10, 10, 60, 61}, {-40, 20, 170, 37}};
+    for (int width : {1, 3}) {
+        for (const QRect& box : boxes) {
+            auto draw = [&box, width](win::Surface& s) {
+                s.SelectPen(width, 0);
+                s.SelectFill(true);
+                s.Ellipse(box.left(), box.top(), box.left() + box.width(),
+                          box.top() + box.height());
+            };
+            const QImage whole = PaintOn(90, 90, draw, kRed);
+            for (const QRect& clip : clips) {
+                const QImage cut = PaintOn(90, 90, draw, kRed, clip);
+                for (int y = 0; y < 90; ++y)
+                    for (int x = 0; x < 90; ++x)
+                        ASSERT_EQ(cut.pixel(x, y), clip.contains(x, y) ? whole.pixel(x, y) : kRed)
+                            << "width " << width << ", box " << box.x() << "," << box.y()
+                            << ", clip " << clip.x() << "," << clip.y() << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_P(PainterSurfaceTest, WhiteFillCoversWhatLayBeneathAndNoFillLeavesIt) {
     for (bool white : {true, false}) {
         const QImage image = PaintOn(

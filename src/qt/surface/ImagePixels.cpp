@@ -1,6 +1,5 @@
 #include "qt/surface/ImagePixels.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace qtsurface {

@@ -83,7 +83,7 @@ RowRange VisibleRows(const QRect& visible, double top, double bottom) {
 }
 
 // The ideal ellipse of a box, in pixel-centre coordinates. Rows y and mirror - y lie equally far
-// above and below the centre, and the rows of every shape below are alike in them.
+// above and below the centre, so each of the ellipse's shapes below is alike in the two.
 struct IdealEllipse {
     double cx, cy, a, b;
     std::int64_t mirror;  // 2 cy
@@ -170,6 +170,34 @@ bool MayLeave(const QRect& visible, const EllipseBox& box) {
            std::max(box.left, box.right) - 1 > visible.right() ||
            std::min(box.top, box.bottom) < visible.top() ||
            std::max(box.top, box.bottom) - 1 > visible.bottom();
+}
+
+// The outline one pixel wide: the pixels of the filled ellipse that touch one outside it.
+void ThinOutline(const QRect& visible, const EllipseBox& box, const IdealEllipse& e,
+                 SpanSink& out) {
+    const RowRange rows = VisibleRows(visible, e.cy - e.b - 0.5, e.cy + e.b + 0.5);
+    SpanWriter write(visible, MayLeave(visible, box), out);
+    // The filled rows come a batch at a time, worked out together so that their divisions
+    // and square roots overlap rather than wait on each other.
+    constexpr std::int64_t kBatch = 64;
+    std::array<PixelRow, kBatch + 2> filled;  // the rows from one above to one below
+    for (const RowRange& upper : UpperRows(e, rows)) {
+        for (std::int64_t from = upper.first; from <= upper.last; from += kBatch) {
+            const std::int64_t count = std::min(kBatch, upper.last - from + 1);
+            for (std::int64_t i = 0; i < count + 2; ++i) filled[i] = FillRow(e, from - 1 + i);
+            for (std::int64_t i = 1; i <= count; ++i) {
+                const std::int64_t y = from - 1 + i;
+                // The mirror row has these above and below it the other way round.
+                const OutlineRow outline = ThinOutlineRow(filled[i - 1], filled[i], filled[i + 1]);
+                write(y, outline.left);
+                write(y, outline.right);
+                if (e.mirror - y != y) {
+                    write(e.mirror - y, outline.left);
+                    write(e.mirror - y, outline.right);
+                }
+            }
+        }
+    }
 }
 
 // A thin line along its major axis: `steps` steps from (major0, minor0), one along the major axis
@@ -332,30 +360,7 @@ void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width
     IdealEllipse e;
     if (!IdealOf(box, e)) return;
     if (width <= 1) {
-        const RowRange rows = VisibleRows(visible, e.cy - e.b - 0.5, e.cy + e.b + 0.5);
-        SpanWriter write(visible, MayLeave(visible, box), out);
-        // The filled rows come a batch at a time, worked out together so that their divisions
-        // and square roots overlap rather than wait on each other.
-        constexpr std::int64_t kBatch = 64;
-        std::array<PixelRow, kBatch + 2> filled;  // the rows from one above to one below
-        for (const RowRange& upper : UpperRows(e, rows)) {
-            for (std::int64_t from = upper.first; from <= upper.last; from += kBatch) {
-                const std::int64_t count = std::min(kBatch, upper.last - from + 1);
-                for (std::int64_t i = 0; i < count + 2; ++i) filled[i] = FillRow(e, from - 1 + i);
-                for (std::int64_t i = 1; i <= count; ++i) {
-                    const std::int64_t y = from - 1 + i;
-                    // The mirror row has these above and below it the other way round.
-                    const OutlineRow outline =
-                        ThinOutlineRow(filled[i - 1], filled[i], filled[i + 1]);
-                    write(y, outline.left);
-                    write(y, outline.right);
-                    if (e.mirror - y != y) {
-                        write(e.mirror - y, outline.left);
-                        write(e.mirror - y, outline.right);
-                    }
-                }
-            }
-        }
+        ThinOutline(visible, box, e, out);
         return;
     }
     // A wide pen: the ring between the ellipses width / 2 outside and inside the ideal one.
