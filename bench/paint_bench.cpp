@@ -122,9 +122,9 @@ void PlainBresenham(QImage& image, const std::vector<Chord>& chords, QRgb color)
     }
 }
 
-void QtDrawLines(QImage& image, const std::vector<Chord>& chords, QRgb color) {
+void QtDrawLines(QImage& image, const std::vector<Chord>& chords, QRgb color, int width) {
     QPainter painter(&image);
-    painter.setPen(QPen(QColor::fromRgb(color), 1));
+    painter.setPen(QPen(QColor::fromRgb(color), width, Qt::SolidLine, Qt::RoundCap));
     for (const Chord& c : chords) painter.drawLine(c.x0, c.y0, c.x1, c.y1);
 }
 
@@ -188,12 +188,12 @@ void BM_ChordsQtDrawLine(benchmark::State& state) {
     const std::vector<Chord> chords = ChordsOfThePass();
     QImage image = ErasedPicture();
     for (auto _ : state) {
-        QtDrawLines(image, chords, kChordColor);
+        QtDrawLines(image, chords, kChordColor, static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["lines"] = static_cast<double>(chords.size());
 }
-BENCHMARK(BM_ChordsQtDrawLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChordsQtDrawLine)->Arg(1)->Arg(11)->ArgName("pen")->Unit(benchmark::kMicrosecond);
 
 // The whole pass as the window runs it on every tick: painter, surface, every figure and label.
 // Each pass alternates with a run of the plain loop over the same chords in the same picture, so

@@ -1,5 +1,6 @@
 #include "qt/surface/ImagePixels.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace qtsurface {
@@ -9,11 +10,15 @@ ImagePixels::ImagePixels(QImage& image) : m_bits(image.bits()), m_stride(image.b
 void ImagePixels::Take(const Span* spans, int count) {
     const QRgb rgb = m_rgb;  // a copy: the compiler cannot tell that the stores leave it alone
     for (const Span* span = spans; span != spans + count; ++span) {
-        // Most spans of thin outlines are a pixel or two, too short for a fill loop's set-up.
-        QRgb* p = Pixel(span->first, span->y);
-        QRgb* const end = p + (span->last - span->first) + 1;
-        do *p++ = rgb;
-        while (p != end);
+        QRgb* const p = Pixel(span->first, span->y);
+        const int n = span->last - span->first + 1;
+        // Thin outlines are mostly spans of a pixel or two, too short for a fill loop's set-up.
+        if (n <= 2) {
+            p[0] = rgb;
+            p[n - 1] = rgb;
+        } else {
+            std::fill_n(p, n, rgb);
+        }
     }
 }
 
