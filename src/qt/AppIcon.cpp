@@ -10,11 +10,9 @@
 
 namespace qt {
 
-namespace {
-
 // A blue tile with a white circle, the triangle through points 9, 3 and 6 in gold and the
 // six-pointed path through 1, 4, 2, 8, 5 and 7 in light blue; point 9 is at the top.
-QPixmap DrawIcon(int size) {
+QPixmap DrawApplicationIcon(int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -56,11 +54,9 @@ QPixmap DrawIcon(int size) {
     return pixmap;
 }
 
-}  // namespace
-
 QIcon ApplicationIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(DrawIcon(size));
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(DrawApplicationIcon(size));
     return icon;
 }
 
