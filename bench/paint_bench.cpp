@@ -6,6 +6,17 @@
 // same run; "allocs" the heap allocations of one pass, against "lines", the lines it draws, so
 // per-line allocation would show at once. The loop itself and Qt's own aliased drawLine over the
 // same chords are measured beside it for reference.
+//
+// Release build on the two-core development machine, three runs each while other builds ran;
+// 3,600 lines, the plain loop alone 0.52 ... 0.77 ms, allocations per pass 827 before, 3 after:
+//
+//            pen 1: time        x_bresenham     pen 11: time        x_bresenham
+//   before   7.1 ... 9.3 ms     8.7 ... 10.1    15.5 ... 19.3 ms    16.5 ... 20.9
+//   after    0.94 ... 1.22 ms   1.33 ... 1.38    8.1 ... 11.8 ms     8.5 ... 12.0
+//
+// Before, every span went through a list and QImage::scanLine and every label was laid out anew
+// for each surface and drawn by QPainter. Qt's own drawLine takes 5.1 ... 6.6 ms for the chords
+// alone with pen 1 and 11.4 ... 15.5 ms with pen 11.
 
 #include <benchmark/benchmark.h>
 
