@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "render/Labels.h"
 #include "render/NinePoint.h"
@@ -169,6 +172,39 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"TwelveStubOfFirstStep", [](win::Surface& s) { DrawTwelve(s, kFrame, 0); }, 10,
                  Path({{339, 210}, {340, 210}}), 144}),
     [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+
+TEST(FigureAngle, IsTheSinglePrecisionAngleForAnyRotationAndOffset) {
+    // Whole degrees near zero come from a table, the rest are worked out; both must give the
+    // single-precision angle and its cosine and sine, whichever way the sum is split.
+    auto expected = [](double degrees) {
+        const float a = static_cast<float>(degrees * static_cast<double>(3.1415f) / 180.0);
+        return std::pair<float, float>(static_cast<float>(std::cos(static_cast<double>(a))),
+                                       static_cast<float>(std::sin(static_cast<double>(a))));
+    };
+    for (std::int64_t degrees = -1500; degrees <= 1500; ++degrees) {
+        for (std::int32_t rotation : {0, 360, -2000, 5000}) {
+            const AngleTrig t =
+                FigureAngle(rotation, static_cast<std::int32_t>(degrees - rotation));
+            ASSERT_EQ(std::make_pair(t.c, t.s), expected(static_cast<double>(degrees)))
+                << degrees << " = " << rotation << " + " << degrees - rotation;
+        }
+    }
+    const AngleTrig far = FigureAngle(INT32_MAX, INT32_MAX);
+    EXPECT_EQ(std::make_pair(far.c, far.s), expected(2.0 * INT32_MAX));
+}
+
+TEST(FigureAngle, FigurePointsUseTheRoundedSineAndCosine) {
+    // Near 90 degrees the single-precision sine is 1 and the double one falls short of it, so a
+    // large radius shows which one a point was worked out with, from the table or beyond it.
+    FigureFrame frame{};
+    frame.rx = frame.ry = 1 << 24;
+    for (std::int32_t rotation : {90, 450, 1170, -1350, 360 * 1000 + 90}) {
+        const AngleTrig t = FigureAngle(rotation, 0);
+        const ExactPoint p = FigurePointExact(frame, rotation, 0);
+        EXPECT_EQ(p.x, static_cast<double>(t.c) * frame.rx) << rotation;
+        EXPECT_EQ(p.y, static_cast<double>(t.s) * frame.ry) << rotation;
+    }
+}
 
 TEST(FigurePaths, StarRotated45HasItsTopCornerAtMinus45) {
     // The star's fourth corner is its top, P(-90); a turn of 45 moves it to P(-45).

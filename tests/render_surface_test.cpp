@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <set>
 
@@ -116,6 +118,43 @@ TEST_P(PainterSurfaceTest, ThinLinesLeaveOutTheirEndPixel) {
     }
 }
 
+TEST_P(PainterSurfaceTest, ThinLinesCutByTheClipKeepEveryVisiblePixel) {
+    // Lines from anywhere around the clip are cut once, not checked pixel by pixel; what stays
+    // must be exactly the visible part of the line the step rule gives.
+    const QRect clip(10, 8, 40, 25);
+    auto ruled = [&clip](const QLine& l) {
+        const int dx = l.dx(), dy = l.dy();
+        const bool xMajor = std::abs(dx) >= std::abs(dy);
+        const long long steps = xMajor ? std::abs(dx) : std::abs(dy);
+        const long long run = xMajor ? std::abs(dy) : std::abs(dx);
+        Pixels pixels;
+        for (long long t = 0; t < steps; ++t) {
+            const long long along = t, across = (2 * t * run + steps) / (2 * steps);
+            const int x = l.x1() + static_cast<int>((dx < 0 ? -1 : 1) * (xMajor ? along : across));
+            const int y = l.y1() + static_cast<int>((dy < 0 ? -1 : 1) * (xMajor ? across : along));
+            if (clip.contains(x, y)) pixels.insert({x, y});
+        }
+        return pixels;
+    };
+    std::uint32_t state = 12345;
+    auto next = [&state](int range) {
+        state = state * 214013u + 2531011u;
+        return static_cast<int>((state >> 16) % static_cast<std::uint32_t>(range)) - range / 3;
+    };
+    for (int i = 0; i < 150; ++i) {
+        const QLine line(next(90), next(75), next(90), next(75));
+        const QImage image = PaintOn(
+            60, 50,
+            [&line](win::Surface& s) {
+                s.SelectPen(1, 0);
+                s.MoveTo(line.x1(), line.y1());
+                s.LineTo(line.x2(), line.y2());
+            },
+            kWhite, clip);
+        ASSERT_EQ(ColouredPixels(image), ruled(line)) << "line " << i;
+    }
+}
+
 TEST_P(PainterSurfaceTest, WidePensAreCentredWithRoundEnds) {
     struct Case {
         const char* name;
@@ -185,6 +224,33 @@ TEST_P(PainterSurfaceTest, ThinEllipseOutlineIsOnePixelWide) {
     for (int i = 0; i < 120; ++i) crossing += image.pixel(120 + i, 120 + i) == kBlack;
     EXPECT_GE(crossing, 1);
     EXPECT_LE(crossing, 2);
+}
+
+TEST_P(PainterSurfaceTest, EllipsesCutByTheClipKeepTheirVisiblePixels) {
+    // Rows above and below the centre are worked out once for both; a clip that shows only one
+    // of them, or a band around the middle, must still leave exactly the ellipse's own pixels.
+    const QRect clips[] = {{0, 0, 90, 30},  {0, 50, 90, 40}, {0, 28, 90, 10},
+                           {30, 0, 20, 90}, {0, 39, 90, 1},  {5, 12, 50, 61}};
+    const QRect boxes[] = {{10, 10, 61, 60}, {10, 10, 60, 61}, {-40, 20, 170, 37}};
+    for (int width : {1, 3}) {
+        for (const QRect& box : boxes) {
+            auto draw = [&box, width](win::Surface& s) {
+                s.SelectPen(width, 0);
+                s.SelectFill(true);
+                s.Ellipse(box.left(), box.top(), box.left() + box.width(),
+                          box.top() + box.height());
+            };
+            const QImage whole = PaintOn(90, 90, draw, kRed);
+            for (const QRect& clip : clips) {
+                const QImage cut = PaintOn(90, 90, draw, kRed, clip);
+                for (int y = 0; y < 90; ++y)
+                    for (int x = 0; x < 90; ++x)
+                        ASSERT_EQ(cut.pixel(x, y), clip.contains(x, y) ? whole.pixel(x, y) : kRed)
+                            << "width " << width << ", box " << box.x() << "," << box.y()
+                            << ", clip " << clip.x() << "," << clip.y() << " at " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_P(PainterSurfaceTest, WhiteFillCoversWhatLayBeneathAndNoFillLeavesIt) {

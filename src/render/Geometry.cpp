@@ -1,5 +1,6 @@
 #include "render/Geometry.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -48,11 +49,44 @@ FigureFrame ComputeFigureFrame(const Figure& figure, bool controlsHidden, const 
     return f;
 }
 
-AngleTrig FigureAngle(std::int32_t rotation, std::int32_t theta) {
-    const double degrees = static_cast<double>(rotation) + static_cast<double>(theta);
+namespace {
+
+// Kept out of line: inlined into FigurePointExact, GCC 12's vectoriser drops the rounding of the
+// sine and cosine to single precision (seen at -O2), and the figures need that rounding.
+[[gnu::noinline]] AngleTrig ComputeAngle(double degrees) {
     const float a = static_cast<float>(degrees * static_cast<double>(kPi) / 180.0);
     return {static_cast<float>(std::cos(static_cast<double>(a))),
             static_cast<float>(std::sin(static_cast<double>(a)))};
+}
+
+// Every pass asks for thousands of angles, nearly all whole degrees a turn or two either side of
+// zero (rotation 0 ... 360 plus the fixed offsets), so those are worked out once. The values are
+// those of ComputeAngle, so the table changes nothing but the time.
+class AngleTable {
+public:
+    static constexpr std::int64_t kFirst = -1024;
+    static constexpr std::int64_t kSize = 2048;
+
+    AngleTable() {
+        for (std::int64_t i = 0; i < kSize; ++i)
+            m_trig[static_cast<std::size_t>(i)] = ComputeAngle(static_cast<double>(kFirst + i));
+    }
+    const AngleTrig* Find(std::int64_t degrees) const {
+        const std::int64_t i = degrees - kFirst;
+        return i >= 0 && i < kSize ? &m_trig[static_cast<std::size_t>(i)] : nullptr;
+    }
+
+private:
+    std::array<AngleTrig, kSize> m_trig;
+};
+
+}  // namespace
+
+AngleTrig FigureAngle(std::int32_t rotation, std::int32_t theta) {
+    static const AngleTable table;
+    const std::int64_t degrees = std::int64_t{rotation} + theta;
+    if (const AngleTrig* found = table.Find(degrees)) return *found;
+    return ComputeAngle(static_cast<double>(degrees));
 }
 
 ExactPoint FigurePointExact(const FigureFrame& frame, std::int32_t rotation, std::int32_t theta) {

@@ -6,8 +6,9 @@
 
 namespace {
 
-const char* const kNumbers[9] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
-const char* const kNotes[9] = {"re", "mi", "X", "fa", "sol", "Y", "la", "si", "do"};
+// Strings rather than literals, so that no label text is built anew each time it is drawn.
+const std::string kNumbers[9] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+const std::string kNotes[9] = {"re", "mi", "X", "fa", "sol", "Y", "la", "si", "do"};
 
 std::int32_t LabelTheta(int point) {
     return -50 + 40 * (point - 1);

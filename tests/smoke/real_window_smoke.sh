@@ -57,11 +57,12 @@ import -window root 2-main.png
 
 # The Randomizer button sits at (91, 567) and is 76 x 27 pixels.
 xdotool mousemove --window "$main" 129 580 click 1
-# A loaded machine or a sanitized build may take a while to paint: look again for up to 10 s.
-for _ in $(seq 20); do
-  sleep 0.5
+# The random figures recolour as they animate; under load the first frames can take a while.
+colours=0
+for _ in $(seq 40); do
+  sleep 0.25
   import -window root 3-randomized.png
-  colours=$(convert 3-randomized.png -crop 700x600+600+20 +repage -unique-colors -format '%k' info:)
+  colours=$(convert 3-randomized.png -crop 470x600+240+20 +repage -unique-colors -format '%k' info:)
   [ "$colours" -gt 4 ] && break
 done
 [ "$colours" -gt 4 ] || fail "the drawing area shows only $colours colours after Randomizer"

@@ -1,16 +1,27 @@
 #include "qt/surface/PainterSurface.h"
 
-#include <QImage>
 #include <QPaintDevice>
-#include <algorithm>
+#include <QStaticText>
+#include <deque>
+#include <string>
 
 #include "qt/surface/Raster.h"
 
 namespace qtsurface {
 
+// A label text in the label font: its extent and its cell, black on white.
+struct LabelCell {
+    std::string text;
+    win::Size extent;
+    QImage cell;
+};
+
 namespace {
-QColor FromColorRef(win::ColorRef c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+QRgb FromColorRef(win::ColorRef c) {
+    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
 // The painter's picture when opaque colours may be stored straight into its pixels: a 32-bit
@@ -27,6 +38,37 @@ QImage* DirectPixels(QPainter& painter) {
     const bool rectangular = !painter.hasClipping() || painter.clipRegion().rectCount() <= 1;
     return thirtyTwoBits && plain && rectangular ? image : nullptr;
 }
+
+// Label texts are a few characters long: compared inline rather than through the library.
+bool SameText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+// A pass draws the same few label texts many times over, so each is laid out and drawn once for
+// the process; a short list searched in order finds them soonest. Painting happens on the GUI
+// thread only.
+const LabelCell& CachedLabel(const std::string& text) {
+    static std::deque<LabelCell> cells;  // keeps every cell in place as it grows
+    for (const LabelCell& label : cells)
+        if (SameText(label.text, text)) return label;
+    const QFont font = LabelFont();
+    const win::Size extent = TextExtent(QFontMetrics(font), text);
+    QImage cell(extent.cx, extent.cy, QImage::Format_RGB32);
+    if (!cell.isNull()) {
+        cell.fill(kWhite);
+        QStaticText glyphs(QString::fromStdString(text));
+        glyphs.setTextFormat(Qt::PlainText);
+        QPainter painter(&cell);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawStaticText(0, 0, glyphs);
+    }
+    return cells.emplace_back(LabelCell{text, extent, std::move(cell)});
+}
+
 }  // namespace
 
 QFont LabelFont(int dotsPerInch) {
@@ -44,16 +86,19 @@ PainterSurface::PainterSurface(QPainter& painter) : m_painter(painter) {
     const QPaintDevice* device = m_painter.device();
     m_visible = QRect(0, 0, device->width(), device->height());
     if (m_painter.hasClipping()) m_visible &= m_painter.clipBoundingRect().toAlignedRect();
-    // A shape never needs more spans than two a row, or one a column for a thin line.
-    m_spans.reserve(2 * static_cast<std::size_t>(m_visible.width() + m_visible.height()) + 4);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.setPen(m_noPen);
-    m_pixels = DirectPixels(m_painter);
+    m_painter.setPen(Qt::NoPen);
+    if (QImage* image = DirectPixels(m_painter)) {
+        m_pixels.emplace(*image);
+        return;
+    }
+    // A shape never needs more spans than two a row, or one a column for a thin line.
+    m_spans.spans.reserve(2 * static_cast<std::size_t>(m_visible.width() + m_visible.height()) + 4);
 }
 
 void PainterSurface::SelectPen(int width, win::ColorRef color) {
     m_penWidth = width;
-    m_penBrush = QBrush(FromColorRef(color));
+    m_penRgb = FromColorRef(color);
 }
 
 void PainterSurface::SelectFill(bool white) {
@@ -63,11 +108,11 @@ void PainterSurface::SelectFill(bool white) {
 void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
     const EllipseBox box{left, top, right, bottom};
     if (m_whiteFill) {
-        RasterEllipseFill(m_visible, box, m_spans);
-        FlushSpans(m_whiteBrush);
+        RasterEllipseFill(m_visible, box, StartShape(kWhite));
+        FinishShape();
     }
-    RasterEllipseOutline(m_visible, box, m_penWidth, m_spans);
-    FlushSpans(m_penBrush);
+    RasterEllipseOutline(m_visible, box, m_penWidth, StartShape(m_penRgb));
+    FinishShape();
 }
 
 void PainterSurface::MoveTo(int x, int y) {
@@ -78,26 +123,23 @@ void PainterSurface::LineTo(int x, int y) {
     const win::Point from = m_position;
     m_position = {x, y};
     if (from == m_position) return;
-    if (m_penWidth <= 1)
-        RasterThinLine(m_visible, from.x, from.y, x, y, m_spans);
-    else
-        RasterWideLine(m_visible, from.x, from.y, x, y, m_penWidth, m_spans);
-    FlushSpans(m_penBrush);
-}
-
-void PainterSurface::SelectLabelFont() {
-    m_painter.setFont(m_labelFont);
-}
-
-const PainterSurface::LabelText& PainterSurface::Label(const std::string& text) {
-    auto found = m_labels.find(text);
-    if (found == m_labels.end()) {
-        QStaticText glyphs(QString::fromStdString(text));
-        glyphs.setTextFormat(Qt::PlainText);
-        glyphs.prepare(QTransform(), m_labelFont);
-        found = m_labels.emplace(text, LabelText{TextExtent(m_labelMetrics, text), glyphs}).first;
+    if (m_penWidth > 1) {
+        RasterWideLine(m_visible, from.x, from.y, x, y, m_penWidth, StartShape(m_penRgb));
+        FinishShape();
+        return;
     }
-    return found->second;
+    const ThinLineRun run = ClipThinLine(m_visible, from.x, from.y, x, y);
+    if (m_pixels) {
+        m_pixels->DrawThinLine(run, m_penRgb);
+    } else {
+        RasterThinLine(run, StartShape(m_penRgb));
+        FinishShape();
+    }
+}
+
+const LabelCell& PainterSurface::Label(const std::string& text) {
+    if (!m_lastLabel || !SameText(m_lastLabel->text, text)) m_lastLabel = &CachedLabel(text);
+    return *m_lastLabel;
 }
 
 win::Size PainterSurface::GetTextExtent(const std::string& text) {
@@ -105,31 +147,43 @@ win::Size PainterSurface::GetTextExtent(const std::string& text) {
 }
 
 void PainterSurface::TextOut(int x, int y, const std::string& text) {
-    const LabelText& label = Label(text);
-    // Far-away labels are skipped before Qt sees their coordinates.
-    const std::int64_t right = static_cast<std::int64_t>(x) + label.extent.cx;
-    const std::int64_t bottom = static_cast<std::int64_t>(y) + label.extent.cy;
-    if (right <= m_visible.left() || x > m_visible.right() || bottom <= m_visible.top() ||
-        y > m_visible.bottom())
-        return;
-    m_painter.fillRect(QRect(x, y, label.extent.cx, label.extent.cy), m_whiteBrush);
-    m_painter.setPen(m_textPen);
-    m_painter.drawStaticText(x, y, label.glyphs);
-    m_painter.setPen(m_noPen);
+    const LabelCell& label = Label(text);
+    // The visible part of the cell, worked out in 64 bits so that far-away labels stay far away.
+    const std::int64_t left = std::max<std::int64_t>(x, m_visible.left());
+    const std::int64_t top = std::max<std::int64_t>(y, m_visible.top());
+    const std::int64_t right =
+        std::min<std::int64_t>(std::int64_t{x} + label.extent.cx - 1, m_visible.right());
+    const std::int64_t bottom =
+        std::min<std::int64_t>(std::int64_t{y} + label.extent.cy - 1, m_visible.bottom());
+    if (left > right || top > bottom) return;
+    const QRect area(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                     QPoint(static_cast<int>(right), static_cast<int>(bottom)));
+    if (m_pixels)
+        m_pixels->CopyCell(label.cell, QPoint(x, y), area);
+    else
+        m_painter.drawImage(area.topLeft(), label.cell, area.translated(-x, -y));
 }
 
-void PainterSurface::FlushSpans(const QBrush& brush) {
-    if (m_spans.empty()) return;
+SpanSink& PainterSurface::StartShape(QRgb rgb) {
     if (m_pixels) {
-        const QRgb rgb = brush.color().rgb();
-        for (const QRect& span : m_spans)
-            std::fill_n(reinterpret_cast<QRgb*>(m_pixels->scanLine(span.y())) + span.x(),
-                        span.width(), rgb);
-    } else {
-        m_painter.setBrush(brush);
-        m_painter.drawRects(m_spans.data(), static_cast<int>(m_spans.size()));
+        m_pixels->SetColor(rgb);
+        return *m_pixels;
     }
-    m_spans.clear();
+    m_spansRgb = rgb;
+    return m_spans;
+}
+
+void PainterSurface::FinishShape() {
+    if (m_pixels) {
+        m_pixels->Flush();
+        return;
+    }
+    m_spans.Flush();
+    std::vector<QRect>& spans = m_spans.spans;
+    if (spans.empty()) return;
+    m_painter.setBrush(QColor::fromRgb(m_spansRgb));
+    m_painter.drawRects(spans.data(), static_cast<int>(spans.size()));
+    spans.clear();
 }
 
 }  // namespace qtsurface

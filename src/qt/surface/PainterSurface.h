@@ -3,20 +3,18 @@
 // pixel spans by Raster.h, which keeps the classic rules of win/Surface.h exactly (aliased, no end
 // pixel, boxes with their right and bottom outside) and works only inside the visible area, so
 // any 32-bit coordinate or pen width draws quickly. The painter's transform must be the identity.
-// On a 32-bit QImage with a rectangular clip the spans are written straight into its pixels,
-// which spares QPainter's cost per rectangle; elsewhere they go through QPainter::drawRects.
+// On a 32-bit QImage with a rectangular clip everything is written straight into its pixels
+// (ImagePixels.h); elsewhere spans go through QPainter::drawRects and labels through drawImage.
+// Labels are drawn once for the process and copied from then on; glyphs stay inside their cell.
 
-#include <QBrush>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
-#include <QPen>
-#include <QStaticText>
-#include <cstdint>
-#include <map>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "qt/surface/ImagePixels.h"
 #include "win/Surface.h"
 
 namespace qtsurface {
@@ -28,6 +26,8 @@ QFont LabelFont(int dotsPerInch = 96);
 // A text's cell in the font of the metrics: its advance width and the font's height.
 win::Size TextExtent(const QFontMetrics& metrics, const std::string& text);
 
+struct LabelCell;
+
 class PainterSurface : public win::Surface {
 public:
     // Draws within the painter's clip, or its whole device when it does not clip.
@@ -38,35 +38,29 @@ public:
     void Ellipse(int left, int top, int right, int bottom) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
-    void SelectLabelFont() override;
+    void SelectLabelFont() override {}
     win::Size GetTextExtent(const std::string& text) override;
     void TextOut(int x, int y, const std::string& text) override;
 
 private:
-    // A text laid out once in the label font; a pass draws the same few labels many times.
-    struct LabelText {
-        win::Size extent;
-        QStaticText glyphs;
-    };
-    const LabelText& Label(const std::string& text);
-
-    // Paints the collected spans in the colour and empties the list, keeping its storage.
-    void FlushSpans(const QBrush& brush);
+    // Where the spans of one shape in the colour go; FinishShape hands over the last of them and
+    // paints them when they were listed rather than written.
+    SpanSink& StartShape(QRgb rgb);
+    void FinishShape();
+    // The label of the text; a label's extent is asked for just before it is drawn, so the last
+    // one is kept at hand.
+    const LabelCell& Label(const std::string& text);
 
     QPainter& m_painter;
     QRect m_visible;
-    QImage* m_pixels = nullptr;  // the painter's picture, when spans may be written into it
-    const QPen m_noPen{Qt::NoPen};
-    const QPen m_textPen{Qt::black};
-    const QBrush m_whiteBrush{Qt::white};
-    QBrush m_penBrush{Qt::black};
+    std::optional<ImagePixels> m_pixels;  // when the painter's picture may be written directly
     int m_penWidth = 1;
+    QRgb m_penRgb = 0xFF000000;
     bool m_whiteFill = false;
-    const QFont m_labelFont = LabelFont();
-    const QFontMetrics m_labelMetrics{m_labelFont};
     win::Point m_position;
-    std::vector<QRect> m_spans;
-    std::map<std::string, LabelText> m_labels;
+    SpanList m_spans;  // a shape's spans for the painter, when they are not written directly
+    QRgb m_spansRgb = 0;
+    const LabelCell* m_lastLabel = nullptr;
 };
 
 }  // namespace qtsurface

@@ -1,6 +1,7 @@
 #include "qt/surface/Raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -21,44 +22,39 @@ struct Interval {
     }
 };
 
-// Appends pixels first ... last of row y, clipped to the visible rectangle; joins the previous
-// span when they touch on the same row.
+// floor and ceil of values well inside 64 bits, inline rather than through the library.
+std::int64_t Floor(double v) {
+    const auto i = static_cast<std::int64_t>(v);
+    return static_cast<double>(i) > v ? i - 1 : i;
+}
+std::int64_t Ceil(double v) {
+    const auto i = static_cast<std::int64_t>(v);
+    return static_cast<double>(i) < v ? i + 1 : i;
+}
+
+// Hands pixels first ... last of row y, clipped to the visible rectangle, to the sink.
 void AddSpan(const QRect& visible, std::int64_t y, std::int64_t first, std::int64_t last,
-             std::vector<QRect>& out) {
+             SpanSink& out) {
     if (y < visible.top() || y > visible.bottom()) return;
     first = std::max<std::int64_t>(first, visible.left());
     last = std::min<std::int64_t>(last, visible.right());
-    if (first > last) return;
-    if (!out.empty()) {
-        QRect& prev = out.back();
-        if (prev.top() == y && first <= prev.right() + 1 && last >= prev.left() - 1) {
-            prev.setLeft(std::min<int>(prev.left(), static_cast<int>(first)));
-            prev.setRight(std::max<int>(prev.right(), static_cast<int>(last)));
-            return;
-        }
-    }
-    out.emplace_back(static_cast<int>(first), static_cast<int>(y),
-                     static_cast<int>(last - first + 1), 1);
+    if (first <= last)
+        out.Add(static_cast<int>(y), static_cast<int>(first), static_cast<int>(last));
 }
 
 // The pixel columns whose centres, shifted by `offset`, lie in the interval (closed).
 void AddInterval(const QRect& visible, std::int64_t y, const Interval& i, double offset,
-                 std::vector<QRect>& out) {
+                 SpanSink& out) {
     if (i.Empty()) return;
     // Clamp before converting so that far-away or infinite ends stay representable.
-    const double lo = std::max(std::ceil(i.lo - offset), visible.left() - 1.0);
-    const double hi = std::min(std::floor(i.hi - offset), visible.right() + 1.0);
-    AddSpan(visible, y, static_cast<std::int64_t>(lo), static_cast<std::int64_t>(hi), out);
+    const double left = visible.left() - 1.0, right = visible.right() + 1.0;
+    AddSpan(visible, y, Ceil(std::clamp(i.lo - offset, left, right)),
+            Floor(std::clamp(i.hi - offset, left, right)), out);
 }
 
-// Rows first ... last of a shape, limited to the visible rows.
-struct RowRange {
-    std::int64_t first;
-    std::int64_t last;
-};
-RowRange VisibleRows(const QRect& visible, double top, double bottom) {
-    return {static_cast<std::int64_t>(std::max(std::ceil(top), visible.top() - 1.0)),
-            static_cast<std::int64_t>(std::min(std::floor(bottom), visible.bottom() + 1.0))};
+bool Inside(const QRect& visible, std::int64_t x, std::int64_t y) {
+    return x >= visible.left() && x <= visible.right() && y >= visible.top() &&
+           y <= visible.bottom();
 }
 
 // The values u with c * u in [lo, hi].
@@ -76,9 +72,21 @@ Interval DiscRow(double px, double py, double r, double y) {
     return {px - s, px + s};
 }
 
-// The ideal ellipse of a box, in pixel-centre coordinates.
+// Rows first ... last of a shape, limited to the visible rows.
+struct RowRange {
+    std::int64_t first;
+    std::int64_t last;
+};
+RowRange VisibleRows(const QRect& visible, double top, double bottom) {
+    const double first = visible.top() - 1.0, last = visible.bottom() + 1.0;
+    return {Ceil(std::clamp(top, first, last)), Floor(std::clamp(bottom, first, last))};
+}
+
+// The ideal ellipse of a box, in pixel-centre coordinates. Rows y and mirror - y lie equally far
+// above and below the centre, so each of the ellipse's shapes below is alike in the two.
 struct IdealEllipse {
     double cx, cy, a, b;
+    std::int64_t mirror;  // 2 cy
 };
 
 bool IdealOf(const EllipseBox& box, IdealEllipse& e) {
@@ -86,8 +94,22 @@ bool IdealOf(const EllipseBox& box, IdealEllipse& e) {
     const std::int64_t top = std::min(box.top, box.bottom), bottom = std::max(box.top, box.bottom);
     if (left == right || top == bottom) return false;
     e = {(left + right - 1) / 2.0, (top + bottom - 1) / 2.0, (right - left - 1) / 2.0,
-         (bottom - top - 1) / 2.0};
+         (bottom - top - 1) / 2.0, top + bottom - 1};
     return true;
+}
+
+// The rows y <= mirror - y whose row or mirror row is among `rows`, as at most two runs, so that
+// each pair of alike rows is worked out once. A run with first > last is empty.
+std::array<RowRange, 2> UpperRows(const IdealEllipse& e, const RowRange& rows) {
+    const std::int64_t middle = e.mirror >= 0 ? e.mirror / 2 : -((1 - e.mirror) / 2);
+    const RowRange own{rows.first, std::min(rows.last, middle)};
+    const RowRange mirrored{e.mirror - rows.last, std::min(e.mirror - rows.first, middle)};
+    const bool joined = own.first <= own.last && mirrored.first <= mirrored.last &&
+                        mirrored.first <= own.last + 1 && own.first <= mirrored.last + 1;
+    if (joined)
+        return {RowRange{std::min(own.first, mirrored.first), std::max(own.last, mirrored.last)},
+                RowRange{1, 0}};
+    return {own, mirrored};
 }
 
 // Row Y of the ellipse centred like e with radii (a, b); empty for negative radii.
@@ -107,59 +129,192 @@ struct PixelRow {
 PixelRow FillRow(const IdealEllipse& e, std::int64_t y) {
     const Interval i = EllipseRow(e, e.a + 0.5, e.b + 0.5, static_cast<double>(y));
     if (i.Empty()) return {};
-    return {static_cast<std::int64_t>(std::ceil(i.lo)),
-            static_cast<std::int64_t>(std::floor(i.hi))};
+    return {Ceil(i.lo), Floor(i.hi)};
+}
+
+// The thin outline in a row: the pixels of the filled row that touch a pixel outside the
+// ellipse, above, below or beside. At most two spans; above and below may be swapped.
+struct OutlineRow {
+    PixelRow left, right;
+};
+OutlineRow ThinOutlineRow(const PixelRow& above, const PixelRow& row, const PixelRow& below) {
+    if (row.Empty() || above.Empty() || below.Empty()) return {row, {}};
+    return {{row.first, std::max(row.first, std::max(above.first, below.first) - 1)},
+            {std::min(row.last, std::min(above.last, below.last) + 1), row.last}};
+}
+
+// Hands a shape's spans to the sink, clipping them only when the shape may reach outside the
+// visible rectangle.
+class SpanWriter {
+public:
+    SpanWriter(const QRect& visible, bool clip, SpanSink& out)
+        : m_visible(visible), m_clip(clip), m_out(out) {}
+    void operator()(std::int64_t y, const PixelRow& row) {
+        if (row.Empty()) return;
+        if (m_clip)
+            AddSpan(m_visible, y, row.first, row.last, m_out);
+        else
+            m_out.Add(static_cast<int>(y), static_cast<int>(row.first), static_cast<int>(row.last));
+    }
+
+private:
+    const QRect& m_visible;
+    const bool m_clip;
+    SpanSink& m_out;
+};
+
+// Whether the pixels of the box's ellipse may reach outside the visible rectangle: they lie
+// within its columns left ... right - 1 and rows top ... bottom - 1.
+bool MayLeave(const QRect& visible, const EllipseBox& box) {
+    return std::min(box.left, box.right) < visible.left() ||
+           std::max(box.left, box.right) - 1 > visible.right() ||
+           std::min(box.top, box.bottom) < visible.top() ||
+           std::max(box.top, box.bottom) - 1 > visible.bottom();
+}
+
+// The outline one pixel wide: the pixels of the filled ellipse that touch one outside it.
+void ThinOutline(const QRect& visible, const EllipseBox& box, const IdealEllipse& e,
+                 SpanSink& out) {
+    const RowRange rows = VisibleRows(visible, e.cy - e.b - 0.5, e.cy + e.b + 0.5);
+    SpanWriter write(visible, MayLeave(visible, box), out);
+    // The filled rows come a batch at a time, worked out together so that their divisions
+    // and square roots overlap rather than wait on each other.
+    constexpr std::int64_t kBatch = 64;
+    std::array<PixelRow, kBatch + 2> filled;  // the rows from one above to one below
+    for (const RowRange& upper : UpperRows(e, rows)) {
+        for (std::int64_t from = upper.first; from <= upper.last; from += kBatch) {
+            const std::int64_t count = std::min(kBatch, upper.last - from + 1);
+            for (std::int64_t i = 0; i < count + 2; ++i) filled[i] = FillRow(e, from - 1 + i);
+            for (std::int64_t i = 1; i <= count; ++i) {
+                const std::int64_t y = from - 1 + i;
+                // The mirror row has these above and below it the other way round.
+                const OutlineRow outline = ThinOutlineRow(filled[i - 1], filled[i], filled[i + 1]);
+                write(y, outline.left);
+                write(y, outline.right);
+                if (e.mirror - y != y) {
+                    write(e.mirror - y, outline.left);
+                    write(e.mirror - y, outline.right);
+                }
+            }
+        }
+    }
+}
+
+// A thin line along its major axis: `steps` steps from (major0, minor0), one along the major axis
+// each, minorRun along the minor axis in all.
+struct LineSteps {
+    std::int64_t major0, minor0, steps, minorRun;
+    int majorDir, minorDir;
+};
+
+// Narrows the steps first ... last to those whose pixel is visible, with `visible` given as
+// (major, minor) coordinates; false when none is.
+bool ClipSteps(const QRect& visible, const LineSteps& line, std::int64_t& first,
+               std::int64_t& last) {
+    const std::int64_t majorLo = visible.left(), majorHi = visible.right();
+    const std::int64_t minorLo = visible.top(), minorHi = visible.bottom();
+    first = std::max(first, line.majorDir > 0 ? majorLo - line.major0 : line.major0 - majorHi);
+    last = std::min(last, line.majorDir > 0 ? majorHi - line.major0 : line.major0 - majorLo);
+    // The minor offset after t steps, q(t) = floor((2 t minorRun + steps) / (2 steps)), never
+    // falls as t grows: keep the steps whose offset lies in the visible band [qLo, qHi].
+    const __int128 qLo = line.minorDir > 0 ? minorLo - line.minor0 : line.minor0 - minorHi;
+    const __int128 qHi = line.minorDir > 0 ? minorHi - line.minor0 : line.minor0 - minorLo;
+    if (qHi < 0 || (line.minorRun == 0 && qLo > 0)) return false;
+    if (line.minorRun != 0) {
+        // In 128 bits, and at most `steps` (which no kept step exceeds) before narrowing.
+        const __int128 twoRun = 2 * static_cast<__int128>(line.minorRun);
+        const auto atMostSteps = [&line](__int128 t) {
+            return static_cast<std::int64_t>(std::min<__int128>(t, line.steps));
+        };
+        if (qLo > 0)
+            first =
+                std::max(first, atMostSteps((line.steps * (2 * qLo - 1) + twoRun - 1) / twoRun));
+        last = std::min(last, atMostSteps((line.steps * (2 * qHi + 1) - 1) / twoRun));
+    }
+    return first <= last;
 }
 
 }  // namespace
 
-void RasterThinLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                    std::int64_t y1, std::vector<QRect>& out) {
+void SpanList::Take(const Span* batch, int count) {
+    for (const Span* span = batch; span != batch + count; ++span) {
+        if (!spans.empty()) {
+            QRect& prev = spans.back();
+            if (prev.top() == span->y && span->first <= prev.right() + 1 &&
+                span->last >= prev.left() - 1) {
+                prev.setLeft(std::min(prev.left(), span->first));
+                prev.setRight(std::max(prev.right(), span->last));
+                continue;
+            }
+        }
+        spans.emplace_back(span->first, span->y, span->last - span->first + 1, 1);
+    }
+}
+
+ThinLineRun ClipThinLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                         std::int64_t y1) {
     const std::int64_t dx = x1 - x0, dy = y1 - y0;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const std::int64_t steps = xMajor ? std::llabs(dx) : std::llabs(dy);
-    if (steps == 0) return;
-    const std::int64_t major0 = xMajor ? x0 : y0, minor0 = xMajor ? y0 : x0;
-    const std::int64_t majorDir = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    const std::int64_t minorDir = (xMajor ? dy : dx) < 0 ? -1 : 1;
-    const std::int64_t minorRun = xMajor ? std::llabs(dy) : std::llabs(dx);
-    const std::int64_t majorLo = xMajor ? visible.left() : visible.top();
-    const std::int64_t majorHi = xMajor ? visible.right() : visible.bottom();
-    const std::int64_t minorLo = xMajor ? visible.top() : visible.left();
-    const std::int64_t minorHi = xMajor ? visible.bottom() : visible.right();
+    LineSteps line;
+    line.steps = xMajor ? std::llabs(dx) : std::llabs(dy);
+    if (line.steps == 0) return {};
+    line.major0 = xMajor ? x0 : y0;
+    line.minor0 = xMajor ? y0 : x0;
+    line.majorDir = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    line.minorDir = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    line.minorRun = xMajor ? std::llabs(dy) : std::llabs(dx);
 
-    // Only the steps whose major coordinate is visible; the end pixel (step `steps`) never is.
-    std::int64_t first = majorDir > 0 ? majorLo - major0 : major0 - majorHi;
-    std::int64_t last = majorDir > 0 ? majorHi - major0 : major0 - majorLo;
-    first = std::max<std::int64_t>(first, 0);
-    last = std::min(last, steps - 1);
-    if (first > last) return;
+    // All steps but the end pixel's (step `steps`); every pixel lies between the ends, so a line
+    // with both ends visible needs no clipping.
+    std::int64_t first = 0, last = line.steps - 1;
+    if (!Inside(visible, x0, y0) || !Inside(visible, x1, y1)) {
+        const QRect axes =
+            xMajor ? visible
+                   : QRect(visible.top(), visible.left(), visible.height(), visible.width());
+        if (!ClipSteps(axes, line, first, last)) return {};
+    }
 
-    // The minor offset after t steps is floor((2 t minorRun + steps) / (2 steps)), kept as a
-    // quotient and remainder; the first one needs 128 bits since t and minorRun reach 2^32.
-    const std::int64_t twoSteps = 2 * steps;
-    const __int128 start = static_cast<__int128>(2) * first * minorRun + steps;
-    std::int64_t q = static_cast<std::int64_t>(start / twoSteps);
-    std::int64_t r = static_cast<std::int64_t>(start % twoSteps);
-    for (std::int64_t t = first; t <= last; ++t) {
-        const std::int64_t minor = minor0 + minorDir * q;
-        if (minor >= minorLo && minor <= minorHi) {
-            const std::int64_t major = major0 + majorDir * t;
-            if (xMajor)
-                AddSpan(visible, minor, major, major, out);
-            else
-                AddSpan(visible, major, minor, minor, out);
-        }
-        r += 2 * minorRun;
-        if (r >= twoSteps) {
-            r -= twoSteps;
-            ++q;
+    // q(first) as a quotient and remainder; both coordinates of every kept step are visible,
+    // so they fit in an int from here on.
+    const std::int64_t twoSteps = 2 * line.steps;
+    std::int64_t q = 0, error = line.steps;
+    if (first > 0) {
+        const __int128 start = static_cast<__int128>(2 * first) * line.minorRun + line.steps;
+        q = static_cast<std::int64_t>(start / twoSteps);
+        error = static_cast<std::int64_t>(start % twoSteps);
+    }
+    const int major = static_cast<int>(line.major0 + line.majorDir * first);
+    const int minor = static_cast<int>(line.minor0 + line.minorDir * q);
+    ThinLineRun run;
+    run.x = xMajor ? major : minor;
+    run.y = xMajor ? minor : major;
+    run.count = static_cast<int>(last - first + 1);
+    (xMajor ? run.majorX : run.majorY) = line.majorDir;
+    (xMajor ? run.minorY : run.minorX) = line.minorDir;
+    run.error = error;
+    run.errorStep = 2 * line.minorRun;
+    run.errorLimit = twoSteps;
+    return run;
+}
+
+void RasterThinLine(const ThinLineRun& run, SpanSink& out) {
+    int x = run.x, y = run.y;
+    std::int64_t error = run.error;
+    for (int i = 0; i < run.count; ++i) {
+        out.Add(y, x, x);
+        x += run.majorX;
+        y += run.majorY;
+        error += run.errorStep;
+        if (error >= run.errorLimit) {
+            error -= run.errorLimit;
+            x += run.minorX;
+            y += run.minorY;
         }
     }
 }
 
 void RasterWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                    std::int64_t y1, int width, std::vector<QRect>& out) {
+                    std::int64_t y1, int width, SpanSink& out) {
     const double radius = width / 2.0;
     const double offset = width % 2 == 0 ? 0.5 : 0.0;
     const double ax = static_cast<double>(x0), ay = static_cast<double>(y0);
@@ -187,41 +342,25 @@ void RasterWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std:
     }
 }
 
-void RasterEllipseFill(const QRect& visible, const EllipseBox& box, std::vector<QRect>& out) {
+void RasterEllipseFill(const QRect& visible, const EllipseBox& box, SpanSink& out) {
     IdealEllipse e;
     if (!IdealOf(box, e)) return;
     const RowRange rows = VisibleRows(visible, e.cy - e.b - 0.5, e.cy + e.b + 0.5);
-    for (std::int64_t y = rows.first; y <= rows.last; ++y) {
-        const PixelRow row = FillRow(e, y);
-        if (!row.Empty()) AddSpan(visible, y, row.first, row.last, out);
+    for (const RowRange& upper : UpperRows(e, rows)) {
+        for (std::int64_t y = upper.first; y <= upper.last; ++y) {
+            const PixelRow row = FillRow(e, y);
+            if (row.Empty()) continue;
+            AddSpan(visible, y, row.first, row.last, out);
+            if (e.mirror - y != y) AddSpan(visible, e.mirror - y, row.first, row.last, out);
+        }
     }
 }
 
-void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width,
-                          std::vector<QRect>& out) {
+void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width, SpanSink& out) {
     IdealEllipse e;
     if (!IdealOf(box, e)) return;
     if (width <= 1) {
-        // The pixels of the filled ellipse that touch a pixel outside it, above, below or beside.
-        const RowRange rows = VisibleRows(visible, e.cy - e.b - 0.5, e.cy + e.b + 0.5);
-        PixelRow above = FillRow(e, rows.first - 1), row = FillRow(e, rows.first);
-        for (std::int64_t y = rows.first; y <= rows.last; ++y) {
-            const PixelRow below = FillRow(e, y + 1);
-            if (!row.Empty()) {
-                if (above.Empty() || below.Empty()) {
-                    AddSpan(visible, y, row.first, row.last, out);
-                } else {
-                    const std::int64_t leftEnd =
-                        std::max(row.first, std::max(above.first, below.first) - 1);
-                    const std::int64_t rightStart =
-                        std::min(row.last, std::min(above.last, below.last) + 1);
-                    AddSpan(visible, y, row.first, leftEnd, out);
-                    AddSpan(visible, y, rightStart, row.last, out);
-                }
-            }
-            above = row;
-            row = below;
-        }
+        ThinOutline(visible, box, e, out);
         return;
     }
     // A wide pen: the ring between the ellipses width / 2 outside and inside the ideal one.

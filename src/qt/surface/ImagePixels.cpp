@@ -1,0 +1,51 @@
+#include "qt/surface/ImagePixels.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace qtsurface {
+
+ImagePixels::ImagePixels(QImage& image) : m_bits(image.bits()), m_stride(image.bytesPerLine()) {}
+
+void ImagePixels::Take(const Span* spans, int count) {
+    const QRgb rgb = m_rgb;  // a copy: the compiler cannot tell that the stores leave it alone
+    for (const Span* span = spans; span != spans + count; ++span) {
+        QRgb* const p = Pixel(span->first, span->y);
+        const int n = span->last - span->first + 1;
+        // Thin outlines are mostly spans of a pixel or two, too short for a fill loop's set-up.
+        if (n <= 2) {
+            p[0] = rgb;
+            p[n - 1] = rgb;
+        } else {
+            std::fill_n(p, n, rgb);
+        }
+    }
+}
+
+void ImagePixels::DrawThinLine(const ThinLineRun& run, QRgb rgb) {
+    // Bresenham in byte offsets: one store and one add a pixel, a second add on minor steps.
+    const qsizetype majorStep = run.majorX * qsizetype{4} + run.majorY * m_stride;
+    const qsizetype minorStep = run.minorX * qsizetype{4} + run.minorY * m_stride;
+    uchar* p = reinterpret_cast<uchar*>(Pixel(run.x, run.y));
+    std::int64_t error = run.error;
+    for (int i = 0; i < run.count; ++i) {
+        *reinterpret_cast<QRgb*>(p) = rgb;
+        p += majorStep;
+        error += run.errorStep;
+        if (error >= run.errorLimit) {
+            error -= run.errorLimit;
+            p += minorStep;
+        }
+    }
+}
+
+void ImagePixels::CopyCell(const QImage& cell, const QPoint& corner, const QRect& area) {
+    const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+    const qsizetype cellStride = cell.bytesPerLine();
+    const uchar* from = cell.constBits() + (area.top() - corner.y()) * cellStride +
+                        (area.left() - corner.x()) * qsizetype{4};
+    for (int y = area.top(); y <= area.bottom(); ++y, from += cellStride)
+        std::memcpy(Pixel(area.left(), y), from, bytes);
+}
+
+}  // namespace qtsurface
