@@ -144,5 +144,18 @@ private:
     int StepEdit(int editId, int step, const win::NMUPDOWN& change);
     void PlaceFiguresForLayout();
     void ShowPanelControls(bool show);
-    void ShowKindControls(bool novastar, bool beHereNow, bool evoligram, bool pentacle);
+    // The kind the radios choose, tested in the order Novastar, Be Here Now, Evoligram; a
+    // Pentacle when none of those is checked.
+    struct KindChoice {
+        bool novastar, beHereNow, evoligram, pentacle;
+        // Writes all four kind words, so that exactly one of them is 1.
+        void WriteTo(Figure& figure) const {
+            figure.kindNovastar = novastar;
+            figure.kindBeHereNow = beHereNow;
+            figure.kindEvoligram = evoligram;
+            figure.kindPentacle = pentacle;
+        }
+    };
+    KindChoice CheckedKind() const;
+    void ShowKindControls(const KindChoice& kind);
 };

@@ -39,14 +39,7 @@ void CNovastarDlg::InitFigureFromPanel(std::int32_t position) {
     auto checked = [this](int id) -> std::int32_t { return IsDlgButtonChecked(id) ? 1 : 0; };
 
     *f = Figure{};
-    if (IsDlgButtonChecked(IDC_NOVASTAR))
-        f->kindNovastar = 1;
-    else if (IsDlgButtonChecked(IDC_BE_HERE_NOW))
-        f->kindBeHereNow = 1;
-    else if (IsDlgButtonChecked(IDC_EVOLIGRAM))
-        f->kindEvoligram = 1;
-    else
-        f->kindPentacle = 1;
+    CheckedKind().WriteTo(*f);
 
     f->diatonic = checked(IDC_DIATONIC);
     f->rotation = 0;

@@ -52,11 +52,9 @@ void CNovastarDlg::ShowPanelControls(bool show) {
         for (int id : kKindAndGameControls) ShowControl(id, false);
         return;
     }
-    const bool novastar = IsDlgButtonChecked(IDC_NOVASTAR);
-    const bool beHereNow = !novastar && IsDlgButtonChecked(IDC_BE_HERE_NOW);
-    const bool evoligram = !novastar && !beHereNow && IsDlgButtonChecked(IDC_EVOLIGRAM);
-    ShowKindControls(novastar, beHereNow, evoligram, !novastar && !beHereNow && !evoligram);
-    const bool labels = novastar && !IsDlgButtonChecked(IDC_DIATONIC);
+    const KindChoice kind = CheckedKind();
+    ShowKindControls(kind);
+    const bool labels = kind.novastar && !IsDlgButtonChecked(IDC_DIATONIC);
     ShowControl(IDC_NUMBERS, labels);
     ShowControl(IDC_NOTES, labels);
 }

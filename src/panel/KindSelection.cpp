@@ -8,30 +8,33 @@ using namespace res;
 
 void CNovastarDlg::OnBnClickedKind() { ApplyFigureKind(); }
 
-void CNovastarDlg::ShowKindControls(bool novastar, bool beHereNow, bool evoligram, bool pentacle) {
+CNovastarDlg::KindChoice CNovastarDlg::CheckedKind() const {
+    KindChoice kind{};
+    kind.novastar = IsDlgButtonChecked(IDC_NOVASTAR);
+    kind.beHereNow = !kind.novastar && IsDlgButtonChecked(IDC_BE_HERE_NOW);
+    kind.evoligram = !kind.novastar && !kind.beHereNow && IsDlgButtonChecked(IDC_EVOLIGRAM);
+    kind.pentacle = !kind.novastar && !kind.beHereNow && !kind.evoligram;
+    return kind;
+}
+
+void CNovastarDlg::ShowKindControls(const KindChoice& kind) {
     for (int id : {IDC_VIS_SPEED, IDC_VIS_SPEED_LABEL, IDC_VIS_SPEED_SPIN, IDC_ACCURACY_GAME,
                    IDC_FORCE_TRAINING, IDC_TRIANGLE, IDC_HEXAGRAM})
-        ShowControl(id, novastar);
-    ShowControl(IDC_TWELVE, beHereNow);
-    for (int id : {IDC_TWO, IDC_THREE, IDC_FOUR}) ShowControl(id, evoligram);
-    ShowControl(IDC_STAR, pentacle);
+        ShowControl(id, kind.novastar);
+    ShowControl(IDC_TWELVE, kind.beHereNow);
+    for (int id : {IDC_TWO, IDC_THREE, IDC_FOUR}) ShowControl(id, kind.evoligram);
+    ShowControl(IDC_STAR, kind.pentacle);
 }
 
 void CNovastarDlg::ApplyFigureKind() {
     Figure* f = CurrentFigure();
     if (!f) return;
 
-    const bool novastar = IsDlgButtonChecked(IDC_NOVASTAR);
-    const bool beHereNow = !novastar && IsDlgButtonChecked(IDC_BE_HERE_NOW);
-    const bool evoligram = !novastar && !beHereNow && IsDlgButtonChecked(IDC_EVOLIGRAM);
-    const bool pentacle = !novastar && !beHereNow && !evoligram;
-    f->kindNovastar = novastar;
-    f->kindBeHereNow = beHereNow;
-    f->kindEvoligram = evoligram;
-    f->kindPentacle = pentacle;
+    const KindChoice kind = CheckedKind();
+    kind.WriteTo(*f);
 
-    ShowKindControls(novastar, beHereNow, evoligram, pentacle);
-    if (novastar) {
+    ShowKindControls(kind);
+    if (kind.novastar) {
         if (f->diatonic == 0) {
             ShowControl(IDC_NUMBERS, true);
             ShowControl(IDC_NOTES, true);
@@ -49,13 +52,13 @@ void CNovastarDlg::ApplyFigureKind() {
 
     // The handler above repaints, and a figure is looked up afresh after every nested write.
     f = CurrentFigure();
-    if (f && !novastar) {
+    if (f && !kind.novastar) {
         CheckDlgButton(IDC_NUMBERS, false);
         CheckDlgButton(IDC_NOTES, false);
         f->showNumbers = 0;
         f->showNotes = 0;
     }
-    if (f && pentacle) {
+    if (f && kind.pentacle) {
         FigureOrigin origin = OriginFor(m_controlsHidden != 0);
         f->left = origin.x;
         f->top = origin.y;
