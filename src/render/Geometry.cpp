@@ -51,9 +51,9 @@ FigureFrame ComputeFigureFrame(const Figure& figure, bool controlsHidden, const 
 
 namespace {
 
-// Kept out of line: inlined into FigurePointExact, GCC 12's vectoriser drops the rounding of the
-// sine and cosine to single precision (seen at -O2), and the figures need that rounding.
-[[gnu::noinline]] AngleTrig ComputeAngle(double degrees) {
+// The angle, its cosine and its sine, each rounded to single precision. (The build keeps GCC's
+// SLP vectoriser off the program's code, which would otherwise drop these roundings.)
+AngleTrig ComputeAngle(double degrees) {
     const float a = static_cast<float>(degrees * static_cast<double>(kPi) / 180.0);
     return {static_cast<float>(std::cos(static_cast<double>(a))),
             static_cast<float>(std::sin(static_cast<double>(a)))};
