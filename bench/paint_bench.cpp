@@ -33,7 +33,7 @@
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
 #include "automate/RecordingSurface.h"
-#include "qt/surface/PainterSurface.h"
+#include "surface/PainterSurface.h"
 #include "render/PaintPass.h"
 
 namespace {

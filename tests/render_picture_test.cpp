@@ -6,7 +6,7 @@
 
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
-#include "qt/surface/PainterSurface.h"
+#include "surface/PainterSurface.h"
 #include "render/PaintPass.h"
 #include "render_fixtures.h"
 

@@ -14,7 +14,7 @@
 #include <set>
 
 #include "automate/HeadlessHost.h"
-#include "qt/surface/PainterSurface.h"
+#include "surface/PainterSurface.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "app/NovastarDlg.h"
-#include "qt/surface/PainterSurface.h"
+#include "surface/PainterSurface.h"
 #include "resources/resource.h"
 
 namespace automate {

@@ -12,7 +12,7 @@
 
 #include "qt/AppIcon.h"
 #include "qt/ControlWidgets.h"
-#include "qt/surface/PainterSurface.h"
+#include "surface/PainterSurface.h"
 
 namespace qt {
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QRect>
 
-#include "qt/surface/Raster.h"
+#include "surface/Raster.h"
 
 namespace qtsurface {
 

@@ -1,11 +1,11 @@
-#include "qt/surface/PainterSurface.h"
+#include "surface/PainterSurface.h"
 
 #include <QPaintDevice>
 #include <QStaticText>
 #include <deque>
 #include <string>
 
-#include "qt/surface/Raster.h"
+#include "surface/Raster.h"
 
 namespace qtsurface {
 

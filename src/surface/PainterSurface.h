@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "qt/surface/ImagePixels.h"
+#include "surface/ImagePixels.h"
 #include "win/Surface.h"
 
 namespace qtsurface {

@@ -1,4 +1,4 @@
-#include "qt/surface/Raster.h"
+#include "surface/Raster.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "qt/surface/ImagePixels.h"
+#include "surface/ImagePixels.h"
 
 #include <algorithm>
 #include <cstring>
