@@ -44,29 +44,29 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kFigures = 50;
 constexpr int kRadius = 150;
-constexpr QRgb kBackground = automate::HeadlessHost::kBackground;
+constexpr QRgb kBackground = qtsurface::kWindowBackground;
 constexpr QRgb kChordColor = 0xFFC04000;
 
 // Ten columns of five figures spread over the picture, overlapping, labelled, in colour.
 void FillWithDiagrams(CNovastarDlg& dlg, int penWidth) {
-    dlg.m_figures.clear();
+    std::vector<Figure> figures(kFigures);
     for (int i = 0; i < kFigures; ++i) {
-        auto f = std::make_unique<Figure>();
-        *f = Figure{};
-        f->left = 20 + (i % 10) * 175;
-        f->top = 30 + (i / 10) * 180;
-        f->circleSize = kRadius;
-        f->penWidth = penWidth;
-        f->rotation = 7 * i;
-        f->kindBeHereNow = f->showTwelve = f->showCircle = 1;
-        f->showNumbers = f->showNotes = 1;
-        f->colorChangeSpeed = 1;
-        f->color0 = 0x00AA00;
-        f->color3 = 0xC04000 + i;
-        dlg.m_figures.push_back(std::move(f));
+        Figure& f = figures[static_cast<std::size_t>(i)];
+        f.left = 20 + (i % 10) * 175;
+        f.top = 30 + (i / 10) * 180;
+        f.circleSize = kRadius;
+        f.penWidth = penWidth;
+        f.rotation = 7 * i;
+        f.kindBeHereNow = f.showTwelve = f.showCircle = 1;
+        f.showNumbers = f.showNotes = 1;
+        f.colorChangeSpeed = 1;
+        f.color0 = 0x00AA00;
+        f.color3 = 0xC04000 + i;
     }
-    dlg.m_figureCount = kFigures;
-    s_colorsActive = true;
+    dlg.ReplaceFigures(figures);
+    // The first pass after start draws the first figure black; every timed pass comes later.
+    automate::RecordingSurface firstPass([](const std::string&) { return win::Size{10, 19}; });
+    dlg.Paint(firstPass);
 }
 
 // The program on the headless host, filled with the diagrams.

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "FigureEdit.h"
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
 #include "resources/resource.h"
@@ -27,7 +28,11 @@ protected:
     std::string Text(int id) const { return dlg.GetDlgItemText(id); }
     bool Visible(int id) const { return dlg.IsControlVisible(id); }
     bool Checked(int id) const { return dlg.IsDlgButtonChecked(id); }
-    Figure& Fig(int position) { return *dlg.m_figures.at(position - 1); }
+    const Figure& Fig(int position) const { return *dlg.Figures().At(position); }
+    template <typename Edit>
+    void EditFig(int position, Edit edit) {
+        EditFigure(dlg, position, edit);
+    }
 
     automate::HeadlessHost host;
     CNovastarDlg dlg;

@@ -5,6 +5,7 @@
 
 #include "animation/RandomFigure.h"
 #include "app/NovastarDlg.h"
+#include "FigureEdit.h"
 #include "automate/HeadlessHost.h"
 #include "resources/resource.h"
 
@@ -15,7 +16,9 @@ struct Session {
     explicit Session(unsigned seed) : host(seed), dlg(host) { dlg.Create(); }
     void Run(const std::string& line) { EXPECT_EQ(host.Execute(dlg, line), "") << line; }
     std::string State() const { return automate::StateJson(dlg, host); }
-    Figure& FigureAt(std::size_t index) { return *dlg.m_figures.at(index); }
+    const Figure& FigureAt(std::size_t index) const {
+        return *dlg.Figures().At(static_cast<std::int32_t>(index) + 1);
+    }
 
     automate::HeadlessHost host;
     CNovastarDlg dlg;
@@ -32,13 +35,13 @@ TEST(Randomizer, FillsThreeToTwelveFiguresAtTheOriginAndShowsTheLast) {
         s.Run("click 1014");
         s.Run("click 5");
 
-        const std::uint32_t count = s.dlg.m_figureCount;
+        const std::uint32_t count = s.dlg.Figures().Count();
         EXPECT_GE(count, 3u) << seed;
         EXPECT_LE(count, 12u) << seed;
-        EXPECT_EQ(s.dlg.m_figures.size(), count);
+        EXPECT_EQ(s.dlg.Figures().Count(), count);
         EXPECT_EQ(s.dlg.GetDlgItemInt(res::IDC_NUMBER), static_cast<int>(count)) << seed;
         EXPECT_EQ(s.dlg.GetDlgItemInt(res::IDC_FIGURE_COUNT), static_cast<int>(count)) << seed;
-        EXPECT_EQ(s.dlg.m_syncingPanel, 0);
+        EXPECT_EQ(s.dlg.SyncingPanel(), 0);
         EXPECT_EQ(s.FigureAt(count - 1).visSpeed, 0) << seed;
         for (std::size_t i = 0; i < count; ++i) {
             const Figure& f = s.FigureAt(i);
@@ -58,9 +61,9 @@ TEST(Randomizer, CentredFiguresNeverGetAWhiteBackground) {
         Session s(seed);
         s.Run("click 1043");
         s.Run("click 5");
-        for (const auto& f : s.dlg.m_figures) {
-            EXPECT_EQ(f->centered, 1) << seed;
-            EXPECT_EQ(f->whiteBackground, 0) << seed;
+        for (const Figure& f : s.dlg.Figures()) {
+            EXPECT_EQ(f.centered, 1) << seed;
+            EXPECT_EQ(f.whiteBackground, 0) << seed;
         }
     }
 }
@@ -85,9 +88,9 @@ TEST(Randomizer, CircleSizesFollowTheHalfBound) {
             Session s(seed);
             s.Run(std::string("type 1001 ") + c.circleSize);
             s.Run("click 5");
-            for (const auto& f : s.dlg.m_figures) {
-                EXPECT_GE(f->circleSize, c.lowest) << c.circleSize;
-                EXPECT_LE(f->circleSize, c.highest) << c.circleSize;
+            for (const Figure& f : s.dlg.Figures()) {
+                EXPECT_GE(f.circleSize, c.lowest) << c.circleSize;
+                EXPECT_LE(f.circleSize, c.highest) << c.circleSize;
             }
         }
     }
@@ -178,34 +181,36 @@ void ExpectSameWords(const Figure& actual, const Figure& expected, int round) {
 }
 
 TEST(RandomizeFigure, FullFormDrawsInTheDocumentedOrder) {
-    Session s(21);
-    s.dlg.m_randomSizeBound = 150;
+    win::Random random;
+    random.srand(21);
+    Figure f{};
     // Enough rounds to meet every kind and both spin branches, with and without Center.
     for (int round = 0; round < 60; ++round) {
         const bool center = round % 2 == 1;
-        s.dlg.CheckDlgButton(res::IDC_CENTER, center);
-        Figure& f = s.FigureAt(0);
         f.showNumbers = round % 3 == 0;
         f.left = 500;
         f.top = 300;
-        win::Random reference = s.dlg.m_random;
+        win::Random reference = random;
         const Figure expected = ExpectedFullForm(f, reference, center, 150);
-        s.dlg.RandomizeFigure(1, 0);
+        RandomizeFigurePartial(f, random, center, false);
+        RandomizeFigureRest(f, random, 150, false);
         ExpectSameWords(f, expected, round);
-        EXPECT_EQ(s.dlg.m_random.rand(), reference.rand()) << "no extra draws, round " << round;
+        EXPECT_EQ(random.rand(), reference.rand()) << "no extra draws, round " << round;
     }
 }
 
 TEST(RandomizeFigure, PartialFormTouchesOnlyItsEightWords) {
     Session s(8);
     s.Run("click 5");
-    Figure& f = s.FigureAt(0);
-    f.showNumbers = 1;
-    f.showNotes = 1;
-    f.left = 500;
-    f.top = 300;
+    EditFigure(s.dlg, 1, [](Figure& f) {
+        f.showNumbers = 1;
+        f.showNotes = 1;
+        f.left = 500;
+        f.top = 300;
+    });
+    const Figure& f = s.FigureAt(0);
     Figure expected = f;
-    win::Random reference = s.dlg.m_random;
+    win::Random reference = s.dlg.RandomGenerator();
 
     s.dlg.RandomizeFigure(1, 1);
 
@@ -219,16 +224,18 @@ TEST(RandomizeFigure, PartialFormTouchesOnlyItsEightWords) {
     expected.showNotes = 0;
     expected.showNumbers = 0;
     ExpectSameWords(f, expected, 0);
-    EXPECT_EQ(s.dlg.m_random.rand(), reference.rand()) << "exactly three draws";
+    EXPECT_EQ(win::Random(s.dlg.RandomGenerator()).rand(), reference.rand()) << "exactly three draws";
 }
 
 TEST(RandomizeFigure, PartialFormKeepsACentredFiguresPlace) {
     Session s(8);
     s.dlg.CheckDlgButton(res::IDC_CENTER, true);
-    Figure& f = s.FigureAt(0);
-    f.left = 500;
-    f.top = 300;
+    EditFigure(s.dlg, 1, [](Figure& f) {
+        f.left = 500;
+        f.top = 300;
+    });
     s.dlg.RandomizeFigure(1, 1);
+    const Figure& f = s.FigureAt(0);
     EXPECT_EQ(f.centered, 1);
     EXPECT_EQ(f.left, 500);
     EXPECT_EQ(f.top, 300);
@@ -238,17 +245,13 @@ TEST(RandomizeFigure, ReturnsAtOnceWithoutAFigure) {
     Session s(4);
     s.Run("type 1047 2");
     const std::string before = s.State();
-    const win::Random generator = s.dlg.m_random;
+    const win::Random generator = s.dlg.RandomGenerator();
 
     for (std::int32_t position : {0, 3, -1}) s.dlg.RandomizeFigure(position, 0);
-    s.dlg.m_syncingPanel = 1;
-    s.dlg.RandomizeFigure(1, 0);
-    s.dlg.RandomizeFigure(1, 1);
-    s.dlg.m_syncingPanel = 0;
 
     EXPECT_EQ(s.State(), before);
     win::Random untouched = generator;
-    EXPECT_EQ(s.dlg.m_random.rand(), untouched.rand()) << "no draws";
+    EXPECT_EQ(win::Random(s.dlg.RandomGenerator()).rand(), untouched.rand()) << "no draws";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <climits>
 #include <string>
 
+#include "FigureEdit.h"
 #include "animation/Animation.h"
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
@@ -209,7 +210,9 @@ class CoreTick : public ::testing::Test {
 protected:
     void SetUp() override { dlg.Create(); }
     void Run(const std::string& line) { ASSERT_EQ(host.Execute(dlg, line), "") << line; }
-    Figure& FigureAt(std::size_t index) { return *dlg.m_figures.at(index); }
+    const Figure& FigureAt(std::size_t index) const {
+        return *dlg.Figures().At(static_cast<std::int32_t>(index) + 1);
+    }
 
     CountingHost host{5};
     CNovastarDlg dlg{host};
@@ -226,8 +229,8 @@ TEST_F(CoreTick, AllSpeedsZeroChangesNothingAndNeverRepaints) {
 TEST_F(CoreTick, RepaintsOncePerTickAndReadsTheRectangleOnlyForBounces) {
     Run("type 1002 1");
     Run("type 1047 3");
-    FigureAt(1).bounceSpeed = 1;
-    FigureAt(2).spinSpeedY = -1;
+    EditFigure(dlg, 2, [](Figure& f) { f.bounceSpeed = 1; });
+    EditFigure(dlg, 3, [](Figure& f) { f.spinSpeedY = -1; });
     const long paintsBefore = dlg.PaintCount();
 
     Run("tick 19900 4");
@@ -239,12 +242,14 @@ TEST_F(CoreTick, RepaintsOncePerTickAndReadsTheRectangleOnlyForBounces) {
 
 TEST_F(CoreTick, BouncesOffTheHostsRightEdge) {
     Run("resize 1000 800");  // outer right 1008: the wall is 1008 - 300 - 5 = 703
-    Figure& f = FigureAt(0);
-    f.bounceSpeed = -1;  // from a file: every tick
-    f.left = 690;
-    f.top = 100;
-    f.bounceStepX = 30;
-    f.bounceStepY = 0;
+    EditFigure(dlg, 1, [](Figure& f) {
+        f.bounceSpeed = -1;  // from a file: every tick
+        f.left = 690;
+        f.top = 100;
+        f.bounceStepX = 30;
+        f.bounceStepY = 0;
+    });
+    const Figure& f = FigureAt(0);
     Run("tick 19900");
     EXPECT_EQ(f.left, 703);
     Run("tick 19900");
@@ -253,13 +258,15 @@ TEST_F(CoreTick, BouncesOffTheHostsRightEdge) {
 
 TEST_F(CoreTick, UsesTheCompactWallsWhileControlsAreHidden) {
     Run("click 1029");
-    Figure& f = FigureAt(0);
-    f.bounceSpeed = 1;
-    f.bounceTick = 1;
-    f.left = 20;
-    f.top = 60;
-    f.bounceStepX = -30;
-    f.bounceStepY = -30;
+    EditFigure(dlg, 1, [](Figure& f) {
+        f.bounceSpeed = 1;
+        f.bounceTick = 1;
+        f.left = 20;
+        f.top = 60;
+        f.bounceStepX = -30;
+        f.bounceStepY = -30;
+    });
+    const Figure& f = FigureAt(0);
     Run("tick 19900");
     EXPECT_EQ(f.left, 15);
     EXPECT_EQ(f.top, 55);
@@ -267,7 +274,7 @@ TEST_F(CoreTick, UsesTheCompactWallsWhileControlsAreHidden) {
 
 TEST_F(CoreTick, ColourChangeDrawsFromTheWindowsGenerator) {
     Run("type 1000 1");
-    win::Random reference = dlg.m_random;
+    win::Random reference = dlg.RandomGenerator();
     Run("tick 19900 2");
     Figure expected{};
     RecolorFigure(expected, reference);

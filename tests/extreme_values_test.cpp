@@ -93,8 +93,8 @@ public:
     // Opens a file holding the figure alone, as a user would: it becomes the only and the
     // current figure, word for word.
     void Open(const Figure& figure) {
-        std::vector<std::unique_ptr<Figure>> set;
-        set.push_back(std::make_unique<Figure>(figure));
+        FigureSet set;
+        set.Assign({figure});
         const std::vector<unsigned char> bytes = EncodeFigureFile(set);
         const fs::path path = folder / "figure.vlx";
         std::ofstream(path, std::ios::binary)
@@ -102,9 +102,9 @@ public:
                    static_cast<std::streamsize>(bytes.size()));
         Run("file " + path.string());
         Run("click " + std::to_string(IDC_OPEN));
-        ASSERT_EQ(dlg.m_figures.size(), 1u);
-        ASSERT_EQ(std::memcmp(dlg.m_figures[0].get(), &figure, kFigureBytes), 0)
-            << "opened as " << Words(*dlg.m_figures[0]);
+        ASSERT_EQ(dlg.Figures().Count(), 1u);
+        ASSERT_EQ(std::memcmp(dlg.Figures().At(1), &figure, kFigureBytes), 0)
+            << "opened as " << Words(*dlg.Figures().At(1));
         ASSERT_EQ(dlg.GetDlgItemInt(IDC_NUMBER), 1);
     }
 
@@ -121,8 +121,8 @@ public:
     }
 
     void StartAccuracyGame() {
-        if (dlg.m_accuracyStep == -1) Run("click " + std::to_string(IDC_ACCURACY_GAME));
-        ASSERT_NE(dlg.m_accuracyStep, -1);
+        if (dlg.Game().accuracyStep == -1) Run("click " + std::to_string(IDC_ACCURACY_GAME));
+        ASSERT_NE(dlg.Game().accuracyStep, -1);
     }
 
     // A release while the game runs is scored: a report line goes on top.

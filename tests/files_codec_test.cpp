@@ -71,8 +71,8 @@ TEST(FigureFileCodec, ThreeOddFiguresRoundTripToTheSame604Bytes) {
             EXPECT_EQ(FigureWord(decoded.records[f], i), FigureWord(OddFigure(f), i))
                 << "figure " << f << " word " << i;
 
-    std::vector<std::unique_ptr<Figure>> set;
-    for (const Figure& record : decoded.records) set.push_back(std::make_unique<Figure>(record));
+    FigureSet set;
+    set.Assign(decoded.records);
     EXPECT_EQ(EncodeFigureFile(set), bytes);
 }
 

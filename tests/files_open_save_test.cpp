@@ -60,12 +60,12 @@ std::string WithPath(std::string message, const fs::path& path) {
 // A file of nine-point figures tagged by position: record k has circleSize 100 + k and
 // reserved11 k. The count is written as given, whatever the number of records.
 Bytes TaggedFile(std::int32_t count, int records, std::size_t trailing = 0) {
-    std::vector<std::unique_ptr<Figure>> set;
+    FigureSet set;
     for (int k = 1; k <= records; ++k) {
-        set.push_back(std::make_unique<Figure>());
-        set.back()->kindNovastar = 1;
-        set.back()->circleSize = 100 + k;
-        set.back()->reserved11 = k;
+        Figure& f = set.Append();
+        f.kindNovastar = 1;
+        f.circleSize = 100 + k;
+        f.reserved11 = k;
     }
     Bytes bytes = EncodeFigureFile(set);
     const auto bits = static_cast<std::uint32_t>(count);
@@ -125,15 +125,16 @@ private:
 TEST_F(FigureFiles, SaveThenOpenRestoresEveryWord) {
     Run({"type 1047 3"});
     for (int k = 1; k <= 3; ++k) {
-        Figure& f = Fig(k);
-        f.showCircle = -1;
-        f.showHexagram = 2;
-        f.reserved31 = INT32_MIN + k;
-        f.reserved32 = 0x12345678;
-        f.colorTick = 7 + k;
-        f.visTick = -9;
+        EditFig(k, [k](Figure& f) {
+            f.showCircle = -1;
+            f.showHexagram = 2;
+            f.reserved31 = INT32_MIN + k;
+            f.reserved32 = 0x12345678;
+            f.colorTick = 7 + k;
+            f.visTick = -9;
+        });
     }
-    const Bytes saved = EncodeFigureFile(dlg.m_figures);
+    const Bytes saved = EncodeFigureFile(dlg.Figures());
     const fs::path path = folder / "three.vlx";
     Save(path);
     ASSERT_EQ(saved.size(), 604u);
@@ -141,7 +142,7 @@ TEST_F(FigureFiles, SaveThenOpenRestoresEveryWord) {
 
     Run({"type 1047 1", "type 1001 77"});
     Open(path);
-    EXPECT_EQ(EncodeFigureFile(dlg.m_figures), saved);
+    EXPECT_EQ(EncodeFigureFile(dlg.Figures()), saved);
     EXPECT_EQ(Text(IDC_FIGURE_COUNT), "3");
     EXPECT_TRUE(host.FileErrors().empty());
 }
@@ -155,24 +156,24 @@ TEST_F(FigureFiles, CancelledDialogsDoNothing) {
 
 TEST_F(FigureFiles, OpeningFewerFiguresThanNumberLowersItAndEndsTheGame) {
     Run({"type 1047 5", "type 1046 5"});
-    dlg.m_accuracyStep = 0;
+    Run({"click 3"});  // the Accuracy Game
     Open(Put(folder / "two.vlx", TaggedFile(2, 2)));
 
     EXPECT_EQ(Text(IDC_NUMBER), "2");
     EXPECT_EQ(Text(IDC_CIRCLE_SIZE), "102");  // figure 2 in the panel
-    EXPECT_EQ(dlg.m_figureCount, 2u);
-    EXPECT_EQ(dlg.m_accuracyStep, -1);
+    EXPECT_EQ(dlg.Figures().Count(), 2u);
+    EXPECT_EQ(dlg.Game().accuracyStep, -1);
 }
 
 TEST_F(FigureFiles, OpeningDuringAGameKeepsItRunningAndRequestsNoRepaint) {
-    dlg.m_accuracyStep = 0;
+    Run({"click 3"});  // the Accuracy Game
     const long paints = dlg.PaintCount();
     Open(Put(folder / "three.vlx", TaggedFile(3, 3)));
 
-    EXPECT_EQ(dlg.m_figureCount, 3u);
+    EXPECT_EQ(dlg.Figures().Count(), 3u);
     EXPECT_EQ(Text(IDC_NUMBER), "1");
     EXPECT_EQ(Text(IDC_CIRCLE_SIZE), "101");  // the new first figure in the panel
-    EXPECT_EQ(dlg.m_accuracyStep, 0);
+    EXPECT_EQ(dlg.Game().accuracyStep, 0);
     EXPECT_EQ(dlg.PaintCount(), paints);
 }
 
@@ -183,7 +184,7 @@ TEST_F(FigureFiles, SavingOverALongerFileReplacesItWholeAndKeepsItsPermissions) 
 
     const Bytes written = ReadBytes(path);
     ASSERT_EQ(written.size(), 204u);
-    EXPECT_EQ(written, EncodeFigureFile(dlg.m_figures));
+    EXPECT_EQ(written, EncodeFigureFile(dlg.Figures()));
     EXPECT_EQ(fs::status(path).permissions(), fs::perms(0640));
     EXPECT_EQ(Snapshot(folder).size(), 1u);  // no temporary file left beside it
     EXPECT_TRUE(host.FileErrors().empty());
@@ -213,8 +214,8 @@ TEST_P(OpeningACount, LeavesTheSetTheEditWouldMake) {
     Open(Put(folder / "set.vlx", TaggedFile(c.count, c.records, c.trailing)));
 
     EXPECT_TRUE(host.FileErrors().empty());
-    ASSERT_EQ(dlg.m_figureCount, c.figures);
-    ASSERT_EQ(dlg.m_figures.size(), c.figures);
+    ASSERT_EQ(dlg.Figures().Count(), c.figures);
+    ASSERT_EQ(dlg.Figures().Count(), c.figures);
     EXPECT_EQ(Text(IDC_FIGURE_COUNT), c.figureCountText);
     for (int k = 1; k <= static_cast<int>(c.figures); ++k) {
         EXPECT_EQ(Fig(k).circleSize, c.madeFromPanel ? 77 : 100 + k) << "figure " << k;
@@ -246,7 +247,7 @@ class OpeningABrokenFile : public FigureFiles, public ::testing::WithParamInterf
 
 TEST_P(OpeningABrokenFile, ChangesNothingAndIsReportedOnce) {
     Run({"type 1047 3", "type 1046 2", "type 1001 88"});
-    dlg.m_accuracyStep = 0;
+    Run({"click 3"});  // the Accuracy Game
     const fs::path path = GetParam().make(folder);
     QJsonObject before = State();
     Open(path);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "automate/RecordingSurface.h"
+#include "games/Markers.h"
 #include "games_session.h"
 
 namespace automate {
@@ -33,14 +36,15 @@ std::vector<DrawOp> Concat(std::vector<DrawOp> a, const std::vector<DrawOp>& b) 
     return a;
 }
 
-// The markers of the figure at this 1-based position, drawn as the paint pass draws them.
+// The markers the paint pass draws on the figure at this 1-based position: its operations from
+// the release dots' red pen on (these figures have no labels, which would follow).
 std::vector<DrawOp> Markers(GameSession& s, std::int32_t position) {
-    automate::RecordingSurface surface([](const std::string&) { return win::Size{}; });
-    const Figure& f = *s.dlg.m_figures.at(static_cast<std::size_t>(position) - 1);
-    const FigureFrame frame =
-        ComputeFigureFrame(f, s.dlg.m_controlsHidden != 0, s.dlg.GetWindowRectInClient());
-    s.dlg.DrawGameMarkers(surface, f, frame, position);
-    return surface.Ops();
+    s.Run("paint");
+    const std::vector<DrawOp>& ops = s.host.Recorder().Ops();
+    auto figure = std::find(ops.begin(), ops.end(), DrawOp{Kind::Figure, position});
+    auto next = std::find_if(figure + 1, ops.end(),
+                             [](const DrawOp& op) { return op.kind == Kind::Figure; });
+    return {std::find(figure, next, kRedPen), next};
 }
 
 // circleSize 100 at (240, 10), no spin, not centred: centre (340, 110).
@@ -59,16 +63,21 @@ TEST(GameMarkers, CrossOnTheRunningStepsTarget) {
         {"CrosshairUncheckedNoCross", 0, -1, 0, false, {}},
         {"StepOutsideTableNoCross", 10, -1, 0, true, {}},
     };
+    GameSession s;
+    s.Run("type 1001 100");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameSession s;
-        s.Run("type 1001 100");
-        s.FirstFigure().diatonic = c.diatonic;
-        s.dlg.m_accuracyStep = c.accuracyStep;
-        s.dlg.m_trainingStep = c.trainingStep;
-        s.dlg.CheckDlgButton(IDC_CROSSHAIR, c.crosshair);
+        Figure figure = s.FirstFigure();
+        figure.diatonic = c.diatonic;
+        GameState game;
+        game.accuracyStep = c.accuracyStep;
+        game.trainingStep = c.trainingStep;
+        automate::RecordingSurface surface([](const std::string&) { return win::Size{}; });
+        DrawGameMarkers(surface, figure,
+                        ComputeFigureFrame(figure, false, s.dlg.GetWindowRectInClient()), game,
+                        c.crosshair);
         const std::vector<DrawOp> expected = Concat({kRedPen, kBluePen}, c.cross);
-        EXPECT_EQ(Markers(s, 1), expected);
+        EXPECT_EQ(surface.Ops(), expected);
     }
 }
 
@@ -91,7 +100,7 @@ TEST(GameMarkers, OnlyOnTheCurrentFigureWhileAGameRuns) {
 
     // Selecting figure 2 ends the game; the dots of the old series are kept but not drawn.
     s.Run("type 1046 2");
-    ASSERT_EQ(s.dlg.m_releasePoints.size(), 1u);
+    ASSERT_EQ(s.dlg.Game().releasePoints.size(), 1u);
     EXPECT_TRUE(Markers(s, 1).empty());
     EXPECT_TRUE(Markers(s, 2).empty());
 

@@ -80,10 +80,10 @@ TEST(GameModes, TransitionTable) {
 
         const bool accuracy = t.game == Game::Accuracy;
         const bool training = t.game == Game::LawOfThree || t.game == Game::LawOfOctaves;
-        EXPECT_EQ(s.dlg.m_accuracyStep, accuracy ? t.step : -1);
-        EXPECT_EQ(s.dlg.m_trainingStep, training ? t.step : -1);
-        EXPECT_EQ(s.dlg.m_releasePoints.size(), t.releases);
-        EXPECT_EQ(s.dlg.m_releaseErrors.size(), t.releases);
+        EXPECT_EQ(s.dlg.Game().accuracyStep, accuracy ? t.step : -1);
+        EXPECT_EQ(s.dlg.Game().trainingStep, training ? t.step : -1);
+        EXPECT_EQ(s.dlg.Game().releasePoints.size(), t.releases);
+        EXPECT_EQ(s.dlg.Game().releaseErrors.size(), t.releases);
         EXPECT_EQ(
             s.dlg.Timers().count(TRAINING_TIMER_ID) ? s.dlg.Timers().at(TRAINING_TIMER_ID) : 0u,
             training ? TRAINING_TIMER_PERIOD_MS : 0u);
@@ -193,8 +193,8 @@ TEST(GameModes, LawRadioUnchecksKindRadioUntilNextTick) {
     s.Run("tick 1212");
     EXPECT_TRUE(s.dlg.IsDlgButtonChecked(IDC_NOVASTAR));
     EXPECT_TRUE(s.dlg.IsDlgButtonChecked(IDC_LAW_OF_OCTAVES));
-    EXPECT_EQ(s.dlg.m_trainingStep, 3);
-    EXPECT_EQ(s.dlg.m_trainingBusy, 0);
+    EXPECT_EQ(s.dlg.Game().trainingStep, 3);
+    EXPECT_EQ(s.dlg.Game().trainingBusy, 0);
 }
 
 TEST(GameModes, EveryStartChecksCrosshairAgain) {
@@ -214,12 +214,14 @@ TEST(GameModes, EveryStartChecksCrosshairAgain) {
 TEST(GameModes, TrainingTickRandomisesCurrentFigureAndShowsIt) {
     GameSession s;
     s.Run({"type 1047 2", "type 1046 2", "click 4"});
-    Figure& second = *s.dlg.m_figures.at(1);
-    second.left = 400;
-    second.top = 200;
-    second.showNumbers = 1;
-    second.rotation = 45;
-    const Figure first = *s.dlg.m_figures.at(0);
+    EditFigure(s.dlg, 2, [](Figure& f) {
+        f.left = 400;
+        f.top = 200;
+        f.showNumbers = 1;
+        f.rotation = 45;
+    });
+    const Figure& second = *s.dlg.Figures().At(2);
+    const Figure first = *s.dlg.Figures().At(1);
 
     // Home is worked out with the label flags the figure had, so the labels' margin goes only
     // with the next tick.
@@ -235,18 +237,18 @@ TEST(GameModes, TrainingTickRandomisesCurrentFigureAndShowsIt) {
     EXPECT_EQ(s.dlg.GetDlgItemInt(IDC_COLOR_CHANGE_SPEED), second.colorChangeSpeed);
     EXPECT_EQ(s.dlg.GetDlgItemInt(IDC_VIS_SPEED), second.visSpeed);
     EXPECT_FALSE(s.dlg.IsDlgButtonChecked(IDC_NUMBERS));
-    EXPECT_EQ(s.dlg.m_trainingBusy, 0);
-    EXPECT_EQ(std::memcmp(&first, s.dlg.m_figures.at(0).get(), sizeof(Figure)), 0);
+    EXPECT_EQ(s.dlg.Game().trainingBusy, 0);
+    EXPECT_EQ(std::memcmp(&first, s.dlg.Figures().At(1), sizeof(Figure)), 0);
 }
 
 TEST(GameModes, TrainingTickWithoutCurrentFigureLeavesPanel) {
     GameSession s;
     s.Run("click 4");
-    s.dlg.ClearFigures();
+    s.dlg.ReplaceFigures({});
     const std::vector<win::Control> before = s.dlg.Controls();
     s.host.repaints.clear();
     s.Run("tick 1212");
-    EXPECT_EQ(s.dlg.m_trainingBusy, 0);
+    EXPECT_EQ(s.dlg.Game().trainingBusy, 0);
     EXPECT_TRUE(s.host.repaints.empty());
     ASSERT_EQ(s.dlg.Controls().size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i) {

@@ -64,9 +64,9 @@ TEST(Scoring, WorkedExampleOnTheTopPoint) {
         s.Run(std::string(c.command) + " " + std::to_string(c.release.x) + " " +
               std::to_string(c.release.y));
         EXPECT_EQ(s.Report(), StepText(1, c.release.x, c.release.y, c.distance));
-        EXPECT_EQ(s.dlg.m_releasePoints, std::vector<win::Point>{c.release});
-        EXPECT_EQ(s.dlg.m_releaseErrors, std::vector<win::Point>{c.offset});
-        EXPECT_EQ(s.dlg.m_accuracyStep, 1);
+        EXPECT_EQ(s.dlg.Game().releasePoints, std::vector<win::Point>{c.release});
+        EXPECT_EQ(s.dlg.Game().releaseErrors, std::vector<win::Point>{c.offset});
+        EXPECT_EQ(s.dlg.Game().accuracyStep, 1);
     }
 }
 
@@ -99,10 +99,10 @@ TEST(Scoring, SeriesEndWithTotalAndStartAgain) {
         }
         expected = std::string("Your overall off-by's:") + c.total + "...\r\n" + expected;
         EXPECT_EQ(s.Report(), expected);
-        EXPECT_EQ(s.dlg.m_accuracyStep, c.accuracyStepAfter);
-        EXPECT_EQ(s.dlg.m_trainingStep, c.trainingStepAfter);
-        EXPECT_TRUE(s.dlg.m_releasePoints.empty());
-        EXPECT_TRUE(s.dlg.m_releaseErrors.empty());
+        EXPECT_EQ(s.dlg.Game().accuracyStep, c.accuracyStepAfter);
+        EXPECT_EQ(s.dlg.Game().trainingStep, c.trainingStepAfter);
+        EXPECT_TRUE(s.dlg.Game().releasePoints.empty());
+        EXPECT_TRUE(s.dlg.Game().releaseErrors.empty());
 
         s.Release({250, 10});
         EXPECT_EQ(s.Report(), StepText(c.firstNumber, 250, 10, "10.000000") + expected);
@@ -133,8 +133,8 @@ TEST(Scoring, SwitchingSequenceDropsTheSeriesInProgress) {
             << s.Report();
         EXPECT_EQ(s.Report().find("overall"), std::string::npos);
         EXPECT_EQ(s.Report().substr(s.Report().find("\r\n") + 2), before);
-        EXPECT_EQ(s.dlg.m_releasePoints.size(), 1u);
-        EXPECT_EQ(s.dlg.m_releaseErrors.size(), 1u);
+        EXPECT_EQ(s.dlg.Game().releasePoints.size(), 1u);
+        EXPECT_EQ(s.dlg.Game().releaseErrors.size(), 1u);
     }
 }
 
@@ -160,14 +160,15 @@ TEST(Scoring, TargetFollowsTheSquashOfTheDrawnFigure) {
         SCOPED_TRACE(c.name);
         GameSession s;
         s.Run({"type 1001 100", "click 3", "release 600 300"});
-        Figure& f = s.FirstFigure();
-        f.spinSpeedX = c.spinSpeedX;
-        f.spinAngleX = c.spinAngleX;
-        f.spinSpeedY = c.spinSpeedY;
-        f.spinAngleY = c.spinAngleY;
+        s.EditFirstFigure([&c](Figure& f) {
+            f.spinSpeedX = c.spinSpeedX;
+            f.spinAngleX = c.spinAngleX;
+            f.spinSpeedY = c.spinSpeedY;
+            f.spinAngleY = c.spinAngleY;
+        });
         s.Release({426, 159});
-        ASSERT_EQ(s.dlg.m_releaseErrors.size(), 2u);
-        EXPECT_EQ(s.dlg.m_releaseErrors[1], c.offset);
+        ASSERT_EQ(s.dlg.Game().releaseErrors.size(), 2u);
+        EXPECT_EQ(s.dlg.Game().releaseErrors[1], c.offset);
     }
 }
 
@@ -176,21 +177,21 @@ TEST(Scoring, TargetFollowsTheSquashOfTheDrawnFigure) {
 // corner (472, 169).
 TEST(Scoring, CentredFigureIsScoredWhereItIsCentred) {
     GameSession s;
-    s.FirstFigure().centered = 1;
+    s.EditFirstFigure([](Figure& f) { f.centered = 1; });
     s.Run({"click 3", "release 472 169"});
-    EXPECT_EQ(s.dlg.m_releaseErrors, std::vector<win::Point>({{0, 0}}));
+    EXPECT_EQ(s.dlg.Game().releaseErrors, std::vector<win::Point>({{0, 0}}));
     s.Run({"click 3", "click 3", "resize 1017 640", "release 472 169"});
-    EXPECT_EQ(s.dlg.m_releaseErrors, std::vector<win::Point>({{-150, 0}}));
+    EXPECT_EQ(s.dlg.Game().releaseErrors, std::vector<win::Point>({{-150, 0}}));
 }
 
 TEST(Scoring, DiatonicStepsFourAndEightAimAtStepsOneAndTwo) {
     for (std::int32_t diatonic : {0, 1}) {
         SCOPED_TRACE(diatonic);
         GameSession s;
-        s.FirstFigure().diatonic = diatonic;
+        s.EditFirstFigure([diatonic](Figure& f) { f.diatonic = diatonic; });
         s.Run("click 3");
         for (int i = 0; i < 9; ++i) s.Release({600, 300});
-        const std::vector<win::Point>& e = s.dlg.m_releaseErrors;
+        const std::vector<win::Point>& e = s.dlg.Game().releaseErrors;
         EXPECT_EQ(e[4] == e[1], diatonic != 0);
         EXPECT_EQ(e[8] == e[2], diatonic != 0);
     }
@@ -231,8 +232,8 @@ TEST(Scoring, ReleaseOverAControlIsNotScored) {
         s.Run("click 3");
         const win::Rect r = s.dlg.FindControl(c.controlId)->rect;
         s.Release({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-        EXPECT_EQ(s.dlg.m_releasePoints.size(), c.scored ? 1u : 0u);
-        EXPECT_EQ(s.dlg.m_accuracyStep, c.scored ? 1 : 0);
+        EXPECT_EQ(s.dlg.Game().releasePoints.size(), c.scored ? 1u : 0u);
+        EXPECT_EQ(s.dlg.Game().accuracyStep, c.scored ? 1 : 0);
         EXPECT_EQ(s.Report().empty(), !c.scored);
     }
 }
@@ -241,13 +242,13 @@ TEST(Scoring, ReleaseWithoutCurrentFigureChangesNothing) {
     GameSession s;
     s.Run({"click 4", "release 600 300"});
     const std::string report = s.Report();
-    s.dlg.ClearFigures();
+    s.dlg.ReplaceFigures({});
     s.host.repaints.clear();
     s.Run({"release 392 14", "dblclick 392 14"});
     EXPECT_EQ(s.Report(), report);
-    EXPECT_EQ(s.dlg.m_trainingStep, 1);
-    EXPECT_EQ(s.dlg.m_releasePoints.size(), 1u);
-    EXPECT_EQ(s.dlg.m_releaseErrors.size(), 1u);
+    EXPECT_EQ(s.dlg.Game().trainingStep, 1);
+    EXPECT_EQ(s.dlg.Game().releasePoints.size(), 1u);
+    EXPECT_EQ(s.dlg.Game().releaseErrors.size(), 1u);
     EXPECT_TRUE(s.host.repaints.empty());
 }
 
@@ -255,22 +256,23 @@ TEST(Scoring, ReleaseWithoutGameChangesNothing) {
     GameSession s;
     s.Run({"click 3", "release 392 14", "click 3", "release 392 14"});
     EXPECT_EQ(s.Report(), StepText(1, 392, 14, "4.123106"));
-    EXPECT_TRUE(s.dlg.m_releasePoints.empty());
+    EXPECT_TRUE(s.dlg.Game().releasePoints.empty());
 }
 
 // Figure words come from files and can be anything: the target and the offsets stay defined.
 TEST(Scoring, AbsurdFigureIsScoredWithoutOverflow) {
     GameSession s;
-    Figure& f = s.FirstFigure();
-    f.circleSize = INT_MAX;
-    f.left = INT_MAX;
-    f.top = INT_MIN;
-    f.rotation = INT_MIN;
-    f.spinSpeedX = 1;
-    f.spinAngleX = INT_MIN;
+    s.EditFirstFigure([](Figure& f) {
+        f.circleSize = INT_MAX;
+        f.left = INT_MAX;
+        f.top = INT_MIN;
+        f.rotation = INT_MIN;
+        f.spinSpeedX = 1;
+        f.spinAngleX = INT_MIN;
+    });
     s.Run({"click 3", "release 600 300"});
     EXPECT_EQ(s.Report().rfind("Step 1:600,300-off by:", 0), 0u);
-    EXPECT_EQ(s.dlg.m_releaseErrors.size(), 1u);
+    EXPECT_EQ(s.dlg.Game().releaseErrors.size(), 1u);
 }
 
 }  // namespace

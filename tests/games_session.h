@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FigureEdit.h"
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
 #include "resources/resource.h"
@@ -46,7 +47,11 @@ struct GameSession {
 
     std::string Report() const { return dlg.GetDlgItemText(res::IDC_REPORT); }
     std::string Prompt() const { return dlg.GetDlgItemText(res::IDC_PROMPT); }
-    Figure& FirstFigure() { return *dlg.m_figures.at(0); }
+    const Figure& FirstFigure() const { return *dlg.Figures().At(1); }
+    template <typename Edit>
+    void EditFirstFigure(Edit edit) {
+        EditFigure(dlg, 1, edit);
+    }
 
     RepaintLogHost host{1u};
     CNovastarDlg dlg;

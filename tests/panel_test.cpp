@@ -13,7 +13,7 @@ using PanelTest = ProgramTest;
 
 TEST_F(PanelTest, StartsWithOneDefaultFigureAfterTheAboutBox) {
     EXPECT_EQ(host.AboutCount(), 1);
-    ASSERT_EQ(dlg.m_figureCount, 1u);
+    ASSERT_EQ(dlg.Figures().Count(), 1u);
     EXPECT_EQ(Text(IDC_NUMBER), "1");
     EXPECT_EQ(Text(IDC_FIGURE_COUNT), "1");
     const Figure& f = Fig(1);
@@ -51,15 +51,15 @@ TEST_F(PanelTest, TheFigureCountEditGrowsShrinksAndKeepsWhatWasTyped) {
     };
     for (const Case& c : cases) {
         host.Execute(dlg, std::string("type 1047 ") + c.typed);
-        EXPECT_EQ(dlg.m_figureCount, c.figures) << c.typed;
-        EXPECT_EQ(dlg.m_figures.size(), c.figures) << c.typed;
+        EXPECT_EQ(dlg.Figures().Count(), c.figures) << c.typed;
+        EXPECT_EQ(dlg.Figures().Count(), c.figures) << c.typed;
         EXPECT_EQ(Text(IDC_FIGURE_COUNT), c.shown) << c.typed;
     }
 }
 
 TEST_F(PanelTest, NewFiguresTakeThePanelSettingsAtHomeWithStartColours) {
     Run({"type 1001 90", "click 1014", "tick 19900 3", "type 1047 3"});
-    ASSERT_EQ(dlg.m_figureCount, 3u);
+    ASSERT_EQ(dlg.Figures().Count(), 3u);
     for (int i : {2, 3}) {
         EXPECT_EQ(Fig(i).circleSize, 90);
         EXPECT_EQ(Fig(i).showNotes, 1);
@@ -72,7 +72,7 @@ TEST_F(PanelTest, NewFiguresTakeThePanelSettingsAtHomeWithStartColours) {
 TEST_F(PanelTest, LoweringTheCountBelowNumberMovesNumberFirst) {
     Run({"type 1047 5", "type 1046 4", "type 1001 77", "type 1047 2"});
     EXPECT_EQ(Text(IDC_NUMBER), "2");
-    EXPECT_EQ(dlg.m_figureCount, 2u);
+    EXPECT_EQ(dlg.Figures().Count(), 2u);
     EXPECT_EQ(Fig(2).circleSize, 150);  // figure 4 was the one changed
     EXPECT_EQ(Text(IDC_CIRCLE_SIZE), "150");
 }
@@ -86,7 +86,7 @@ TEST_F(PanelTest, NumberBeyondTheCountSelectsTheLastFigure) {
 TEST_F(PanelTest, ArrowsStopAt25ForTheCountAndAtTheCountForNumber) {
     for (int i = 0; i < 30; ++i) Run({"up 1052"});
     EXPECT_EQ(Text(IDC_FIGURE_COUNT), "25");
-    EXPECT_EQ(dlg.m_figureCount, 25u);
+    EXPECT_EQ(dlg.Figures().Count(), 25u);
     for (int i = 0; i < 30; ++i) Run({"up 1048"});
     EXPECT_EQ(Text(IDC_NUMBER), "25");
     for (int i = 0; i < 30; ++i) Run({"down 1048"});
@@ -131,13 +131,15 @@ TEST_F(PanelTest, UpDownArrowsStepByTheirEditsStep) {
 }
 
 TEST_F(PanelTest, SpeedsSetToZeroResetTheirQuantity) {
-    Figure& f = Fig(1);
+    const Figure& f = Fig(1);
     Run({"type 1002 1", "type 1031 2", "type 1041 3", "type 1009 4"});
-    f.rotation = 40;
-    f.spinAngleX = 30;
-    f.spinAngleY = -20;
-    f.visStage = 3;
-    f.visPhase = 60;
+    EditFig(1, [](Figure& f) {
+        f.rotation = 40;
+        f.spinAngleX = 30;
+        f.spinAngleY = -20;
+        f.visStage = 3;
+        f.visPhase = 60;
+    });
     Run({"type 1002 0", "type 1031 0", "type 1041 0", "type 1009 0"});
     EXPECT_EQ(f.rotation, 0);
     EXPECT_EQ(f.spinAngleX, 0);
@@ -147,12 +149,14 @@ TEST_F(PanelTest, SpeedsSetToZeroResetTheirQuantity) {
 }
 
 TEST_F(PanelTest, BounceSpeedDrawsStepsAndZeroSendsTheFigureHome) {
-    Figure& f = Fig(1);
+    const Figure& f = Fig(1);
     Run({"type 1012 4"});
     for (int step : {f.bounceStepX, f.bounceStepY})
         EXPECT_TRUE(step == -60 || step == -30 || step == 30 || step == 60) << step;
-    f.left = 400;
-    f.top = 200;
+    EditFig(1, [](Figure& f) {
+        f.left = 400;
+        f.top = 200;
+    });
     Run({"type 1012 0"});
     EXPECT_EQ(f.bounceStepX, 0);
     EXPECT_EQ(f.bounceStepY, 0);
@@ -161,7 +165,7 @@ TEST_F(PanelTest, BounceSpeedDrawsStepsAndZeroSendsTheFigureHome) {
 }
 
 TEST_F(PanelTest, LabelFlagsMoveARestingFigureHome) {
-    Figure& f = Fig(1);
+    const Figure& f = Fig(1);
     Run({"click 1014"});
     EXPECT_EQ(f.left, 270);
     EXPECT_EQ(f.top, 40);
@@ -192,7 +196,7 @@ TEST_F(PanelTest, DiatonicTurnsLabelsOffAndHidesTheirBoxesUntilCleared) {
 
 TEST_F(PanelTest, DefaultKeepsOneFigureWithDefaultsAndTheKindOfFigureOne) {
     Run({"click 1058", "type 1001 40", "type 1047 5", "type 1046 3", "click 1007", "click 1017"});
-    ASSERT_EQ(dlg.m_figureCount, 1u);
+    ASSERT_EQ(dlg.Figures().Count(), 1u);
     const Figure& f = Fig(1);
     EXPECT_EQ(f.kindPentacle, 1);
     EXPECT_EQ(f.circleSize, 150);
@@ -203,22 +207,26 @@ TEST_F(PanelTest, DefaultKeepsOneFigureWithDefaultsAndTheKindOfFigureOne) {
 
 TEST_F(PanelTest, ShowingAFigureInThePanelChangesNoFigure) {
     // A handler run by the writes would store |-5| and send the figure home.
-    Figure& f = Fig(1);
-    f.penWidth = -5;
-    f.left = 500;
+    const Figure& f = Fig(1);
+    EditFig(1, [](Figure& f) {
+        f.penWidth = -5;
+        f.left = 500;
+    });
     dlg.ShowFigureInPanel(false);
     EXPECT_EQ(Text(IDC_PEN_WIDTH), "-5");
     EXPECT_EQ(f.penWidth, -5);
     EXPECT_EQ(f.left, 500);
-    EXPECT_EQ(dlg.m_syncingPanel, 0);
+    EXPECT_EQ(dlg.SyncingPanel(), 0);
 }
 
 TEST_F(PanelTest, ChoosingPentacleMovesTheFigureToTheOriginAndDropsLabels) {
-    Figure& f = Fig(1);
+    const Figure& f = Fig(1);
     Run({"click 1013", "type 1012 3"});
-    f.left = 400;
-    f.top = 200;
-    f.visStage = 2;
+    EditFig(1, [](Figure& f) {
+        f.left = 400;
+        f.top = 200;
+        f.visStage = 2;
+    });
     Run({"click 1058"});
     EXPECT_EQ(f.kindPentacle, 1);
     EXPECT_EQ(f.kindNovastar, 0);
@@ -255,7 +263,7 @@ TEST_F(PanelTest, KindVisibilityTable) {
 
 TEST_F(PanelTest, SelectingAFigureAppliesItsOwnKind) {
     Run({"type 1047 2", "type 1046 2", "click 1053"});
-    Fig(2).visSpeed = 3;
+    EditFig(2, [](Figure& f) { f.visSpeed = 3; });
     Run({"type 1046 1"});
     EXPECT_TRUE(Checked(IDC_NOVASTAR));
     EXPECT_TRUE(Visible(IDC_TRIANGLE));
@@ -275,12 +283,14 @@ TEST_F(PanelTest, KindRadioWithoutACurrentFigureChangesOnlyTheRadio) {
 
 TEST_F(PanelTest, CompactLayoutHidesThePanelAndMovesRestingFigures) {
     Run({"type 1047 3", "click 1013", "click 1014"});  // figure 1 has both labels
-    Figure& bouncing = Fig(2);
-    bouncing.bounceSpeed = 2;
-    bouncing.left = 600;
-    bouncing.top = 20;
+    EditFig(2, [](Figure& f) {
+        f.bounceSpeed = 2;
+        f.left = 600;
+        f.top = 20;
+    });
+    const Figure& bouncing = Fig(2);
     Run({"click 1029"});
-    EXPECT_EQ(dlg.m_controlsHidden, 1);
+    EXPECT_TRUE(dlg.ControlsHidden());
     EXPECT_EQ(Fig(1).left, 70);
     EXPECT_EQ(Fig(1).top, 110);
     EXPECT_EQ(Fig(3).left, 10);
@@ -292,8 +302,10 @@ TEST_F(PanelTest, CompactLayoutHidesThePanelAndMovesRestingFigures) {
     for (const win::Control& c : dlg.Controls()) visible += c.visible;
     EXPECT_EQ(visible, 3);
 
-    bouncing.left = 100;
-    bouncing.top = 300;
+    EditFig(2, [](Figure& f) {
+        f.left = 100;
+        f.top = 300;
+    });
     Run({"click 1029"});
     EXPECT_EQ(Fig(1).left, 300);
     EXPECT_EQ(Fig(3).left, 240);
@@ -325,8 +337,8 @@ TEST_F(PanelTest, QuitEscapeAndCloseEndTheWindowAndDestroyFreesTheFigures) {
             otherHost.Execute(other, how);
         EXPECT_TRUE(other.HasEnded()) << how;
         other.Destroy();
-        EXPECT_TRUE(other.m_figures.empty()) << how;
-        EXPECT_EQ(other.m_figureCount, 0u) << how;
+        EXPECT_TRUE(other.Figures().Empty()) << how;
+        EXPECT_EQ(other.Figures().Count(), 0u) << how;
     }
 }
 

@@ -61,7 +61,7 @@ struct Session {
     W* Control(int id) {
         return qobject_cast<W*>(Widget().ControlWidget(id));
     }
-    const Figure& Current() { return *dlg.m_figures.at(0); }
+    const Figure& Current() { return *dlg.Figures().At(1); }
     // Clicks near the left end, where the mark of a check box or radio is.
     void Click(int id) {
         QWidget* w = Widget().ControlWidget(id);
@@ -335,11 +335,11 @@ private slots:
         p.window.RedrawWindow({250, 50, 450, 150});
         QCOMPARE(p.window.PaintCount(), paints + 1);
         QCOMPARE(image.pixel(350, 100), qRgb(255, 0, 0));
-        QCOMPARE(image.pixel(350, 120), qt::WindowWidget::kBackground);
+        QCOMPARE(image.pixel(350, 120), qtsurface::kWindowBackground);
 
         p.window.drawLine = false;
         p.window.RedrawWindow({250, 50, 450, 150});
-        QCOMPARE(image.pixel(350, 100), qt::WindowWidget::kBackground);
+        QCOMPARE(image.pixel(350, 100), qtsurface::kWindowBackground);
     }
 
     void minimisedWindowIsNotPainted() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "animation/Animation.h"
 #include "render/Labels.h"
 #include "render/NinePoint.h"
 #include "render/OtherKinds.h"
@@ -240,13 +241,13 @@ TEST(VisualizationDot, FollowsTheHexagramEdgeOfItsStage) {
         EXPECT_EQ(VisualizationDotBox(kFrame, 0, c.diatonic, c.stage, c.phase), c.box) << c.name;
 }
 
-TEST(VisualizationDot, ColourTakesThreeDrawsBlueFirst) {
+TEST(RandomColor, TakesThreeDrawsBlueFirst) {
     win::Random random, expected;
     random.srand(7);
     expected.srand(7);
     const int blue = expected.rand() % 255, green = expected.rand() % 255,
               red = expected.rand() % 255;
-    EXPECT_EQ(RandomDotColor(random), static_cast<win::ColorRef>(blue << 16 | green << 8 | red));
+    EXPECT_EQ(RandomColor(random), blue << 16 | green << 8 | red);
     EXPECT_EQ(random.rand(), expected.rand());
 }
 

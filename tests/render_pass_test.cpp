@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/NovastarDlg.h"
+#include "animation/Animation.h"
 #include "automate/HeadlessHost.h"
 #include "render/NinePoint.h"
 #include "render/PaintPass.h"
@@ -30,15 +31,14 @@ Figure Everything(std::int32_t Figure::*kind) {
 
 class PaintPassTest : public ::testing::Test {
 protected:
+    // A first pass over the start-up figure turns the colours on.
     void SetUp() override {
         dlg.Create();
-        s_colorsActive = true;
+        Repaint();
     }
 
     std::vector<DrawOp> Paint(std::initializer_list<Figure> figures) {
-        dlg.m_figures.clear();
-        for (const Figure& f : figures) dlg.m_figures.push_back(std::make_unique<Figure>(f));
-        dlg.m_figureCount = static_cast<std::uint32_t>(dlg.m_figures.size());
+        dlg.ReplaceFigures(figures);
         return Repaint();
     }
 
@@ -135,13 +135,18 @@ TEST_F(PaintPassTest, FigureWithoutColourSpeedIsBlackAndTheNextOneColouredInTheS
     EXPECT_EQ(secondPens, expected);
 }
 
-TEST_F(PaintPassTest, FirstFigureAfterStartIsBlackOnlyInTheFirstPass) {
-    s_colorsActive = false;  // as at program start
-    const Figure f = Everything(&Figure::kindPentacle);
-    const std::vector<DrawOp> first = Paint({f});
-    EXPECT_EQ(OpsOfKind(first, Kind::Pen), (std::vector<DrawOp>{{Kind::Pen, 1, 0}}));
-    const std::vector<DrawOp> second = Repaint();
-    EXPECT_EQ(OpsOfKind(second, Kind::Pen).size(), 3u);
+TEST(PaintPass, FirstFigureAfterStartIsBlackOnlyInTheFirstPass) {
+    automate::HeadlessHost host(1);
+    CNovastarDlg fresh(host);
+    fresh.Create();
+    fresh.ReplaceFigures({Everything(&Figure::kindPentacle)});
+    auto pens = [&fresh]() {
+        automate::RecordingSurface surface(FixedExtent);
+        fresh.Paint(surface);
+        return OpsOfKind(surface.Ops(), Kind::Pen);
+    };
+    EXPECT_EQ(pens(), (std::vector<DrawOp>{{Kind::Pen, 1, 0}}));
+    EXPECT_EQ(pens().size(), 3u);
 }
 
 TEST_F(PaintPassTest, VisualizationDotTakesRandomColourOnlyWhileColoursAreOn) {
@@ -152,20 +157,20 @@ TEST_F(PaintPassTest, VisualizationDotTakesRandomColourOnlyWhileColoursAreOn) {
     f.visPhase = 40;
     f.colorChangeSpeed = 1;
 
-    win::Random before = dlg.m_random;
+    win::Random before = dlg.RandomGenerator();
     std::vector<DrawOp> ops = Paint({f});
-    const win::ColorRef colour = RandomDotColor(before);
+    const auto colour = static_cast<win::ColorRef>(RandomColor(before));
     EXPECT_EQ(OpsOfKind(ops, Kind::Pen).back(), DrawOp(Kind::Pen, 1, static_cast<int>(colour)));
     EXPECT_EQ(OpsOfKind(ops, Kind::Ellipse),
               (std::vector<DrawOp>{{Kind::Ellipse, 365, 61, 380, 76}}));
-    EXPECT_EQ(dlg.m_random.rand(), before.rand());
+    EXPECT_EQ(win::Random(dlg.RandomGenerator()).rand(), before.rand());
 
     f.colorChangeSpeed = 0;
-    before = dlg.m_random;
+    before = dlg.RandomGenerator();
     ops = Paint({f});
     EXPECT_EQ(OpsOfKind(ops, Kind::Pen), (std::vector<DrawOp>{{Kind::Pen, 1, 0}}));
     EXPECT_EQ(OpsOfKind(ops, Kind::Ellipse).size(), 1u);
-    EXPECT_EQ(dlg.m_random.rand(), before.rand()) << "no draws while the colour flag is clear";
+    EXPECT_EQ(win::Random(dlg.RandomGenerator()).rand(), before.rand()) << "no draws while the colour flag is clear";
 }
 
 TEST_F(PaintPassTest, DotNeedsTheNinePointKindAndAStageInRange) {
@@ -196,8 +201,8 @@ TEST_F(PaintPassTest, WritesTheAngleWrapsBackAndDrawsWithThem) {
     f.spinAngleX = 110;
     f.spinSpeedX = 1;
     const std::vector<DrawOp> ops = Paint({f});
-    EXPECT_EQ(dlg.m_figures[0]->rotation, 0);
-    EXPECT_EQ(dlg.m_figures[0]->spinAngleX, -100);
+    EXPECT_EQ(dlg.Figures().At(1)->rotation, 0);
+    EXPECT_EQ(dlg.Figures().At(1)->spinAngleX, -100);
     // Phase -100 mirrors the figure: point 6 lands where point 3 was, and rotation 0 again
     // levels the base.
     EXPECT_EQ(OpsOfKind(ops, Kind::Line)[0], DrawOp(Kind::Line, 253, 159));
@@ -219,7 +224,7 @@ TEST_F(PaintPassTest, CentredFigureIsPlacedFromTheWindowsOuterRectangle) {
     f.showCircle = 1;
     EXPECT_EQ(OpsOfKind(Paint({f}), Kind::Ellipse),
               (std::vector<DrawOp>{{Kind::Ellipse, 510, 245, 710, 445}}));
-    EXPECT_EQ(dlg.m_figures[0]->left, 240) << "the centred place is never stored";
+    EXPECT_EQ(dlg.Figures().At(1)->left, 240) << "the centred place is never stored";
 }
 
 namespace {
@@ -236,5 +241,5 @@ TEST(PaintPassIconic, MinimisedWindowDrawsNoFigure) {
     automate::RecordingSurface surface(FixedExtent);
     dlg.Paint(surface);
     EXPECT_TRUE(surface.Ops().empty());
-    EXPECT_EQ(dlg.m_figures.size(), 1u);
+    EXPECT_EQ(dlg.Figures().Count(), 1u);
 }

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "FigureEdit.h"
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
 #include "surface/PainterSurface.h"
@@ -14,7 +15,7 @@ using namespace rendertest;
 
 namespace {
 
-constexpr QRgb kBackground = 0xFFF0F0F0;
+constexpr QRgb kBackground = qtsurface::kWindowBackground;
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kGreen = 0xFF00FF00;
 constexpr QRgb kBlue = 0xFF0000FF;
@@ -23,7 +24,6 @@ class PictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dlg.Create();
-        s_colorsActive = true;
         // A coloured Be Here Now Diagram on the example frame, with its numbers ...
         Figure twelve = ExampleFigure();
         twelve.kindBeHereNow = twelve.showTwelve = twelve.showCircle = twelve.showNumbers = 1;
@@ -36,10 +36,9 @@ protected:
         star.top = 300;
         star.circleSize = 50;
         star.kindPentacle = star.showStar = star.showCircle = star.whiteBackground = 1;
-        dlg.m_figures.clear();
-        dlg.m_figures.push_back(std::make_unique<Figure>(twelve));
-        dlg.m_figures.push_back(std::make_unique<Figure>(star));
-        dlg.m_figureCount = 2;
+        dlg.ReplaceFigures({twelve, star});
+        // The first pass after start draws the first figure black; the second has its colours.
+        dlg.RedrawWindow();
         dlg.RedrawWindow();
     }
 
@@ -101,7 +100,7 @@ TEST_F(PictureTest, PngCommandWritesThePictureAsItLooksNow) {
 
 TEST_F(PictureTest, RepaintErasesOnlyItsArea) {
     // A repaint of the drawing area alone leaves the panel's side as it was.
-    dlg.m_figures[0]->left = 0;
+    EditFigure(dlg, 1, [](Figure& f) { f.left = 0; });
     dlg.RedrawWindow(win::Rect{230, 0, 717, 640});
     EXPECT_EQ(host.Picture().pixel(331, 10), kBackground) << "old place erased";
     EXPECT_EQ(host.Picture().pixel(91, 10), kBackground) << "outside the repainted area";

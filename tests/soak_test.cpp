@@ -46,11 +46,11 @@ long ResidentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-bool SameSet(const std::vector<std::unique_ptr<Figure>>& a,
-             const std::vector<std::unique_ptr<Figure>>& b) {
-    if (a.size() != b.size()) return false;
+bool SameSet(const std::vector<Figure>& a, const FigureSet& b) {
+    if (a.size() != b.Count()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::memcmp(a[i].get(), b[i].get(), kFigureBytes) != 0) return false;
+        if (std::memcmp(&a[i], b.At(static_cast<std::int32_t>(i) + 1), kFigureBytes) != 0)
+            return false;
     return true;
 }
 
@@ -68,15 +68,15 @@ protected:
 
     void PressRandomizer() {
         Click(IDC_RANDOMIZER);
-        ASSERT_GE(dlg.m_figures.size(), 3u);
-        ASSERT_LE(dlg.m_figures.size(), 12u);
+        ASSERT_GE(dlg.Figures().Count(), 3u);
+        ASSERT_LE(dlg.Figures().Count(), 12u);
     }
 
     // Training aims at a nine-point figure: the current one is made one, then the game starts.
     void StartTraining() {
         Click(IDC_NOVASTAR);
         Click(IDC_FORCE_TRAINING);
-        ASSERT_NE(dlg.m_trainingStep, -1);
+        ASSERT_NE(dlg.Game().trainingStep, -1);
         ASSERT_EQ(dlg.Timers().count(TRAINING_TIMER_ID), 1u);
     }
 
@@ -92,13 +92,12 @@ protected:
     // The set goes to a file and comes back from it unchanged.
     void SaveAndOpen(int block) {
         const std::string path = (folder / ("set" + std::to_string(block % 3) + ".vlx")).string();
-        std::vector<std::unique_ptr<Figure>> saved;
-        for (const auto& f : dlg.m_figures) saved.push_back(std::make_unique<Figure>(*f));
+        const std::vector<Figure> saved(dlg.Figures().begin(), dlg.Figures().end());
         Run("file " + path);
         Click(IDC_SAVE);
         Run("file " + path);
         Click(IDC_OPEN);
-        ASSERT_TRUE(SameSet(saved, dlg.m_figures)) << "block " << block;
+        ASSERT_TRUE(SameSet(saved, dlg.Figures())) << "block " << block;
         ASSERT_TRUE(host.FileErrors().empty()) << host.FileErrors().front();
     }
 

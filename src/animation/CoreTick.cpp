@@ -7,8 +7,7 @@
 void CNovastarDlg::CoreTick() {
     const bool compact = m_controlsHidden != 0;
     bool changed = false;
-    for (const std::unique_ptr<Figure>& entry : m_figures) {
-        Figure& f = *entry;
+    for (Figure& f : m_figures) {
         if (SignedCounterFires(f.bounceSpeed, f.bounceTick)) {
             // The window rectangle is read only for figures that actually bounce on this tick.
             const win::Rect outer = GetWindowRectInClient();

@@ -11,14 +11,11 @@ void CNovastarDlg::OnBnClickedRandomizer() {
     // The button is hidden in the compact layout, but Enter still sends its command.
     if (m_controlsHidden != 0) return;
 
-    ClearFigures();
+    m_figures.Clear();
     SetDlgItemInt(IDC_FIGURE_COUNT, 1);  // appends figure 1, built from the panel
     SetDlgItemInt(IDC_NUMBER, 1);        // makes it current and shows it in the panel
 
-    CheckDlgButton(IDC_NUMBERS, false);
-    CheckDlgButton(IDC_NOTES, false);
-    OnBnClickedNumbers();
-    OnBnClickedNotes();
+    TurnLabelsOff();
 
     const std::int32_t circleSize = GetDlgItemInt(IDC_CIRCLE_SIZE);
     m_randomSizeBound = circleSize == 0 ? 1 : circleSize;

@@ -11,10 +11,6 @@ CNovastarDlg::CNovastarDlg(win::Host& host)
       m_icon(IDR_MAINFRAME),
       m_syncingPanel(0),
       m_randomSizeBound(0),
-      m_figureCount(0),
-      m_trainingStep(-1),
-      m_trainingBusy(0),
-      m_accuracyStep(-1),
       m_controlsHidden(0) {}
 
 CNovastarDlg::~CNovastarDlg() = default;
@@ -22,9 +18,9 @@ CNovastarDlg::~CNovastarDlg() = default;
 int CNovastarDlg::OnCreate() {
     m_random.srand(GetHost().RandomSeed());
     m_controlsHidden = 0;
-    m_trainingBusy = 0;
-    m_accuracyStep = -1;
-    m_trainingStep = -1;
+    m_game.trainingBusy = 0;
+    m_game.accuracyStep = -1;
+    m_game.trainingStep = -1;
     m_syncingPanel = 0;
     return 0;
 }
@@ -36,16 +32,16 @@ bool CNovastarDlg::OnInitDialog() {
 
     CheckDlgButton(IDC_CROSSHAIR, true);
     CheckDlgButton(IDC_DIATONIC, false);
-    m_accuracyStep = -1;
+    m_game.accuracyStep = -1;
     UpdateAccuracyPrompt();
-    m_trainingStep = -1;
+    m_game.trainingStep = -1;
     UpdateTrainingPrompt();
     CheckRadioButton(IDC_NOVASTAR, IDC_NOVASTAR, IDC_NOVASTAR);
     CheckRadioButton(IDC_LAW_OF_THREE, IDC_LAW_OF_OCTAVES, IDC_LAW_OF_THREE);
 
     OnBnClickedDefault();
-    ClearFigures();
-    AppendFigure();
+    m_figures.Clear();
+    m_figures.Append();
     InitFigureFromPanel(1);
 
     CAboutDlg about;
@@ -75,6 +71,6 @@ void CNovastarDlg::OnMove() { RepaintWindow(); }
 
 void CNovastarDlg::OnClose() { OnCancel(); }
 
-void CNovastarDlg::OnDestroy() { ClearFigures(); }
+void CNovastarDlg::OnDestroy() { m_figures.Clear(); }
 
 void CNovastarDlg::RepaintWindow() { RedrawWindow(); }

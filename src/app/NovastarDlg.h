@@ -7,36 +7,32 @@
 #include <string>
 #include <vector>
 
+#include "games/GameState.h"
 #include "model/Figure.h"
+#include "model/FigureSet.h"
 #include "render/Geometry.h"
 #include "win/Random.h"
 #include "win/Window.h"
+
+struct PanelEdit;
 
 class CNovastarDlg : public win::Window {
 public:
     explicit CNovastarDlg(win::Host& host);
     ~CNovastarDlg() override;
 
-    // ---- Members, in declaration order ----
-    int m_icon;                   // icon resource of the window
-    std::int32_t m_syncingPanel;  // sync guard of the panel transfers
-    std::int32_t m_randomSizeBound;
-    std::vector<std::unique_ptr<Figure>> m_figures;  // the figure set, in drawing order
-    std::uint32_t m_figureCount;
-    std::int32_t m_trainingStep;  // -1 while Force Training is off
-    std::int32_t m_trainingBusy;
-    std::int32_t m_accuracyStep;  // -1 while the Accuracy Game is off
-    std::vector<win::Point> m_releasePoints;
-    std::vector<win::Point> m_releaseErrors;
-    std::int32_t m_controlsHidden;  // compact layout
-    win::Random m_random;           // the run-time generator, seeded once in OnCreate
+    // ---- What hosts and tests may read ----
+    const FigureSet& Figures() const { return m_figures; }
+    const GameState& Game() const { return m_game; }
+    bool ControlsHidden() const { return m_controlsHidden != 0; }
+    std::int32_t SyncingPanel() const { return m_syncingPanel; }
+    const win::Random& RandomGenerator() const { return m_random; }
 
     // ---- The figure set and the panel transfers ----
     Figure* FindFigure(std::int32_t position);
     Figure* CurrentFigure();
-    Figure* AppendFigure();
-    void RemoveLastFigure();
-    void ClearFigures();
+    // Puts these records in place of the set, word for word; the panel is left as it is.
+    void ReplaceFigures(const std::vector<Figure>& records);
     void InitFigureFromPanel(std::int32_t position);
     void ShowFigureInPanel(bool runHandlers);
     void RandomizeBounceSteps(Figure* figure);
@@ -110,12 +106,6 @@ public:
     void TrainingTick();
     // Ends both games as a kind change or the compact layout does; the release lists stay.
     void StopGames();
-    // The running game's step: the Accuracy Game's when it runs, else Force Training's.
-    std::int32_t RunningGameStep() const;
-    // The release dots and target cross on the figure at this 1-based position, drawn by the
-    // paint pass after the figure's lines; nothing unless it is the current figure in a game.
-    void DrawGameMarkers(win::Surface& surface, const Figure& figure, const FigureFrame& frame,
-                         std::int32_t position);
 
     // ---- Window messages ----
     int OnCreate() override;
@@ -136,12 +126,32 @@ protected:
     int OnDeltapos(int id, win::NMUPDOWN& change) override;
 
 private:
-    // The figure-setting pattern: store a value in a word of the current figure and repaint the
-    // drawing area; nothing when there is no current figure.
-    void SetCurrentFigureWord(std::int32_t Figure::*word, std::int32_t value);
-    void SetSpeedWithReset(std::int32_t Figure::*speed, std::int32_t value);
-    void OnBnClickedLabelFlag(int checkBoxId, std::int32_t Figure::*flag);
-    int StepEdit(int editId, int step, const win::NMUPDOWN& change);
+    // ---- Members, in declaration order ----
+    int m_icon;                   // icon resource of the window
+    std::int32_t m_syncingPanel;  // sync guard of the panel transfers
+    std::int32_t m_randomSizeBound;
+    FigureSet m_figures;            // the figure set, in drawing order
+    GameState m_game;             // both games' steps and the series of releases
+    std::int32_t m_controlsHidden;  // compact layout
+    win::Random m_random;           // the run-time generator, seeded once in OnCreate
+    // Cleared at start and by a figure whose colours never change, set after each figure drawn:
+    // while it is clear every pen of the figure being drawn is black, so the very first figure
+    // drawn after start is black in the first pass whatever its colour speed.
+    bool m_colorsActive = false;
+
+    // The settings of the current figure, as the panel table says for each control: store the
+    // value and apply the row's rule; nothing when there is no current figure.
+    std::int32_t PanelEditValue(const PanelEdit& edit) const;
+    void OnPanelEditChanged(int editId);
+    int OnPanelArrow(int upDownId, const win::NMUPDOWN& change);
+    void OnPanelCheckClicked(int checkId);
+    // Unchecks Numbers and Notes and runs their handlers.
+    void TurnLabelsOff();
+    // Numbers and Notes are offered for a nine-point figure in the regular layout only.
+    void ShowLabelBoxes();
+    void RestartTrainingSequence(std::int32_t firstStep);
+    // Puts the series' total on top of the report and starts the next series empty.
+    void EndSeries();
     void PlaceFiguresForLayout();
     void ShowPanelControls(bool show);
     // The kind the radios choose, tested in the order Novastar, Be Here Now, Evoligram; a

@@ -121,7 +121,7 @@ void HeadlessHost::Resize(int width, int height) {
     m_width = width;
     m_height = height;
     m_picture = QImage(width, height, QImage::Format_RGB32);
-    m_picture.fill(kBackground);
+    m_picture.fill(qtsurface::kWindowBackground);
 }
 
 void HeadlessHost::Repaint(win::Window& window, const win::Rect& area) {
@@ -133,7 +133,7 @@ void HeadlessHost::Repaint(win::Window& window, const win::Rect& area) {
         return;
     }
     painter.setClipRect(rect);
-    painter.fillRect(rect, QColor::fromRgb(kBackground));
+    painter.fillRect(rect, QColor::fromRgb(qtsurface::kWindowBackground));
     qtsurface::PainterSurface picture(painter);
     TeeSurface both(m_recorder, picture);
     window.Paint(both);
@@ -293,10 +293,10 @@ std::string StateJson(const CNovastarDlg& dlg, const HeadlessHost& host) {
     QJsonObject timers;
     for (const auto& t : dlg.Timers()) timers[QString::number(t.first)] = static_cast<qint64>(t.second);
     QJsonArray figures;
-    for (const auto& figure : dlg.m_figures) {
+    for (const Figure& figure : dlg.Figures()) {
         QJsonObject o;
         for (std::size_t i = 0; i < kFigureWords; ++i)
-            o[kFigureWordNames[i]] = FigureWord(*figure, i);
+            o[kFigureWordNames[i]] = FigureWord(figure, i);
         figures.append(o);
     }
     QJsonArray fileErrors;
@@ -306,14 +306,14 @@ std::string StateJson(const CNovastarDlg& dlg, const HeadlessHost& host) {
         {"controls", controls},
         {"timers", timers},
         {"figures", figures},
-        {"figureCount", static_cast<qint64>(dlg.m_figureCount)},
-        {"accuracyStep", dlg.m_accuracyStep},
-        {"trainingStep", dlg.m_trainingStep},
-        {"trainingBusy", dlg.m_trainingBusy},
-        {"syncingPanel", dlg.m_syncingPanel},
-        {"controlsHidden", dlg.m_controlsHidden},
-        {"releasePoints", PointsJson(dlg.m_releasePoints)},
-        {"releaseErrors", PointsJson(dlg.m_releaseErrors)},
+        {"figureCount", static_cast<qint64>(dlg.Figures().Count())},
+        {"accuracyStep", dlg.Game().accuracyStep},
+        {"trainingStep", dlg.Game().trainingStep},
+        {"trainingBusy", dlg.Game().trainingBusy},
+        {"syncingPanel", dlg.SyncingPanel()},
+        {"controlsHidden", dlg.ControlsHidden() ? 1 : 0},
+        {"releasePoints", PointsJson(dlg.Game().releasePoints)},
+        {"releaseErrors", PointsJson(dlg.Game().releaseErrors)},
         {"paintCount", static_cast<qint64>(dlg.PaintCount())},
         {"aboutCount", host.AboutCount()},
         {"fileErrors", fileErrors},

@@ -27,8 +27,6 @@ class HeadlessHost : public win::Host {
 public:
     static constexpr int kFrameSide = 8;
     static constexpr int kFrameTop = 31;
-    // The window's ordinary background, to which a repaint erases its area.
-    static constexpr QRgb kBackground = 0xFFF0F0F0;
 
     explicit HeadlessHost(std::optional<unsigned> seed = std::nullopt);
     ~HeadlessHost() override;

@@ -13,24 +13,19 @@ void ShowTrainingRadios(CNovastarDlg& dlg, bool show) {
     for (int id : {IDC_JEDI_GROUP, IDC_LAW_OF_THREE, IDC_LAW_OF_OCTAVES}) dlg.ShowControl(id, show);
 }
 
-// A Law radio restarts the Force Training sequence at its first step and drops the series.
-void RestartTrainingSequence(CNovastarDlg& dlg, std::int32_t firstStep) {
-    dlg.m_trainingStep = firstStep;
-    dlg.m_releasePoints.clear();
-    dlg.m_releaseErrors.clear();
-    dlg.UpdateTrainingPrompt();
-    dlg.RedrawFigureArea();
-}
-
 }  // namespace
 
-std::int32_t CNovastarDlg::RunningGameStep() const {
-    return m_accuracyStep != -1 ? m_accuracyStep : m_trainingStep;
+// A Law radio restarts the Force Training sequence at its first step and drops the series.
+void CNovastarDlg::RestartTrainingSequence(std::int32_t firstStep) {
+    m_game.trainingStep = firstStep;
+    m_game.ClearSeries();
+    UpdateTrainingPrompt();
+    RedrawFigureArea();
 }
 
 void CNovastarDlg::StopGames() {
-    m_accuracyStep = -1;
-    m_trainingStep = -1;
+    m_game.accuracyStep = -1;
+    m_game.trainingStep = -1;
     SetDlgItemText(IDC_FORCE_TRAINING, "Force Training");
     SetDlgItemText(IDC_ACCURACY_GAME, "Accuracy Game");
     KillTimer(TRAINING_TIMER_ID);
@@ -39,30 +34,29 @@ void CNovastarDlg::StopGames() {
 }
 
 void CNovastarDlg::UpdateAccuracyPrompt() {
-    if (m_accuracyStep == -1) {
+    if (m_game.accuracyStep == -1) {
         ShowControl(IDC_PROMPT, false);
-    } else if (const char* prompt = AccuracyPrompt(m_accuracyStep)) {
+    } else if (const char* prompt = AccuracyPrompt(m_game.accuracyStep)) {
         ShowControl(IDC_PROMPT, true);
         SetDlgItemText(IDC_PROMPT, prompt);
     }
 }
 
 void CNovastarDlg::UpdateTrainingPrompt() {
-    if (m_trainingStep == -1) {
+    if (m_game.trainingStep == -1) {
         ShowControl(IDC_PROMPT, false);
         KillTimer(TRAINING_TIMER_ID);
-    } else if (const char* prompt = TrainingPrompt(m_trainingStep)) {
+    } else if (const char* prompt = TrainingPrompt(m_game.trainingStep)) {
         ShowControl(IDC_PROMPT, true);
         SetDlgItemText(IDC_PROMPT, prompt);
     }
 }
 
 void CNovastarDlg::OnBnClickedAccuracyGame() {
-    m_trainingStep = -1;
-    const bool start = m_accuracyStep == -1;
-    m_accuracyStep = start ? 0 : -1;
-    m_releaseErrors.clear();
-    m_releasePoints.clear();
+    m_game.trainingStep = -1;
+    const bool start = m_game.accuracyStep == -1;
+    m_game.accuracyStep = start ? 0 : -1;
+    m_game.ClearSeries();
     // The prompt of the game left running is shown last.
     UpdateTrainingPrompt();
     UpdateAccuracyPrompt();
@@ -75,11 +69,10 @@ void CNovastarDlg::OnBnClickedAccuracyGame() {
 }
 
 void CNovastarDlg::OnBnClickedForceTraining() {
-    if (m_trainingStep != -1) {
-        m_trainingStep = -1;
-        m_accuracyStep = -1;
-        m_releaseErrors.clear();
-        m_releasePoints.clear();
+    if (m_game.trainingStep != -1) {
+        m_game.trainingStep = -1;
+        m_game.accuracyStep = -1;
+        m_game.ClearSeries();
         UpdateAccuracyPrompt();
         UpdateTrainingPrompt();
         KillTimer(TRAINING_TIMER_ID);
@@ -90,39 +83,34 @@ void CNovastarDlg::OnBnClickedForceTraining() {
         // No repaint: the markers go with the next one.
         return;
     }
-    m_trainingStep = 0;
-    m_trainingBusy = 1;
-    m_releaseErrors.clear();
-    m_releasePoints.clear();
+    m_game.trainingStep = 0;
+    m_game.trainingBusy = 1;
+    m_game.ClearSeries();
     ShowControl(IDC_CROSSHAIR, true);
     CheckDlgButton(IDC_CROSSHAIR, true);
     ShowTrainingRadios(*this, true);
     CheckRadioButton(IDC_LAW_OF_THREE, IDC_LAW_OF_OCTAVES, IDC_LAW_OF_THREE);
-    m_accuracyStep = -1;
+    m_game.accuracyStep = -1;
     UpdateAccuracyPrompt();
     UpdateTrainingPrompt();
     SetDlgItemText(IDC_FORCE_TRAINING, "Stop Training");
     SetDlgItemText(IDC_ACCURACY_GAME, "Accuracy Game");
     SetTimer(TRAINING_TIMER_ID, TRAINING_TIMER_PERIOD_MS);
-    m_trainingBusy = 0;
+    m_game.trainingBusy = 0;
 }
 
-void CNovastarDlg::OnBnClickedLawOfThree() {
-    RestartTrainingSequence(*this, 0);
-}
+void CNovastarDlg::OnBnClickedLawOfThree() { RestartTrainingSequence(0); }
 
-void CNovastarDlg::OnBnClickedLawOfOctaves() {
-    RestartTrainingSequence(*this, kHexagramFirstStep);
-}
+void CNovastarDlg::OnBnClickedLawOfOctaves() { RestartTrainingSequence(kHexagramFirstStep); }
 
 // Keeps the target moving unpredictably: the current figure goes home with new random speeds ten
 // times a second. The busy flag keeps the speed handlers from treating a zero speed as a reset.
 void CNovastarDlg::TrainingTick() {
-    m_trainingBusy = 1;
+    m_game.trainingBusy = 1;
     RandomizeFigure(GetDlgItemInt(IDC_NUMBER), 1);
     if (CurrentFigure()) {
         ShowFigureInPanel(false);
         RedrawFigureArea();
     }
-    m_trainingBusy = 0;
+    m_game.trainingBusy = 0;
 }

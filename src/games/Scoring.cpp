@@ -8,22 +8,19 @@
 
 using namespace res;
 
-namespace {
-
-// Puts the total of the series' distances on top of the report.
-void ReportSeriesTotal(CNovastarDlg& dlg) {
-    dlg.SetDlgItemText(IDC_REPORT, SeriesTotalLine(SeriesTotal(dlg.m_releaseErrors),
-                                                   dlg.GetDlgItemText(IDC_REPORT)));
+// Puts the total of the series' distances on top of the report; the next series starts empty.
+void CNovastarDlg::EndSeries() {
+    SetDlgItemText(IDC_REPORT, SeriesTotalLine(SeriesTotal(m_game.releaseErrors),
+                                               GetDlgItemText(IDC_REPORT)));
+    m_game.ClearSeries();
 }
-
-}  // namespace
 
 void CNovastarDlg::OnLButtonUp(unsigned flags, win::Point point) {
     OnLButtonDblClk(flags, point);
 }
 
 void CNovastarDlg::OnLButtonDblClk(unsigned, win::Point point) {
-    const std::int32_t step = RunningGameStep();
+    const std::int32_t step = m_game.RunningStep();
     if (step == -1) return;
     // Without a current figure there is nothing to aim at: the release is not scored.
     const Figure* f = CurrentFigure();
@@ -35,32 +32,25 @@ void CNovastarDlg::OnLButtonDblClk(unsigned, win::Point point) {
     const FigureFrame frame =
         ComputeFigureFrame(*f, m_controlsHidden != 0, GetWindowRectInClient());
     const win::Point offset = ReleaseOffset(point, FigurePointExact(frame, f->rotation, *theta));
-    m_releasePoints.push_back(point);
-    m_releaseErrors.push_back(offset);
+    m_game.RecordRelease(point, offset);
     SetDlgItemText(IDC_REPORT,
                    StepLine(step, point, OffsetDistance(offset), GetDlgItemText(IDC_REPORT)));
 
-    if (m_accuracyStep != -1) {
-        if (++m_accuracyStep == kGameSteps) {
-            ReportSeriesTotal(*this);
-            m_accuracyStep = 0;
-            m_releaseErrors.clear();
-            m_releasePoints.clear();
+    if (m_game.accuracyStep != -1) {
+        if (++m_game.accuracyStep == kGameSteps) {
+            EndSeries();
+            m_game.accuracyStep = 0;
         }
         UpdateAccuracyPrompt();
     } else {
-        ++m_trainingStep;
-        if (IsDlgButtonChecked(IDC_LAW_OF_THREE) && m_trainingStep == kHexagramFirstStep) {
-            ReportSeriesTotal(*this);
-            m_trainingStep = 0;
-            m_releasePoints.clear();
-            m_releaseErrors.clear();
+        ++m_game.trainingStep;
+        if (IsDlgButtonChecked(IDC_LAW_OF_THREE) && m_game.trainingStep == kHexagramFirstStep) {
+            EndSeries();
+            m_game.trainingStep = 0;
         }
-        if (m_trainingStep == kGameSteps) {
-            ReportSeriesTotal(*this);
-            m_trainingStep = kHexagramFirstStep;
-            m_releasePoints.clear();
-            m_releaseErrors.clear();
+        if (m_game.trainingStep == kGameSteps) {
+            EndSeries();
+            m_game.trainingStep = kHexagramFirstStep;
         }
         UpdateTrainingPrompt();
     }

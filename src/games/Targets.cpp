@@ -1,42 +1,42 @@
 #include "games/Targets.h"
 
+#include "render/NinePoint.h"
+
 namespace {
 
 struct Target {
-    std::int32_t regular;
-    std::int32_t diatonic;
+    int point;  // of the nine-point figure
     const char* accuracyPrompt;
     const char* trainingPrompt;
 };
 
-// In the diatonic layout points 4 and 7 fall on 3 and 6, so steps 4 and 8 aim where 1 and 2 do.
 constexpr Target kTargets[kGameSteps] = {
-    {-90, -90,
+    {9,
      "Accuracy Game: Hold button down and release when on top of upper point of the triangle",
      "Force Training: Try to Hold button down and release when on top of the third force, "
      "NITROGEN, the neutralizing principle..."},
-    {30, 30,
+    {3,
      "Accuracy Game: Hold button down and release when on top of lower right part of the "
      "triangle",
      "Force Training: Try to Hold button down and release when on top of the first force, "
      "CARBON, the active principle..."},
-    {150, 150,
+    {6,
      "Accuracy Game: Hold button down and release when on top of lower left of the triangle",
      "Force Training: Try to Hold button down and release when on top of the second force, "
      "OXYGEN, the passive principle..."},
-    {-50, -45, "Accuracy Game: Hold button down and release when on top of 1 of hexagram",
+    {1, "Accuracy Game: Hold button down and release when on top of 1 of hexagram",
      "Force Training: Try to Hold button down and release when on top of 1 of inner-hexgram"},
-    {70, 30, "Accuracy Game: Hold button down and release when on top of 4 of hexagram",
+    {4, "Accuracy Game: Hold button down and release when on top of 4 of hexagram",
      "Force Training: Try to Hold button down and release when on top of 4 of inner-hexgram"},
-    {-10, 0, "Accuracy Game: Hold button down and release when on top of 2 of hexagram",
+    {2, "Accuracy Game: Hold button down and release when on top of 2 of hexagram",
      "Force Training: Try to Hold button down and release when on top of 2 of inner-hexgram"},
-    {230, 225, "Accuracy Game: Hold button down and release when on top of 8 of hexagram",
+    {8, "Accuracy Game: Hold button down and release when on top of 8 of hexagram",
      "Force Training: Try to Hold button down and release when on top of 8 of inner-hexgram"},
-    {110, 90, "Accuracy Game: Hold button down and release when on top of 5 of hexagram",
+    {5, "Accuracy Game: Hold button down and release when on top of 5 of hexagram",
      "Force Training: Try to Hold button down and release when on top of 5 of inner-hexgram"},
-    {190, 150, "Accuracy Game: Hold button down and release when on top of 7 of hexagram",
+    {7, "Accuracy Game: Hold button down and release when on top of 7 of hexagram",
      "Force Training: Try to Hold button down and release when on top of 7 of inner-hexgram"},
-    {-50, -45, "Accuracy Game: Hold button down and release when on top of 1 of hexagram",
+    {1, "Accuracy Game: Hold button down and release when on top of 1 of hexagram",
      "Force Training: Try to Hold button down and release when on top of 1 of inner-hexgram"},
 };
 
@@ -49,7 +49,7 @@ const Target* Find(std::int32_t step) {
 std::optional<std::int32_t> TargetAngle(std::int32_t step, bool diatonic) {
     const Target* t = Find(step);
     if (!t) return std::nullopt;
-    return diatonic ? t->diatonic : t->regular;
+    return NinePointTheta(t->point, diatonic);
 }
 
 const char* AccuracyPrompt(std::int32_t step) {

@@ -11,8 +11,8 @@ constexpr std::int32_t kGameSteps = 10;
 // starts.
 constexpr std::int32_t kHexagramFirstStep = 3;
 
-// The target's angle offset in degrees from the figure's rotation, in the diatonic layout when
-// asked. Steps outside 0 ... 9 have no target.
+// The target's angle offset in degrees from the figure's rotation: its point's angle in the
+// layout asked for. Steps outside 0 ... 9 have no target.
 std::optional<std::int32_t> TargetAngle(std::int32_t step, bool diatonic);
 
 // The prompt of a step of each game; nullptr for steps outside 0 ... 9.

@@ -20,12 +20,12 @@ std::string Plural(std::uint64_t n, const char* word) {
 
 }  // namespace
 
-std::vector<unsigned char> EncodeFigureFile(const std::vector<std::unique_ptr<Figure>>& figures) {
+std::vector<unsigned char> EncodeFigureFile(const FigureSet& figures) {
     std::vector<unsigned char> bytes;
-    bytes.reserve(kFigureCountBytes + figures.size() * kFigureBytes);
-    AppendWord(bytes, static_cast<std::int32_t>(figures.size()));
-    for (const auto& figure : figures)
-        for (std::size_t i = 0; i < kFigureWords; ++i) AppendWord(bytes, FigureWord(*figure, i));
+    bytes.reserve(kFigureCountBytes + figures.Count() * kFigureBytes);
+    AppendWord(bytes, static_cast<std::int32_t>(figures.Count()));
+    for (const Figure& figure : figures)
+        for (std::size_t i = 0; i < kFigureWords; ++i) AppendWord(bytes, FigureWord(figure, i));
     return bytes;
 }
 

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "model/Figure.h"
+#include "model/FigureSet.h"
 
 constexpr std::size_t kFigureCountBytes = 4;
 
 // The count of the set, then each figure's fifty words in set order.
-std::vector<unsigned char> EncodeFigureFile(const std::vector<std::unique_ptr<Figure>>& figures);
+std::vector<unsigned char> EncodeFigureFile(const FigureSet& figures);
 
 // What a figure file holds, or why the bytes are not one. The count is kept as stored, since the
 // "of" edit takes it as it is: a count of 0 or below comes with no records, a count above 50 with

@@ -36,8 +36,7 @@ void CNovastarDlg::LoadFigures(const std::string& path) {
         return;
     }
 
-    ClearFigures();
-    for (const Figure& record : decoded.records) *AppendFigure() = record;
+    ReplaceFigures(decoded.records);
     ShowFigureInPanel(false);
     // The "of" handler brings the set in line: at least one figure, at most 50, and Number
     // within the count.

@@ -52,19 +52,16 @@ void CNovastarDlg::ShowPanelControls(bool show) {
         for (int id : kKindAndGameControls) ShowControl(id, false);
         return;
     }
-    const KindChoice kind = CheckedKind();
-    ShowKindControls(kind);
-    const bool labels = kind.novastar && !IsDlgButtonChecked(IDC_DIATONIC);
-    ShowControl(IDC_NUMBERS, labels);
-    ShowControl(IDC_NOTES, labels);
+    ShowKindControls(CheckedKind());
+    ShowLabelBoxes();
 }
 
 void CNovastarDlg::PlaceFiguresForLayout() {
     const bool hidden = m_controlsHidden != 0;
     const FigureOrigin origin = OriginFor(hidden);
-    for (auto& figure : m_figures) {
-        if (figure->bounceSpeed == 0) MoveFigureHome(*figure, hidden);
-        if (figure->left < origin.x) figure->left = origin.x;
-        if (figure->top < origin.y) figure->top = origin.y;
+    for (Figure& figure : m_figures) {
+        if (figure.bounceSpeed == 0) MoveFigureHome(figure, hidden);
+        if (figure.left < origin.x) figure.left = origin.x;
+        if (figure.top < origin.y) figure.top = origin.y;
     }
 }

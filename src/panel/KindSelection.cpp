@@ -26,6 +26,12 @@ void CNovastarDlg::ShowKindControls(const KindChoice& kind) {
     ShowControl(IDC_STAR, kind.pentacle);
 }
 
+void CNovastarDlg::ShowLabelBoxes() {
+    const bool offered = IsDlgButtonChecked(IDC_NOVASTAR) && !IsDlgButtonChecked(IDC_DIATONIC);
+    ShowControl(IDC_NUMBERS, offered);
+    ShowControl(IDC_NOTES, offered);
+}
+
 void CNovastarDlg::ApplyFigureKind() {
     Figure* f = CurrentFigure();
     if (!f) return;
@@ -34,15 +40,7 @@ void CNovastarDlg::ApplyFigureKind() {
     kind.WriteTo(*f);
 
     ShowKindControls(kind);
-    if (kind.novastar) {
-        if (f->diatonic == 0) {
-            ShowControl(IDC_NUMBERS, true);
-            ShowControl(IDC_NOTES, true);
-        }
-    } else {
-        ShowControl(IDC_NUMBERS, false);
-        ShowControl(IDC_NOTES, false);
-    }
+    ShowLabelBoxes();
     for (int id : {IDC_CROSSHAIR, IDC_JEDI_GROUP, IDC_LAW_OF_THREE, IDC_LAW_OF_OCTAVES, IDC_PROMPT})
         ShowControl(id, false);
 

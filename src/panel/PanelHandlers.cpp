@@ -3,38 +3,79 @@
 
 #include "app/NovastarDlg.h"
 #include "model/Arith.h"
+#include "panel/PanelTable.h"
 #include "resources/resource.h"
 
 using namespace res;
 
-// ---- Shared steps ----
+// ---- The settings of the current figure ----
 
-void CNovastarDlg::SetCurrentFigureWord(std::int32_t Figure::*word, std::int32_t value) {
+void CNovastarDlg::OnPanelEditChanged(int editId) {
+    const PanelEdit& edit = *FindPanelEdit(editId);
     Figure* f = CurrentFigure();
     if (!f) return;
-    f->*word = value;
-    RedrawFigureArea();
-}
-
-void CNovastarDlg::SetSpeedWithReset(std::int32_t Figure::*speed, std::int32_t value) {
-    Figure* f = CurrentFigure();
-    if (!f) return;
-    f->*speed = value;
-    if (value == 0 && m_trainingBusy == 0) {
-        if (speed == &Figure::rotateSpeed) f->rotation = 0;
-        if (speed == &Figure::spinSpeedX) f->spinAngleX = 0;
-        if (speed == &Figure::spinSpeedY) f->spinAngleY = 0;
-        if (speed == &Figure::visSpeed) {
-            f->visStage = 0;
-            f->visPhase = 0;
-        }
+    const std::int32_t value = PanelEditValue(edit);
+    f->*edit.word = value;
+    switch (edit.rule) {
+        case EditRule::Store:
+            break;
+        case EditRule::ResetWhenZero:
+            if (value == 0 && m_game.trainingBusy == 0)
+                for (FigureWordPtr word : edit.resetWords)
+                    if (word) f->*word = 0;
+            break;
+        case EditRule::Bounce:
+            if (value == 0) {
+                f->bounceStepX = 0;
+                f->bounceStepY = 0;
+                MoveFigureHome(*f, m_controlsHidden != 0);
+                RepaintWindow();
+                return;
+            }
+            if (f->bounceStepX == 0 || f->bounceStepY == 0) RandomizeBounceSteps(f);
+            break;
     }
     RedrawFigureArea();
 }
 
-int CNovastarDlg::StepEdit(int editId, int step, const win::NMUPDOWN& change) {
-    SetDlgItemInt(editId, WrapSub(GetDlgItemInt(editId), WrapMul(step, change.iDelta)));
+int CNovastarDlg::OnPanelArrow(int upDownId, const win::NMUPDOWN& change) {
+    const PanelEdit& edit = *FindPanelEditByUpDown(upDownId);
+    SetDlgItemInt(edit.editId,
+                  WrapSub(GetDlgItemInt(edit.editId), WrapMul(edit.arrowStep, change.iDelta)));
     return 0;
+}
+
+void CNovastarDlg::OnPanelCheckClicked(int checkId) {
+    const PanelCheck& check = *FindPanelCheck(checkId);
+    Figure* f = CurrentFigure();
+    if (!f) return;
+    const bool checked = IsDlgButtonChecked(checkId);
+    const bool wasOn = f->*check.word != 0;
+    switch (check.rule) {
+        case CheckRule::Store:
+            f->*check.word = checked;
+            RedrawFigureArea();
+            break;
+        case CheckRule::LabelFlag:
+            f->*check.word = checked;
+            if (wasOn != checked) MoveFigureHome(*f, m_controlsHidden != 0);
+            RepaintWindow();
+            break;
+        case CheckRule::Diatonic:
+            // Off first: a diatonic figure shows no labels.
+            if (checked) TurnLabelsOff();
+            f->*check.word = checked;
+            ShowLabelBoxes();
+            RedrawFigureArea();
+            break;
+    }
+}
+
+void CNovastarDlg::TurnLabelsOff() {
+    CheckDlgButton(IDC_NUMBERS, false);
+    CheckDlgButton(IDC_NOTES, false);
+    OnBnClickedNumbers();
+    OnBnClickedNotes();
 }
 
 void CNovastarDlg::RedrawFigureArea() {
@@ -47,114 +88,32 @@ void CNovastarDlg::RedrawFigureArea() {
 
 // ---- Check boxes ----
 
-void CNovastarDlg::OnBnClickedCircle() {
-    SetCurrentFigureWord(&Figure::showCircle, IsDlgButtonChecked(IDC_CIRCLE));
-}
-void CNovastarDlg::OnBnClickedTriangle() {
-    SetCurrentFigureWord(&Figure::showTriangle, IsDlgButtonChecked(IDC_TRIANGLE));
-}
-void CNovastarDlg::OnBnClickedHexagram() {
-    SetCurrentFigureWord(&Figure::showHexagram, IsDlgButtonChecked(IDC_HEXAGRAM));
-}
-void CNovastarDlg::OnBnClickedTwelve() {
-    SetCurrentFigureWord(&Figure::showTwelve, IsDlgButtonChecked(IDC_TWELVE));
-}
-void CNovastarDlg::OnBnClickedStar() {
-    SetCurrentFigureWord(&Figure::showStar, IsDlgButtonChecked(IDC_STAR));
-}
-void CNovastarDlg::OnBnClickedTwo() {
-    SetCurrentFigureWord(&Figure::showTwo, IsDlgButtonChecked(IDC_TWO));
-}
-void CNovastarDlg::OnBnClickedThree() {
-    SetCurrentFigureWord(&Figure::showThree, IsDlgButtonChecked(IDC_THREE));
-}
-void CNovastarDlg::OnBnClickedFour() {
-    SetCurrentFigureWord(&Figure::showFour, IsDlgButtonChecked(IDC_FOUR));
-}
-void CNovastarDlg::OnBnClickedCenter() {
-    SetCurrentFigureWord(&Figure::centered, IsDlgButtonChecked(IDC_CENTER));
-}
-void CNovastarDlg::OnBnClickedWhiteBackground() {
-    SetCurrentFigureWord(&Figure::whiteBackground, IsDlgButtonChecked(IDC_WHITE_BACKGROUND));
-}
-
-void CNovastarDlg::OnBnClickedLabelFlag(int checkBoxId, std::int32_t Figure::*flag) {
-    Figure* f = CurrentFigure();
-    if (!f) return;
-    bool checked = IsDlgButtonChecked(checkBoxId);
-    bool wasOn = f->*flag != 0;
-    f->*flag = checked ? 1 : 0;
-    if (wasOn != checked) MoveFigureHome(*f, m_controlsHidden != 0);
-    RepaintWindow();
-}
-
-void CNovastarDlg::OnBnClickedNumbers() { OnBnClickedLabelFlag(IDC_NUMBERS, &Figure::showNumbers); }
-
-void CNovastarDlg::OnBnClickedNotes() { OnBnClickedLabelFlag(IDC_NOTES, &Figure::showNotes); }
-
-void CNovastarDlg::OnBnClickedDiatonic() {
-    Figure* f = CurrentFigure();
-    if (!f) return;
-    if (IsDlgButtonChecked(IDC_DIATONIC)) {
-        CheckDlgButton(IDC_NUMBERS, false);
-        CheckDlgButton(IDC_NOTES, false);
-        OnBnClickedNumbers();
-        OnBnClickedNotes();
-        f->diatonic = 1;
-        ShowControl(IDC_NUMBERS, false);
-        ShowControl(IDC_NOTES, false);
-    } else {
-        f->diatonic = 0;
-        if (IsDlgButtonChecked(IDC_NOVASTAR)) {
-            ShowControl(IDC_NUMBERS, true);
-            ShowControl(IDC_NOTES, true);
-        }
-    }
-    RedrawFigureArea();
-}
-
+void CNovastarDlg::OnBnClickedCircle() { OnPanelCheckClicked(IDC_CIRCLE); }
+void CNovastarDlg::OnBnClickedTriangle() { OnPanelCheckClicked(IDC_TRIANGLE); }
+void CNovastarDlg::OnBnClickedHexagram() { OnPanelCheckClicked(IDC_HEXAGRAM); }
+void CNovastarDlg::OnBnClickedTwelve() { OnPanelCheckClicked(IDC_TWELVE); }
+void CNovastarDlg::OnBnClickedStar() { OnPanelCheckClicked(IDC_STAR); }
+void CNovastarDlg::OnBnClickedTwo() { OnPanelCheckClicked(IDC_TWO); }
+void CNovastarDlg::OnBnClickedThree() { OnPanelCheckClicked(IDC_THREE); }
+void CNovastarDlg::OnBnClickedFour() { OnPanelCheckClicked(IDC_FOUR); }
+void CNovastarDlg::OnBnClickedCenter() { OnPanelCheckClicked(IDC_CENTER); }
+void CNovastarDlg::OnBnClickedWhiteBackground() { OnPanelCheckClicked(IDC_WHITE_BACKGROUND); }
+void CNovastarDlg::OnBnClickedNumbers() { OnPanelCheckClicked(IDC_NUMBERS); }
+void CNovastarDlg::OnBnClickedNotes() { OnPanelCheckClicked(IDC_NOTES); }
+void CNovastarDlg::OnBnClickedDiatonic() { OnPanelCheckClicked(IDC_DIATONIC); }
 void CNovastarDlg::OnBnClickedCrosshair() { ShowFigureInPanel(false); }
-
 void CNovastarDlg::OnBnClickedFigureGroup() {}
 
 // ---- Edits ----
 
-void CNovastarDlg::OnEnChangeCircleSize() {
-    SetCurrentFigureWord(&Figure::circleSize, GetDlgItemInt(IDC_CIRCLE_SIZE));
-}
-void CNovastarDlg::OnEnChangePenWidth() {
-    SetCurrentFigureWord(&Figure::penWidth, SatAbs(GetDlgItemInt(IDC_PEN_WIDTH)));
-}
-void CNovastarDlg::OnEnChangeColorChangeSpeed() {
-    SetCurrentFigureWord(&Figure::colorChangeSpeed, SatAbs(GetDlgItemInt(IDC_COLOR_CHANGE_SPEED)));
-}
-void CNovastarDlg::OnEnChangeRotateSpeed() {
-    SetSpeedWithReset(&Figure::rotateSpeed, GetDlgItemInt(IDC_ROTATE_SPEED));
-}
-void CNovastarDlg::OnEnChangeSpinSpeedX() {
-    SetSpeedWithReset(&Figure::spinSpeedX, GetDlgItemInt(IDC_SPIN_SPEED_X));
-}
-void CNovastarDlg::OnEnChangeSpinSpeedY() {
-    SetSpeedWithReset(&Figure::spinSpeedY, GetDlgItemInt(IDC_SPIN_SPEED_Y));
-}
-void CNovastarDlg::OnEnChangeVisualizationSpeed() {
-    SetSpeedWithReset(&Figure::visSpeed, GetDlgItemInt(IDC_VIS_SPEED));
-}
-
-void CNovastarDlg::OnEnChangeBounceSpeed() {
-    Figure* f = CurrentFigure();
-    if (!f) return;
-    f->bounceSpeed = SatAbs(GetDlgItemInt(IDC_BOUNCE_SPEED));
-    if (f->bounceSpeed != 0) {
-        if (f->bounceStepX == 0 || f->bounceStepY == 0) RandomizeBounceSteps(f);
-        RedrawFigureArea();
-    } else {
-        f->bounceStepX = 0;
-        f->bounceStepY = 0;
-        MoveFigureHome(*f, m_controlsHidden != 0);
-        RepaintWindow();
-    }
-}
+void CNovastarDlg::OnEnChangeCircleSize() { OnPanelEditChanged(IDC_CIRCLE_SIZE); }
+void CNovastarDlg::OnEnChangePenWidth() { OnPanelEditChanged(IDC_PEN_WIDTH); }
+void CNovastarDlg::OnEnChangeColorChangeSpeed() { OnPanelEditChanged(IDC_COLOR_CHANGE_SPEED); }
+void CNovastarDlg::OnEnChangeRotateSpeed() { OnPanelEditChanged(IDC_ROTATE_SPEED); }
+void CNovastarDlg::OnEnChangeSpinSpeedX() { OnPanelEditChanged(IDC_SPIN_SPEED_X); }
+void CNovastarDlg::OnEnChangeSpinSpeedY() { OnPanelEditChanged(IDC_SPIN_SPEED_Y); }
+void CNovastarDlg::OnEnChangeVisualizationSpeed() { OnPanelEditChanged(IDC_VIS_SPEED); }
+void CNovastarDlg::OnEnChangeBounceSpeed() { OnPanelEditChanged(IDC_BOUNCE_SPEED); }
 
 void CNovastarDlg::OnEnChangeCoreSpeed() {
     SetTimer(CORE_TIMER_ID, static_cast<unsigned>(SatAbs(GetDlgItemInt(IDC_CORE_SPEED))));
@@ -162,27 +121,34 @@ void CNovastarDlg::OnEnChangeCoreSpeed() {
 
 // ---- Up-down arrows ----
 
-int CNovastarDlg::OnDeltaposCircleSize(win::NMUPDOWN& c) { return StepEdit(IDC_CIRCLE_SIZE, 25, c); }
-int CNovastarDlg::OnDeltaposPenWidth(win::NMUPDOWN& c) { return StepEdit(IDC_PEN_WIDTH, 1, c); }
+int CNovastarDlg::OnDeltaposCircleSize(win::NMUPDOWN& c) {
+    return OnPanelArrow(IDC_CIRCLE_SIZE_SPIN, c);
+}
+int CNovastarDlg::OnDeltaposPenWidth(win::NMUPDOWN& c) { return OnPanelArrow(IDC_PEN_WIDTH_SPIN, c); }
 int CNovastarDlg::OnDeltaposColorChangeSpeed(win::NMUPDOWN& c) {
-    return StepEdit(IDC_COLOR_CHANGE_SPEED, 1, c);
+    return OnPanelArrow(IDC_COLOR_CHANGE_SPEED_SPIN, c);
 }
 int CNovastarDlg::OnDeltaposRotateSpeed(win::NMUPDOWN& c) {
-    return StepEdit(IDC_ROTATE_SPEED, 1, c);
+    return OnPanelArrow(IDC_ROTATE_SPEED_SPIN, c);
 }
 int CNovastarDlg::OnDeltaposBounceSpeed(win::NMUPDOWN& c) {
-    return StepEdit(IDC_BOUNCE_SPEED, 1, c);
+    return OnPanelArrow(IDC_BOUNCE_SPEED_SPIN, c);
 }
 int CNovastarDlg::OnDeltaposSpinSpeedX(win::NMUPDOWN& c) {
-    return StepEdit(IDC_SPIN_SPEED_X, 1, c);
+    return OnPanelArrow(IDC_SPIN_SPEED_X_SPIN, c);
 }
 int CNovastarDlg::OnDeltaposSpinSpeedY(win::NMUPDOWN& c) {
-    return StepEdit(IDC_SPIN_SPEED_Y, 1, c);
+    return OnPanelArrow(IDC_SPIN_SPEED_Y_SPIN, c);
 }
 int CNovastarDlg::OnDeltaposVisualizationSpeed(win::NMUPDOWN& c) {
-    return StepEdit(IDC_VIS_SPEED, 1, c);
+    return OnPanelArrow(IDC_VIS_SPEED_SPIN, c);
 }
-int CNovastarDlg::OnDeltaposCoreSpeed(win::NMUPDOWN& c) { return StepEdit(IDC_CORE_SPEED, 5, c); }
+int CNovastarDlg::OnDeltaposCoreSpeed(win::NMUPDOWN& c) {
+    static constexpr int kCoreSpeedStep = 5;
+    SetDlgItemInt(IDC_CORE_SPEED,
+                  WrapSub(GetDlgItemInt(IDC_CORE_SPEED), WrapMul(kCoreSpeedStep, c.iDelta)));
+    return 0;
+}
 
 // ---- Default ----
 

@@ -34,7 +34,7 @@ WindowWidget::WindowWidget(win::Window& window) : m_window(window) {
     setWindowTitle(QString::fromUtf8(dialog.caption));
     setFont(DialogFont());
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(kBackground));
+    palette.setColor(QPalette::Window, QColor(qtsurface::kWindowBackground));
     setPalette(palette);
     // paintEvent covers its whole rectangle from the backing store.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -43,7 +43,7 @@ WindowWidget::WindowWidget(win::Window& window) : m_window(window) {
                      win::DialogUnitsToPixelsY(dialog.height));
     resize(size);
     m_image = QImage(size, QImage::Format_RGB32);
-    m_image.fill(kBackground);
+    m_image.fill(qtsurface::kWindowBackground);
 
     for (const win::Control& control : window.Controls()) {
         QWidget* widget = CreateControlWidget(control, this);
@@ -128,7 +128,7 @@ void WindowWidget::Repaint(const win::Rect& area) {
     {
         QPainter painter(&m_image);
         painter.setClipRect(rect);
-        painter.fillRect(rect, QColor(kBackground));
+        painter.fillRect(rect, QColor(qtsurface::kWindowBackground));
         qtsurface::PainterSurface surface(painter);
         m_window.Paint(surface);
     }
@@ -163,7 +163,7 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
 void WindowWidget::resizeEvent(QResizeEvent* event) {
     if (event->size() != m_image.size()) {
         QImage image(event->size(), QImage::Format_RGB32);
-        image.fill(kBackground);
+        image.fill(qtsurface::kWindowBackground);
         QPainter(&image).drawImage(0, 0, m_image);
         m_image = image;
     }

@@ -16,9 +16,6 @@ namespace qt {
 class WindowWidget : public QWidget {
     Q_OBJECT
 public:
-    // The erase colour of the client area, the classic dialog face.
-    static constexpr QRgb kBackground = qRgb(240, 240, 240);
-
     explicit WindowWidget(win::Window& window);
 
     // Shows the window with its icon, painted whole, the focus on its first tab stop.

@@ -25,9 +25,9 @@ void DrawHexagram(win::Surface& surface, const FigureFrame& frame, std::int32_t 
 }
 
 std::array<win::Point, 3> TriangleCorners(const FigureFrame& frame, std::int32_t rotation) {
-    const win::Point nine = FigurePoint(frame, rotation, -90);
-    const win::Point three = FigurePoint(frame, rotation, 30);
-    win::Point six = FigurePoint(frame, rotation, 150);
+    const win::Point nine = FigurePoint(frame, rotation, NinePointTheta(9, false));
+    const win::Point three = FigurePoint(frame, rotation, NinePointTheta(3, false));
+    win::Point six = FigurePoint(frame, rotation, NinePointTheta(6, false));
     if (rotation == 0) six.y = three.y;
     return {nine, three, six};
 }
@@ -38,13 +38,6 @@ void DrawTriangle(win::Surface& surface, const FigureFrame& frame, std::int32_t 
     surface.LineTo(c[1].x, c[1].y);
     surface.LineTo(c[2].x, c[2].y);
     surface.LineTo(c[0].x, c[0].y);
-}
-
-win::ColorRef RandomDotColor(win::Random& random) {
-    const int blue = random.rand() % 255;
-    const int green = random.rand() % 255;
-    const int red = random.rand() % 255;
-    return static_cast<win::ColorRef>(blue * 65536 + green * 256 + red);
 }
 
 std::optional<win::Rect> VisualizationDotBox(const FigureFrame& frame, std::int32_t rotation,

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "render/Geometry.h"
-#include "win/Random.h"
 #include "win/Surface.h"
 #include "win/Types.h"
 
@@ -23,9 +22,6 @@ void DrawHexagram(win::Surface& surface, const FigureFrame& frame, std::int32_t 
 // base is level although the two points lie a row apart.
 std::array<win::Point, 3> TriangleCorners(const FigureFrame& frame, std::int32_t rotation);
 void DrawTriangle(win::Surface& surface, const FigureFrame& frame, std::int32_t rotation);
-
-// The dot's colour, 0x00BBGGRR: three draws, blue first, each % 255.
-win::ColorRef RandomDotColor(win::Random& random);
 
 // The box of the visualization dot at this stage (one hexagram edge each, 0 ... 5) and phase
 // (0 ... 100 along the edge); nothing for a stage outside 0 ... 5.

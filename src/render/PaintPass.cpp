@@ -2,12 +2,13 @@
 
 #include "render/PaintPass.h"
 
+#include "animation/Animation.h"
 #include "app/NovastarDlg.h"
+#include "games/Markers.h"
 #include "render/Labels.h"
 #include "render/NinePoint.h"
 #include "render/OtherKinds.h"
-
-bool s_colorsActive = false;
+#include "resources/resource.h"
 
 void WrapFigureAngles(Figure& figure) {
     if (figure.rotation > 360)
@@ -43,7 +44,7 @@ public:
     // The visualization dot's pen: a fresh random colour while colours are on, else black stays.
     void UseRandom(win::Random& random) {
         if (!m_colorsActive) return;
-        m_surface.SelectPen(m_figure.penWidth, RandomDotColor(random));
+        m_surface.SelectPen(m_figure.penWidth, static_cast<win::ColorRef>(RandomColor(random)));
         m_slot = nullptr;
     }
 
@@ -104,29 +105,30 @@ void DrawVisualizationDot(win::Surface& surface, const Figure& f, const FigureFr
 
 void CNovastarDlg::OnPaint(win::Surface& surface) {
     if (IsIconic()) return;
+    const std::int32_t current = GetDlgItemInt(res::IDC_NUMBER);
     std::int32_t position = 1;
-    for (const std::unique_ptr<Figure>& figure : m_figures) {
-        Figure& f = *figure;
+    for (Figure& f : m_figures) {
         surface.BeginFigure(position);
         WrapFigureAngles(f);
         // Only a centred figure asks for the window's outer rectangle.
         const win::Rect outer = f.centered ? GetWindowRectInClient() : win::Rect{};
         const FigureFrame frame = ComputeFigureFrame(f, m_controlsHidden != 0, outer);
-        if (f.colorChangeSpeed == 0) s_colorsActive = false;
-        FigurePens pens(surface, f, s_colorsActive);
+        if (f.colorChangeSpeed == 0) m_colorsActive = false;
+        FigurePens pens(surface, f, m_colorsActive);
         surface.SelectFill(f.whiteBackground != 0);
 
         DrawCircleAndLines(surface, f, frame, pens);
         if (f.visSpeed != 0 && f.kindNovastar)
             DrawVisualizationDot(surface, f, frame, pens, m_random);
         // The markers choose their own fixed pens; nothing after them draws lines.
-        DrawGameMarkers(surface, f, frame, position);
+        if (position == current)
+            DrawGameMarkers(surface, f, frame, m_game, IsDlgButtonChecked(res::IDC_CROSSHAIR));
         if (f.showNumbers || f.showNotes) {
             surface.SelectLabelFont();
             DrawLabels(surface, frame, f.rotation, f.showNumbers != 0, f.showNotes != 0);
         }
 
-        s_colorsActive = true;
+        m_colorsActive = true;
         ++position;
     }
 }

@@ -19,6 +19,9 @@
 
 namespace qtsurface {
 
+// The window's ordinary background, to which a repaint erases the drawing area.
+constexpr QRgb kWindowBackground = qRgb(240, 240, 240);
+
 // The label font: "Georgia" 12 points (the system's serif face where Georgia is missing), as a
 // character height in pixels at the given resolution: 16 pixels at 96 dots per inch.
 QFont LabelFont(int dotsPerInch = 96);

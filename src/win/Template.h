@@ -39,9 +39,20 @@ struct DialogTemplate {
     std::size_t controlCount;
 };
 
-inline int DialogUnitsToPixelsX(int du) { return du * 6 / 4; }
-inline int DialogUnitsToPixelsY(int du) { return du * 13 / 8; }
+// value * numerator / denominator rounded to the nearest integer, halves away from zero, as the
+// platform converts dialog units.
+inline int MulDivRounded(int value, int numerator, int denominator) {
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                         : -((-product + half) / denominator));
+}
 
+// Base units of 6 x 13 pixels: a dialog unit is a quarter of the width and an eighth of the height.
+inline int DialogUnitsToPixelsX(int du) { return MulDivRounded(du, 6, 4); }
+inline int DialogUnitsToPixelsY(int du) { return MulDivRounded(du, 13, 8); }
+
+// Each of x, y, width and height is converted on its own.
 inline Rect ControlPixelRect(const ControlTemplate& c) {
     int left = DialogUnitsToPixelsX(c.x);
     int top = DialogUnitsToPixelsY(c.y);

@@ -4,68 +4,35 @@
 
 #include "app/NovastarDlg.h"
 #include "model/Arith.h"
+#include "panel/PanelTable.h"
 #include "resources/resource.h"
 
 using namespace res;
 
 Figure* CNovastarDlg::FindFigure(std::int32_t position) {
-    if (m_syncingPanel != 0 || m_figures.empty()) return nullptr;
-    if (position <= 0 || static_cast<std::uint32_t>(position) > m_figureCount) return nullptr;
-    return m_figures[static_cast<std::size_t>(position) - 1].get();
+    if (m_syncingPanel != 0) return nullptr;
+    return m_figures.At(position);
 }
 
 Figure* CNovastarDlg::CurrentFigure() { return FindFigure(GetDlgItemInt(IDC_NUMBER)); }
 
-Figure* CNovastarDlg::AppendFigure() {
-    m_figures.push_back(std::make_unique<Figure>());
-    ++m_figureCount;
-    return m_figures.back().get();
-}
+void CNovastarDlg::ReplaceFigures(const std::vector<Figure>& records) { m_figures.Assign(records); }
 
-void CNovastarDlg::RemoveLastFigure() {
-    if (m_figureCount < 2) return;
-    m_figures.pop_back();
-    --m_figureCount;
-}
-
-void CNovastarDlg::ClearFigures() {
-    m_figures.clear();
-    m_figureCount = 0;
+std::int32_t CNovastarDlg::PanelEditValue(const PanelEdit& edit) const {
+    const std::int32_t value = GetDlgItemInt(edit.editId);
+    return edit.magnitude ? SatAbs(value) : value;
 }
 
 void CNovastarDlg::InitFigureFromPanel(std::int32_t position) {
     Figure* f = FindFigure(position);
     if (!f) return;
-    auto checked = [this](int id) -> std::int32_t { return IsDlgButtonChecked(id) ? 1 : 0; };
 
     *f = Figure{};
     CheckedKind().WriteTo(*f);
-
-    f->diatonic = checked(IDC_DIATONIC);
-    f->rotation = 0;
-    f->showNumbers = checked(IDC_NUMBERS);
-    f->showNotes = checked(IDC_NOTES);
-    f->centered = checked(IDC_CENTER);
+    for (const PanelCheck& check : kPanelChecks)
+        f->*check.word = IsDlgButtonChecked(check.checkId) ? 1 : 0;
+    for (const PanelEdit& edit : kPanelEdits) f->*edit.word = PanelEditValue(edit);
     MoveFigureHome(*f, m_controlsHidden != 0);
-
-    f->circleSize = GetDlgItemInt(IDC_CIRCLE_SIZE);
-    f->penWidth = SatAbs(GetDlgItemInt(IDC_PEN_WIDTH));
-    f->colorChangeSpeed = SatAbs(GetDlgItemInt(IDC_COLOR_CHANGE_SPEED));
-    f->rotateSpeed = GetDlgItemInt(IDC_ROTATE_SPEED);
-    f->bounceSpeed = SatAbs(GetDlgItemInt(IDC_BOUNCE_SPEED));
-    f->visSpeed = GetDlgItemInt(IDC_VIS_SPEED);
-    f->spinSpeedX = GetDlgItemInt(IDC_SPIN_SPEED_X);
-    f->spinSpeedY = GetDlgItemInt(IDC_SPIN_SPEED_Y);
-
-    f->showCircle = checked(IDC_CIRCLE);
-    f->showTwelve = checked(IDC_TWELVE);
-    f->showHexagram = checked(IDC_HEXAGRAM);
-    f->showTriangle = checked(IDC_TRIANGLE);
-    f->showStar = checked(IDC_STAR);
-    f->showTwo = checked(IDC_TWO);
-    f->showThree = checked(IDC_THREE);
-    f->showFour = checked(IDC_FOUR);
-    f->whiteBackground = checked(IDC_WHITE_BACKGROUND);
 
     if (f->bounceSpeed != 0) RandomizeBounceSteps(f);
 
@@ -85,34 +52,14 @@ void CNovastarDlg::ShowFigureInPanel(bool runHandlers) {
     const Figure shown = *f;
     if (!runHandlers) m_syncingPanel = 1;
 
-    CheckDlgButton(IDC_DIATONIC, shown.diatonic != 0);
-
-    SetDlgItemInt(IDC_CIRCLE_SIZE, shown.circleSize);
-    SetDlgItemInt(IDC_PEN_WIDTH, shown.penWidth);
-    SetDlgItemInt(IDC_COLOR_CHANGE_SPEED, shown.colorChangeSpeed);
-    SetDlgItemInt(IDC_ROTATE_SPEED, shown.rotateSpeed);
-    SetDlgItemInt(IDC_BOUNCE_SPEED, shown.bounceSpeed);
-    SetDlgItemInt(IDC_VIS_SPEED, shown.visSpeed);
-    SetDlgItemInt(IDC_SPIN_SPEED_X, shown.spinSpeedX);
-    SetDlgItemInt(IDC_SPIN_SPEED_Y, shown.spinSpeedY);
-
-    CheckDlgButton(IDC_CIRCLE, shown.showCircle != 0);
-    CheckDlgButton(IDC_TWELVE, shown.showTwelve != 0);
-    CheckDlgButton(IDC_HEXAGRAM, shown.showHexagram != 0);
-    CheckDlgButton(IDC_TRIANGLE, shown.showTriangle != 0);
-    CheckDlgButton(IDC_STAR, shown.showStar != 0);
-    CheckDlgButton(IDC_NUMBERS, shown.showNumbers != 0);
-    CheckDlgButton(IDC_NOTES, shown.showNotes != 0);
-    CheckDlgButton(IDC_TWO, shown.showTwo != 0);
-    CheckDlgButton(IDC_THREE, shown.showThree != 0);
-    CheckDlgButton(IDC_FOUR, shown.showFour != 0);
-    CheckDlgButton(IDC_CENTER, shown.centered != 0);
-    CheckDlgButton(IDC_WHITE_BACKGROUND, shown.whiteBackground != 0);
-
+    // Checks first: setting a check runs no handler, so the edits' handlers see the whole figure.
+    for (const PanelCheck& check : kPanelChecks)
+        CheckDlgButton(check.checkId, shown.*check.word != 0);
     CheckDlgButton(IDC_NOVASTAR, shown.kindNovastar != 0);
     CheckDlgButton(IDC_BE_HERE_NOW, shown.kindBeHereNow != 0);
     CheckDlgButton(IDC_EVOLIGRAM, shown.kindEvoligram != 0);
     CheckDlgButton(IDC_PENTACLE, shown.kindPentacle != 0);
+    for (const PanelEdit& edit : kPanelEdits) SetDlgItemInt(edit.editId, shown.*edit.word);
 
     m_syncingPanel = 0;
 }
@@ -153,11 +100,11 @@ void CNovastarDlg::OnEnChangeFigureCount() {
     }
     if (number > 0 && static_cast<std::uint32_t>(number) > bound)
         SetDlgItemInt(IDC_NUMBER, static_cast<int>(bound));
-    while (m_figureCount < bound) {
-        AppendFigure();
-        InitFigureFromPanel(static_cast<std::int32_t>(m_figureCount));
+    while (m_figures.Count() < bound) {
+        m_figures.Append();
+        InitFigureFromPanel(static_cast<std::int32_t>(m_figures.Count()));
     }
-    while (m_figureCount > bound) RemoveLastFigure();
+    while (m_figures.Count() > bound) m_figures.RemoveLast();
 }
 
 int CNovastarDlg::OnDeltaposNumber(win::NMUPDOWN& change) {
