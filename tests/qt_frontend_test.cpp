@@ -21,6 +21,7 @@
 #include "qt/ScreenHost.h"
 #include "resources/Templates.h"
 #include "resources/resource.h"
+#include "surface/PainterSurface.h"
 
 using namespace res;
 
@@ -156,7 +157,7 @@ private slots:
         QCOMPARE(widget.size(), QSize(717, 640));
         QCOMPARE(widget.windowTitle(), QString("Vorlix"));
         QVERIFY(!widget.windowIcon().isNull());
-        QCOMPARE(widget.ControlWidget(IDC_RANDOMIZER)->geometry(), QRect(91, 567, 76, 27));
+        QCOMPARE(widget.ControlWidget(IDC_RANDOMIZER)->geometry(), QRect(92, 567, 77, 28));  // 61, 349, 51, 17 dialog units, each rounded
         QCOMPARE(qobject_cast<QLineEdit*>(widget.ControlWidget(IDC_CIRCLE_SIZE))->text(),
                  QString("150"));
         QVERIFY(!widget.ControlWidget(IDC_CROSSHAIR)->isVisible());

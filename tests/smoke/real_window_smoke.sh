@@ -45,7 +45,7 @@ wait_for_window() {
 "$vorlix" >stdout.log 2>stderr.log &
 vorlix_pid=$!
 
-about=$(wait_for_window 352) || { import -window root about-missing.png; fail "no about box"; }
+about=$(wait_for_window 353) || { import -window root about-missing.png; fail "no about box"; }
 import -window root 1-about.png
 # No window manager runs on Xvfb: focus the window ourselves, then type as a keyboard does.
 xdotool windowfocus --sync "$about"
