@@ -6,7 +6,11 @@
 #include "animation/RandomFigure.h"
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
+#include "automate/StatePrinter.h"
+#include "commands.h"
 #include "resources/resource.h"
+
+using namespace command;
 
 namespace {
 
@@ -27,10 +31,10 @@ TEST(Randomizer, FillsThreeToTwelveFiguresAtTheOriginAndShowsTheLast) {
     for (unsigned seed = 1; seed <= kSeeds; ++seed) {
         Session s(seed);
         // Start from a panel with several figures and a label on, which the click clears.
-        s.Run("type 1047 5");
-        s.Run("type 1046 3");
-        s.Run("click 1014");
-        s.Run("click 5");
+        s.Run(Type(res::IDC_FIGURE_COUNT, "5"));
+        s.Run(Type(res::IDC_NUMBER, "3"));
+        s.Run(Click(res::IDC_NOTES));
+        s.Run(Click(res::IDC_RANDOMIZER));
 
         const std::uint32_t count = s.dlg.m_figureCount;
         EXPECT_GE(count, 3u) << seed;
@@ -56,8 +60,8 @@ TEST(Randomizer, FillsThreeToTwelveFiguresAtTheOriginAndShowsTheLast) {
 TEST(Randomizer, CentredFiguresNeverGetAWhiteBackground) {
     for (unsigned seed = 1; seed <= kSeeds; ++seed) {
         Session s(seed);
-        s.Run("click 1043");
-        s.Run("click 5");
+        s.Run(Click(res::IDC_CENTER));
+        s.Run(Click(res::IDC_RANDOMIZER));
         for (const auto& f : s.dlg.m_figures) {
             EXPECT_EQ(f->centered, 1) << seed;
             EXPECT_EQ(f->whiteBackground, 0) << seed;
@@ -83,8 +87,8 @@ TEST(Randomizer, CircleSizesFollowTheHalfBound) {
     for (const SizeCase& c : cases) {
         for (unsigned seed = 1; seed <= 5; ++seed) {
             Session s(seed);
-            s.Run(std::string("type 1001 ") + c.circleSize);
-            s.Run("click 5");
+            s.Run(Type(res::IDC_CIRCLE_SIZE, c.circleSize));
+            s.Run(Click(res::IDC_RANDOMIZER));
             for (const auto& f : s.dlg.m_figures) {
                 EXPECT_GE(f->circleSize, c.lowest) << c.circleSize;
                 EXPECT_LE(f->circleSize, c.highest) << c.circleSize;
@@ -106,18 +110,19 @@ TEST(RandomCircleSize, AHalfBoundOfZeroStillDrawsOnceAndGivesOne) {
 
 TEST(Randomizer, DoesNothingInTheCompactLayoutEvenThroughEnter) {
     Session s(3);
-    s.Run("click 1029");
+    s.Run(Click(res::IDC_HIDE_CONTROLS));
     const std::string before = s.State();
     s.Run("key enter");
     EXPECT_EQ(s.State(), before);
 }
 
 TEST(Randomizer, SameSeedAndCommandsGiveTheSameState) {
-    const char* const commands[] = {"click 5", "tick 19900 40", "key enter", "tick 19900 7"};
+    const std::string commands[] = {Click(res::IDC_RANDOMIZER), Tick(res::CORE_TIMER_ID, 40),
+                                    "key enter", Tick(res::CORE_TIMER_ID, 7)};
     Session first(11);
     Session second(11);
     Session other(12);
-    for (const char* line : commands) {
+    for (const std::string& line : commands) {
         first.Run(line);
         second.Run(line);
         other.Run(line);
@@ -198,7 +203,7 @@ TEST(RandomizeFigure, FullFormDrawsInTheDocumentedOrder) {
 
 TEST(RandomizeFigure, PartialFormTouchesOnlyItsEightWords) {
     Session s(8);
-    s.Run("click 5");
+    s.Run(Click(res::IDC_RANDOMIZER));
     Figure& f = s.FigureAt(0);
     f.showNumbers = 1;
     f.showNotes = 1;
@@ -236,7 +241,7 @@ TEST(RandomizeFigure, PartialFormKeepsACentredFiguresPlace) {
 
 TEST(RandomizeFigure, ReturnsAtOnceWithoutAFigure) {
     Session s(4);
-    s.Run("type 1047 2");
+    s.Run(Type(res::IDC_FIGURE_COUNT, "2"));
     const std::string before = s.State();
     const win::Random generator = s.dlg.m_random;
 

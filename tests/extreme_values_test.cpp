@@ -17,10 +17,12 @@
 
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
+#include "commands.h"
 #include "model/FigureFile.h"
 #include "resources/Templates.h"
 #include "resources/resource.h"
 
+using namespace command;
 using namespace res;
 namespace fs = std::filesystem;
 
@@ -101,7 +103,7 @@ public:
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
         Run("file " + path.string());
-        Run("click " + std::to_string(IDC_OPEN));
+        Run(Click(IDC_OPEN));
         ASSERT_EQ(dlg.m_figures.size(), 1u);
         ASSERT_EQ(std::memcmp(dlg.m_figures[0].get(), &figure, kFigureBytes), 0)
             << "opened as " << Words(*dlg.m_figures[0]);
@@ -135,7 +137,7 @@ public:
     // A paint pass, a core tick and a scored release, near the window and far beyond it.
     void PaintTickRelease() {
         TimedPaint();
-        Run("tick " + std::to_string(CORE_TIMER_ID));
+        Run(Tick(CORE_TIMER_ID));
         StartAccuracyGame();
         ScoredRelease("400 300");
         ScoredRelease("2147483647 -2147483648");
