@@ -5,13 +5,7 @@
 #include "automate/RecordingSurface.h"
 #include "commands.h"
 #include "games_session.h"
-
-namespace automate {
-inline void PrintTo(const DrawOp& op, std::ostream* os) {
-    *os << "{kind " << static_cast<int>(op.kind) << ": " << op.a << ", " << op.b << ", " << op.c
-        << ", " << op.d << "}";
-}
-}  // namespace automate
+#include "render_fixtures.h"
 
 using namespace command;
 using namespace res;
