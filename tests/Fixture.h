@@ -19,8 +19,8 @@ protected:
     }
 
     // Runs vorlix-automate commands; a command that fails or prints fails the test unless asked.
-    void Run(std::initializer_list<const char*> lines) {
-        for (const char* line : lines) {
+    void Run(std::initializer_list<std::string> lines) {
+        for (const std::string& line : lines) {
             std::string out = host.Execute(dlg, line);
             EXPECT_TRUE(out.empty()) << line << " printed " << out;
         }

@@ -7,7 +7,11 @@
 #include "app/NovastarDlg.h"
 #include "FigureEdit.h"
 #include "automate/HeadlessHost.h"
+#include "automate/StatePrinter.h"
+#include "commands.h"
 #include "resources/resource.h"
+
+using namespace command;
 
 namespace {
 
@@ -30,10 +34,10 @@ TEST(Randomizer, FillsThreeToTwelveFiguresAtTheOriginAndShowsTheLast) {
     for (unsigned seed = 1; seed <= kSeeds; ++seed) {
         Session s(seed);
         // Start from a panel with several figures and a label on, which the click clears.
-        s.Run("type 1047 5");
-        s.Run("type 1046 3");
-        s.Run("click 1014");
-        s.Run("click 5");
+        s.Run(Type(res::IDC_FIGURE_COUNT, "5"));
+        s.Run(Type(res::IDC_NUMBER, "3"));
+        s.Run(Click(res::IDC_NOTES));
+        s.Run(Click(res::IDC_RANDOMIZER));
 
         const std::uint32_t count = s.dlg.Figures().Count();
         EXPECT_GE(count, 3u) << seed;
@@ -59,8 +63,8 @@ TEST(Randomizer, FillsThreeToTwelveFiguresAtTheOriginAndShowsTheLast) {
 TEST(Randomizer, CentredFiguresNeverGetAWhiteBackground) {
     for (unsigned seed = 1; seed <= kSeeds; ++seed) {
         Session s(seed);
-        s.Run("click 1043");
-        s.Run("click 5");
+        s.Run(Click(res::IDC_CENTER));
+        s.Run(Click(res::IDC_RANDOMIZER));
         for (const Figure& f : s.dlg.Figures()) {
             EXPECT_EQ(f.centered, 1) << seed;
             EXPECT_EQ(f.whiteBackground, 0) << seed;
@@ -86,8 +90,8 @@ TEST(Randomizer, CircleSizesFollowTheHalfBound) {
     for (const SizeCase& c : cases) {
         for (unsigned seed = 1; seed <= 5; ++seed) {
             Session s(seed);
-            s.Run(std::string("type 1001 ") + c.circleSize);
-            s.Run("click 5");
+            s.Run(Type(res::IDC_CIRCLE_SIZE, c.circleSize));
+            s.Run(Click(res::IDC_RANDOMIZER));
             for (const Figure& f : s.dlg.Figures()) {
                 EXPECT_GE(f.circleSize, c.lowest) << c.circleSize;
                 EXPECT_LE(f.circleSize, c.highest) << c.circleSize;
@@ -109,18 +113,19 @@ TEST(RandomCircleSize, AHalfBoundOfZeroStillDrawsOnceAndGivesOne) {
 
 TEST(Randomizer, DoesNothingInTheCompactLayoutEvenThroughEnter) {
     Session s(3);
-    s.Run("click 1029");
+    s.Run(Click(res::IDC_HIDE_CONTROLS));
     const std::string before = s.State();
     s.Run("key enter");
     EXPECT_EQ(s.State(), before);
 }
 
 TEST(Randomizer, SameSeedAndCommandsGiveTheSameState) {
-    const char* const commands[] = {"click 5", "tick 19900 40", "key enter", "tick 19900 7"};
+    const std::string commands[] = {Click(res::IDC_RANDOMIZER), Tick(res::CORE_TIMER_ID, 40),
+                                    "key enter", Tick(res::CORE_TIMER_ID, 7)};
     Session first(11);
     Session second(11);
     Session other(12);
-    for (const char* line : commands) {
+    for (const std::string& line : commands) {
         first.Run(line);
         second.Run(line);
         other.Run(line);
@@ -201,7 +206,7 @@ TEST(RandomizeFigure, FullFormDrawsInTheDocumentedOrder) {
 
 TEST(RandomizeFigure, PartialFormTouchesOnlyItsEightWords) {
     Session s(8);
-    s.Run("click 5");
+    s.Run(Click(res::IDC_RANDOMIZER));
     EditFigure(s.dlg, 1, [](Figure& f) {
         f.showNumbers = 1;
         f.showNotes = 1;
@@ -243,7 +248,7 @@ TEST(RandomizeFigure, PartialFormKeepsACentredFiguresPlace) {
 
 TEST(RandomizeFigure, ReturnsAtOnceWithoutAFigure) {
     Session s(4);
-    s.Run("type 1047 2");
+    s.Run(Type(res::IDC_FIGURE_COUNT, "2"));
     const std::string before = s.State();
     const win::Random generator = s.dlg.RandomGenerator();
 

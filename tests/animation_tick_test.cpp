@@ -7,6 +7,11 @@
 #include "animation/Animation.h"
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
+#include "automate/StatePrinter.h"
+#include "commands.h"
+#include "resources/resource.h"
+
+using namespace command;
 
 namespace {
 
@@ -219,21 +224,21 @@ protected:
 };
 
 TEST_F(CoreTick, AllSpeedsZeroChangesNothingAndNeverRepaints) {
-    Run("type 1047 3");
+    Run(Type(res::IDC_FIGURE_COUNT, "3"));
     const std::string before = automate::StateJson(dlg, host);
-    Run("tick 19900 100");
+    Run(Tick(res::CORE_TIMER_ID, 100));
     EXPECT_EQ(automate::StateJson(dlg, host), before);
     EXPECT_EQ(host.outerReads, 0);
 }
 
 TEST_F(CoreTick, RepaintsOncePerTickAndReadsTheRectangleOnlyForBounces) {
-    Run("type 1002 1");
-    Run("type 1047 3");
+    Run(Type(res::IDC_ROTATE_SPEED, "1"));
+    Run(Type(res::IDC_FIGURE_COUNT, "3"));
     EditFigure(dlg, 2, [](Figure& f) { f.bounceSpeed = 1; });
     EditFigure(dlg, 3, [](Figure& f) { f.spinSpeedY = -1; });
     const long paintsBefore = dlg.PaintCount();
 
-    Run("tick 19900 4");
+    Run(Tick(res::CORE_TIMER_ID, 4));
     EXPECT_EQ(dlg.PaintCount() - paintsBefore, 2);
     EXPECT_EQ(host.outerReads, 2);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(FigureAt(i).rotation, 20) << i;
@@ -250,14 +255,14 @@ TEST_F(CoreTick, BouncesOffTheHostsRightEdge) {
         f.bounceStepY = 0;
     });
     const Figure& f = FigureAt(0);
-    Run("tick 19900");
+    Run(Tick(res::CORE_TIMER_ID));
     EXPECT_EQ(f.left, 703);
-    Run("tick 19900");
+    Run(Tick(res::CORE_TIMER_ID));
     EXPECT_EQ(f.left, 673);
 }
 
 TEST_F(CoreTick, UsesTheCompactWallsWhileControlsAreHidden) {
-    Run("click 1029");
+    Run(Click(res::IDC_HIDE_CONTROLS));
     EditFigure(dlg, 1, [](Figure& f) {
         f.bounceSpeed = 1;
         f.bounceTick = 1;
@@ -267,15 +272,15 @@ TEST_F(CoreTick, UsesTheCompactWallsWhileControlsAreHidden) {
         f.bounceStepY = -30;
     });
     const Figure& f = FigureAt(0);
-    Run("tick 19900");
+    Run(Tick(res::CORE_TIMER_ID));
     EXPECT_EQ(f.left, 15);
     EXPECT_EQ(f.top, 55);
 }
 
 TEST_F(CoreTick, ColourChangeDrawsFromTheWindowsGenerator) {
-    Run("type 1000 1");
+    Run(Type(res::IDC_COLOR_CHANGE_SPEED, "1"));
     win::Random reference = dlg.RandomGenerator();
-    Run("tick 19900 2");
+    Run(Tick(res::CORE_TIMER_ID, 2));
     Figure expected{};
     RecolorFigure(expected, reference);
     EXPECT_EQ(FigureAt(0).color0, expected.color0);

@@ -17,10 +17,12 @@
 
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
+#include "commands.h"
 #include "model/FigureFile.h"
 #include "resources/Templates.h"
 #include "resources/resource.h"
 
+using namespace command;
 using namespace res;
 namespace fs = std::filesystem;
 
@@ -135,7 +137,7 @@ public:
     // A paint pass, a core tick and a scored release, near the window and far beyond it.
     void PaintTickRelease() {
         TimedPaint();
-        Run("tick " + std::to_string(CORE_TIMER_ID));
+        Run(Tick(CORE_TIMER_ID));
         StartAccuracyGame();
         ScoredRelease("400 300");
         ScoredRelease("2147483647 -2147483648");

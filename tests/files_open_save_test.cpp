@@ -16,8 +16,10 @@
 #include <optional>
 
 #include "Fixture.h"
+#include "commands.h"
 #include "model/FigureFile.h"
 
+using namespace command;
 using namespace res;
 namespace fs = std::filesystem;
 
@@ -106,8 +108,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    void Open(const fs::path& path) { Answer(path, "click 1061"); }
-    void Save(const fs::path& path) { Answer(path, "click 1062"); }
+    void Open(const fs::path& path) { Answer(path, Click(IDC_OPEN)); }
+    void Save(const fs::path& path) { Answer(path, Click(IDC_SAVE)); }
     QJsonObject State() {
         const std::string json = host.Execute(dlg, "state");
         return QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
@@ -116,14 +118,14 @@ protected:
     fs::path folder;
 
 private:
-    void Answer(const fs::path& path, const char* click) {
+    void Answer(const fs::path& path, const std::string& click) {
         const std::string answer = "file " + path.string();
-        Run({answer.c_str(), click});
+        Run({answer, click});
     }
 };
 
 TEST_F(FigureFiles, SaveThenOpenRestoresEveryWord) {
-    Run({"type 1047 3"});
+    Run({Type(IDC_FIGURE_COUNT, "3")});
     for (int k = 1; k <= 3; ++k) {
         EditFig(k, [k](Figure& f) {
             f.showCircle = -1;
@@ -140,7 +142,7 @@ TEST_F(FigureFiles, SaveThenOpenRestoresEveryWord) {
     ASSERT_EQ(saved.size(), 604u);
     EXPECT_EQ(ReadBytes(path), saved);
 
-    Run({"type 1047 1", "type 1001 77"});
+    Run({Type(IDC_FIGURE_COUNT, "1"), Type(IDC_CIRCLE_SIZE, "77")});
     Open(path);
     EXPECT_EQ(EncodeFigureFile(dlg.Figures()), saved);
     EXPECT_EQ(Text(IDC_FIGURE_COUNT), "3");
@@ -149,14 +151,15 @@ TEST_F(FigureFiles, SaveThenOpenRestoresEveryWord) {
 
 TEST_F(FigureFiles, CancelledDialogsDoNothing) {
     const QJsonObject before = State();
-    Run({"file cancel", "click 1061", "click 1062"});  // nothing queued for Save: cancelled too
+    Run({"file cancel", Click(IDC_OPEN),
+         Click(IDC_SAVE)});  // nothing queued for Save: cancelled too
     EXPECT_EQ(State(), before);
     EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST_F(FigureFiles, OpeningFewerFiguresThanNumberLowersItAndEndsTheGame) {
-    Run({"type 1047 5", "type 1046 5"});
-    Run({"click 3"});  // the Accuracy Game
+    Run({Type(IDC_FIGURE_COUNT, "5"), Type(IDC_NUMBER, "5")});
+    Run({Click(IDC_ACCURACY_GAME)});  // the Accuracy Game
     Open(Put(folder / "two.vlx", TaggedFile(2, 2)));
 
     EXPECT_EQ(Text(IDC_NUMBER), "2");
@@ -166,7 +169,7 @@ TEST_F(FigureFiles, OpeningFewerFiguresThanNumberLowersItAndEndsTheGame) {
 }
 
 TEST_F(FigureFiles, OpeningDuringAGameKeepsItRunningAndRequestsNoRepaint) {
-    Run({"click 3"});  // the Accuracy Game
+    Run({Click(IDC_ACCURACY_GAME)});
     const long paints = dlg.PaintCount();
     Open(Put(folder / "three.vlx", TaggedFile(3, 3)));
 
@@ -210,7 +213,7 @@ class OpeningACount : public FigureFiles, public ::testing::WithParamInterface<C
 
 TEST_P(OpeningACount, LeavesTheSetTheEditWouldMake) {
     const CountCase& c = GetParam();
-    Run({"type 1001 77"});
+    Run({Type(IDC_CIRCLE_SIZE, "77")});
     Open(Put(folder / "set.vlx", TaggedFile(c.count, c.records, c.trailing)));
 
     EXPECT_TRUE(host.FileErrors().empty());
@@ -246,8 +249,8 @@ void PrintTo(const BrokenCase& c, std::ostream* os) {
 class OpeningABrokenFile : public FigureFiles, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(OpeningABrokenFile, ChangesNothingAndIsReportedOnce) {
-    Run({"type 1047 3", "type 1046 2", "type 1001 88"});
-    Run({"click 3"});  // the Accuracy Game
+    Run({Type(IDC_FIGURE_COUNT, "3"), Type(IDC_NUMBER, "2"), Type(IDC_CIRCLE_SIZE, "88")});
+    Run({Click(IDC_ACCURACY_GAME)});  // the Accuracy Game
     const fs::path path = GetParam().make(folder);
     QJsonObject before = State();
     Open(path);

@@ -5,16 +5,12 @@
 #include <algorithm>
 
 #include "automate/RecordingSurface.h"
+#include "commands.h"
 #include "games/Markers.h"
 #include "games_session.h"
+#include "render_fixtures.h"
 
-namespace automate {
-inline void PrintTo(const DrawOp& op, std::ostream* os) {
-    *os << "{kind " << static_cast<int>(op.kind) << ": " << op.a << ", " << op.b << ", " << op.c
-        << ", " << op.d << "}";
-}
-}  // namespace automate
-
+using namespace command;
 using namespace res;
 using automate::DrawOp;
 using Kind = automate::DrawOp::Kind;
@@ -64,7 +60,7 @@ TEST(GameMarkers, CrossOnTheRunningStepsTarget) {
         {"StepOutsideTableNoCross", 10, -1, 0, true, {}},
     };
     GameSession s;
-    s.Run("type 1001 100");
+    s.Run(Type(IDC_CIRCLE_SIZE, "100"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Figure figure = s.FirstFigure();
@@ -83,7 +79,8 @@ TEST(GameMarkers, CrossOnTheRunningStepsTarget) {
 
 TEST(GameMarkers, DotForEachReleaseThenCrossOnNextTarget) {
     GameSession s;
-    s.Run({"type 1001 100", "click 3", "release 500 300", "release 390 100"});
+    s.Run({Type(IDC_CIRCLE_SIZE, "100"), Click(IDC_ACCURACY_GAME), "release 500 300",
+           "release 390 100"});
     const std::vector<DrawOp> expected = Concat({kRedPen,
                                                  {Kind::Ellipse, 496, 296, 503, 303},
                                                  {Kind::Ellipse, 386, 96, 393, 103},
@@ -94,17 +91,17 @@ TEST(GameMarkers, DotForEachReleaseThenCrossOnNextTarget) {
 
 TEST(GameMarkers, OnlyOnTheCurrentFigureWhileAGameRuns) {
     GameSession s;
-    s.Run({"type 1047 2", "click 3", "release 500 300"});
+    s.Run({Type(IDC_FIGURE_COUNT, "2"), Click(IDC_ACCURACY_GAME), "release 500 300"});
     EXPECT_FALSE(Markers(s, 1).empty());
     EXPECT_TRUE(Markers(s, 2).empty());
 
     // Selecting figure 2 ends the game; the dots of the old series are kept but not drawn.
-    s.Run("type 1046 2");
+    s.Run(Type(IDC_NUMBER, "2"));
     ASSERT_EQ(s.dlg.Game().releasePoints.size(), 1u);
     EXPECT_TRUE(Markers(s, 1).empty());
     EXPECT_TRUE(Markers(s, 2).empty());
 
-    s.Run("click 4");
+    s.Run(Click(IDC_FORCE_TRAINING));
     EXPECT_TRUE(Markers(s, 1).empty());
     EXPECT_EQ(Markers(s, 2).front(), kRedPen);
 }

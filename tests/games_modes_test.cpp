@@ -4,8 +4,10 @@
 
 #include <cstring>
 
+#include "commands.h"
 #include "games_session.h"
 
+using namespace command;
 using namespace res;
 
 namespace {
@@ -20,12 +22,14 @@ std::vector<std::string> Then(std::vector<std::string> first,
     return first;
 }
 
-const std::vector<std::string> kAccuracy3 = Then({"click 3"}, Releases(3));
-const std::vector<std::string> kAccuracy9 = Then({"click 3"}, Releases(9));
-const std::vector<std::string> kThree1 = Then({"click 4"}, Releases(1));
-const std::vector<std::string> kThree2 = Then({"click 4"}, Releases(2));
-const std::vector<std::string> kOctaves5 = Then({"click 4", "click 1020"}, Releases(2));
-const std::vector<std::string> kOctaves9 = Then({"click 4", "click 1020"}, Releases(6));
+const std::vector<std::string> kAccuracy3 = Then({Click(IDC_ACCURACY_GAME)}, Releases(3));
+const std::vector<std::string> kAccuracy9 = Then({Click(IDC_ACCURACY_GAME)}, Releases(9));
+const std::vector<std::string> kThree1 = Then({Click(IDC_FORCE_TRAINING)}, Releases(1));
+const std::vector<std::string> kThree2 = Then({Click(IDC_FORCE_TRAINING)}, Releases(2));
+const std::vector<std::string> kOctaves5 =
+    Then({Click(IDC_FORCE_TRAINING), Click(IDC_LAW_OF_OCTAVES)}, Releases(2));
+const std::vector<std::string> kOctaves9 =
+    Then({Click(IDC_FORCE_TRAINING), Click(IDC_LAW_OF_OCTAVES)}, Releases(6));
 
 enum class Game { Idle, Accuracy, LawOfThree, LawOfOctaves };
 
@@ -39,20 +43,25 @@ struct Transition {
 };
 
 const Transition kTransitions[] = {
-    {"IdleButton3StartsAccuracy", {}, "click 3", Game::Accuracy, 0, 0},
-    {"AccuracyButton3Stops", kAccuracy3, "click 3", Game::Idle, -1, 0},
-    {"IdleButton4StartsLawOfThree", {}, "click 4", Game::LawOfThree, 0, 0},
-    {"AccuracyButton4StartsLawOfThree", kAccuracy3, "click 4", Game::LawOfThree, 0, 0},
-    {"LawOfThreeButton4Stops", kThree1, "click 4", Game::Idle, -1, 0},
-    {"LawOfOctavesButton4Stops", kOctaves5, "click 4", Game::Idle, -1, 0},
-    {"LawOfThreeButton3StartsAccuracy", kThree1, "click 3", Game::Accuracy, 0, 0},
-    {"LawOfOctavesButton3StartsAccuracy", kOctaves5, "click 3", Game::Accuracy, 0, 0},
-    {"TrainingAlwaysStartsWithLawOfThree", Then(kOctaves5, {"click 4"}), "click 4",
-     Game::LawOfThree, 0, 0},
-    {"LawOfThreeRadioRestartsLawOfThree", kThree2, "click 1019", Game::LawOfThree, 0, 0},
-    {"LawOfOctavesRadio1019GoesToLawOfThree", kOctaves5, "click 1019", Game::LawOfThree, 0, 0},
-    {"LawOfThreeRadio1020GoesToLawOfOctaves", kThree1, "click 1020", Game::LawOfOctaves, 3, 0},
-    {"LawOfOctavesRadioRestartsLawOfOctaves", kOctaves5, "click 1020", Game::LawOfOctaves, 3, 0},
+    {"IdleButton3StartsAccuracy", {}, Click(IDC_ACCURACY_GAME), Game::Accuracy, 0, 0},
+    {"AccuracyButton3Stops", kAccuracy3, Click(IDC_ACCURACY_GAME), Game::Idle, -1, 0},
+    {"IdleButton4StartsLawOfThree", {}, Click(IDC_FORCE_TRAINING), Game::LawOfThree, 0, 0},
+    {"AccuracyButton4StartsLawOfThree", kAccuracy3, Click(IDC_FORCE_TRAINING), Game::LawOfThree, 0,
+     0},
+    {"LawOfThreeButton4Stops", kThree1, Click(IDC_FORCE_TRAINING), Game::Idle, -1, 0},
+    {"LawOfOctavesButton4Stops", kOctaves5, Click(IDC_FORCE_TRAINING), Game::Idle, -1, 0},
+    {"LawOfThreeButton3StartsAccuracy", kThree1, Click(IDC_ACCURACY_GAME), Game::Accuracy, 0, 0},
+    {"LawOfOctavesButton3StartsAccuracy", kOctaves5, Click(IDC_ACCURACY_GAME), Game::Accuracy, 0,
+     0},
+    {"TrainingAlwaysStartsWithLawOfThree", Then(kOctaves5, {Click(IDC_FORCE_TRAINING)}),
+     Click(IDC_FORCE_TRAINING), Game::LawOfThree, 0, 0},
+    {"LawOfThreeRadioRestartsLawOfThree", kThree2, Click(IDC_LAW_OF_THREE), Game::LawOfThree, 0, 0},
+    {"LawOfOctavesRadio1019GoesToLawOfThree", kOctaves5, Click(IDC_LAW_OF_THREE), Game::LawOfThree,
+     0, 0},
+    {"LawOfThreeRadio1020GoesToLawOfOctaves", kThree1, Click(IDC_LAW_OF_OCTAVES),
+     Game::LawOfOctaves, 3, 0},
+    {"LawOfOctavesRadioRestartsLawOfOctaves", kOctaves5, Click(IDC_LAW_OF_OCTAVES),
+     Game::LawOfOctaves, 3, 0},
     {"AccuracyReleaseAdvances", kAccuracy3, "release 600 300", Game::Accuracy, 4, 4},
     {"AccuracyStep9ReleaseEndsSeries", kAccuracy9, "release 600 300", Game::Accuracy, 0, 0},
     {"LawOfThreeReleaseAdvances", kThree1, "release 600 300", Game::LawOfThree, 2, 2},
@@ -60,14 +69,14 @@ const Transition kTransitions[] = {
     {"LawOfOctavesReleaseAdvances", kOctaves5, "release 600 300", Game::LawOfOctaves, 6, 3},
     {"LawOfOctavesStep9ReleaseEndsSeries", kOctaves9, "release 600 300", Game::LawOfOctaves, 3, 0},
     // Stops from outside leave the release lists; the next start empties them.
-    {"KindRadioEndsAccuracy", kAccuracy3, "click 1006", Game::Idle, -1, 3},
-    {"KindRadioEndsTraining", kThree2, "click 1058", Game::Idle, -1, 2},
-    {"NumberChangeEndsAccuracy", Then({"type 1047 2"}, kAccuracy3), "type 1046 2", Game::Idle, -1,
-     3},
-    {"NumberChangeEndsTraining", Then({"type 1047 2"}, kOctaves5), "type 1046 2", Game::Idle, -1,
-     2},
-    {"CompactLayoutEndsAccuracy", kAccuracy3, "click 1029", Game::Idle, -1, 3},
-    {"CompactLayoutEndsTraining", kOctaves5, "click 1029", Game::Idle, -1, 2},
+    {"KindRadioEndsAccuracy", kAccuracy3, Click(IDC_NOVASTAR), Game::Idle, -1, 3},
+    {"KindRadioEndsTraining", kThree2, Click(IDC_PENTACLE), Game::Idle, -1, 2},
+    {"NumberChangeEndsAccuracy", Then({Type(IDC_FIGURE_COUNT, "2")}, kAccuracy3),
+     Type(IDC_NUMBER, "2"), Game::Idle, -1, 3},
+    {"NumberChangeEndsTraining", Then({Type(IDC_FIGURE_COUNT, "2")}, kOctaves5),
+     Type(IDC_NUMBER, "2"), Game::Idle, -1, 2},
+    {"CompactLayoutEndsAccuracy", kAccuracy3, Click(IDC_HIDE_CONTROLS), Game::Idle, -1, 3},
+    {"CompactLayoutEndsTraining", kOctaves5, Click(IDC_HIDE_CONTROLS), Game::Idle, -1, 2},
 };
 
 TEST(GameModes, TransitionTable) {
@@ -121,7 +130,7 @@ TEST(GameModes, AccuracyPromptsNameEachStepsPoint) {
         "Accuracy Game: Hold button down and release when on top of 1 of hexagram",
     };
     GameSession s;
-    s.Run("click 3");
+    s.Run(Click(IDC_ACCURACY_GAME));
     for (const char* prompt : prompts) {
         EXPECT_EQ(s.Prompt(), prompt);
         s.Run("release 600 300");
@@ -142,14 +151,14 @@ TEST(GameModes, TrainingPromptsNameForcesAndInnerHexgramPoints) {
         lead + "1 of inner-hexgram",
     };
     GameSession s;
-    s.Run("click 4");
+    s.Run(Click(IDC_FORCE_TRAINING));
     for (const std::string& prompt : threeForces) {
         EXPECT_EQ(s.Prompt(), prompt);
         s.Run("release 600 300");
     }
     EXPECT_EQ(s.Prompt(), threeForces[0]);
 
-    s.Run("click 1020");
+    s.Run(Click(IDC_LAW_OF_OCTAVES));
     for (const std::string& prompt : octaves) {
         EXPECT_EQ(s.Prompt(), prompt);
         s.Run("release 600 300");
@@ -166,14 +175,14 @@ TEST(GameModes, RepaintsEachHandlerRequests) {
         std::string event;
         std::vector<win::Rect> repaints;
     } cases[] = {
-        {"StartAccuracy", {}, "click 3", {whole}},
-        {"StopAccuracy", {"click 3"}, "click 3", {whole}},
-        {"StartTraining", {}, "click 4", {}},
-        {"StopTraining", {"click 4"}, "click 4", {}},
-        {"LawOfThree", {"click 4"}, "click 1019", {figureArea}},
-        {"LawOfOctaves", {"click 4"}, "click 1020", {figureArea}},
-        {"TrainingTick", {"click 4"}, "tick 1212", {figureArea}},
-        {"ScoredRelease", {"click 3"}, "release 600 300", {whole}},
+        {"StartAccuracy", {}, Click(IDC_ACCURACY_GAME), {whole}},
+        {"StopAccuracy", {Click(IDC_ACCURACY_GAME)}, Click(IDC_ACCURACY_GAME), {whole}},
+        {"StartTraining", {}, Click(IDC_FORCE_TRAINING), {}},
+        {"StopTraining", {Click(IDC_FORCE_TRAINING)}, Click(IDC_FORCE_TRAINING), {}},
+        {"LawOfThree", {Click(IDC_FORCE_TRAINING)}, Click(IDC_LAW_OF_THREE), {figureArea}},
+        {"LawOfOctaves", {Click(IDC_FORCE_TRAINING)}, Click(IDC_LAW_OF_OCTAVES), {figureArea}},
+        {"TrainingTick", {Click(IDC_FORCE_TRAINING)}, Tick(TRAINING_TIMER_ID), {figureArea}},
+        {"ScoredRelease", {Click(IDC_ACCURACY_GAME)}, "release 600 300", {whole}},
         {"ReleaseWithoutGame", {}, "release 600 300", {}},
     };
     for (const Case& c : cases) {
@@ -188,9 +197,9 @@ TEST(GameModes, RepaintsEachHandlerRequests) {
 
 TEST(GameModes, LawRadioUnchecksKindRadioUntilNextTick) {
     GameSession s;
-    s.Run({"click 4", "click 1020"});
+    s.Run({Click(IDC_FORCE_TRAINING), Click(IDC_LAW_OF_OCTAVES)});
     EXPECT_FALSE(s.dlg.IsDlgButtonChecked(IDC_NOVASTAR));
-    s.Run("tick 1212");
+    s.Run(Tick(TRAINING_TIMER_ID));
     EXPECT_TRUE(s.dlg.IsDlgButtonChecked(IDC_NOVASTAR));
     EXPECT_TRUE(s.dlg.IsDlgButtonChecked(IDC_LAW_OF_OCTAVES));
     EXPECT_EQ(s.dlg.Game().trainingStep, 3);
@@ -198,10 +207,10 @@ TEST(GameModes, LawRadioUnchecksKindRadioUntilNextTick) {
 }
 
 TEST(GameModes, EveryStartChecksCrosshairAgain) {
-    for (const char* button : {"click 3", "click 4"}) {
+    for (const std::string& button : {Click(IDC_ACCURACY_GAME), Click(IDC_FORCE_TRAINING)}) {
         SCOPED_TRACE(button);
         GameSession s;
-        s.Run({button, "click 1057", button});
+        s.Run({button, Click(IDC_CROSSHAIR), button});
         // Stopping hides the box and leaves its state.
         EXPECT_FALSE(s.dlg.IsControlVisible(IDC_CROSSHAIR));
         EXPECT_FALSE(s.dlg.IsDlgButtonChecked(IDC_CROSSHAIR));
@@ -213,7 +222,7 @@ TEST(GameModes, EveryStartChecksCrosshairAgain) {
 
 TEST(GameModes, TrainingTickRandomisesCurrentFigureAndShowsIt) {
     GameSession s;
-    s.Run({"type 1047 2", "type 1046 2", "click 4"});
+    s.Run({Type(IDC_FIGURE_COUNT, "2"), Type(IDC_NUMBER, "2"), Click(IDC_FORCE_TRAINING)});
     EditFigure(s.dlg, 2, [](Figure& f) {
         f.left = 400;
         f.top = 200;
@@ -225,11 +234,11 @@ TEST(GameModes, TrainingTickRandomisesCurrentFigureAndShowsIt) {
 
     // Home is worked out with the label flags the figure had, so the labels' margin goes only
     // with the next tick.
-    s.Run("tick 1212");
+    s.Run(Tick(TRAINING_TIMER_ID));
     EXPECT_EQ(second.left, 270);
     EXPECT_EQ(second.top, 40);
     EXPECT_EQ(second.showNumbers, 0);
-    s.Run("tick 1212");
+    s.Run(Tick(TRAINING_TIMER_ID));
     EXPECT_EQ(second.left, 240);
     EXPECT_EQ(second.top, 10);
     EXPECT_EQ(second.rotation, 45);
@@ -243,11 +252,11 @@ TEST(GameModes, TrainingTickRandomisesCurrentFigureAndShowsIt) {
 
 TEST(GameModes, TrainingTickWithoutCurrentFigureLeavesPanel) {
     GameSession s;
-    s.Run("click 4");
+    s.Run(Click(IDC_FORCE_TRAINING));
     s.dlg.ReplaceFigures({});
     const std::vector<win::Control> before = s.dlg.Controls();
     s.host.repaints.clear();
-    s.Run("tick 1212");
+    s.Run(Tick(TRAINING_TIMER_ID));
     EXPECT_EQ(s.dlg.Game().trainingBusy, 0);
     EXPECT_TRUE(s.host.repaints.empty());
     ASSERT_EQ(s.dlg.Controls().size(), before.size());

@@ -5,9 +5,11 @@
 #include <climits>
 #include <cmath>
 
+#include "commands.h"
 #include "games/Report.h"
 #include "games_session.h"
 
+using namespace command;
 using namespace res;
 
 namespace {
@@ -60,7 +62,7 @@ TEST(Scoring, WorkedExampleOnTheTopPoint) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameSession s;
-        s.Run("click 3");
+        s.Run(Click(IDC_ACCURACY_GAME));
         s.Run(std::string(c.command) + " " + std::to_string(c.release.x) + " " +
               std::to_string(c.release.y));
         EXPECT_EQ(s.Report(), StepText(1, c.release.x, c.release.y, c.distance));
@@ -73,6 +75,8 @@ TEST(Scoring, WorkedExampleOnTheTopPoint) {
 // With circleSize 0 every target is the corner (240, 10), so a release k pixels to its right is
 // off by exactly k.
 TEST(Scoring, SeriesEndWithTotalAndStartAgain) {
+    const std::vector<std::string> kStartLawOfOctaves = {Click(IDC_FORCE_TRAINING),
+                                                         Click(IDC_LAW_OF_OCTAVES)};
     struct Case {
         const char* name;
         std::vector<std::string> start;
@@ -81,14 +85,14 @@ TEST(Scoring, SeriesEndWithTotalAndStartAgain) {
         const char* total;
         std::int32_t accuracyStepAfter, trainingStepAfter;
     } cases[] = {
-        {"Accuracy", {"click 3"}, 10, 1, "55.000000", 0, -1},
-        {"LawOfThree", {"click 4"}, 3, 1, "6.000000", -1, 0},
-        {"LawOfOctaves", {"click 4", "click 1020"}, 7, 4, "28.000000", -1, 3},
+        {"Accuracy", {Click(IDC_ACCURACY_GAME)}, 10, 1, "55.000000", 0, -1},
+        {"LawOfThree", {Click(IDC_FORCE_TRAINING)}, 3, 1, "6.000000", -1, 0},
+        {"LawOfOctaves", kStartLawOfOctaves, 7, 4, "28.000000", -1, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameSession s;
-        s.Run("type 1001 0");
+        s.Run(Type(IDC_CIRCLE_SIZE, "0"));
         for (const std::string& command : c.start) s.Run(command);
         std::string expected;
         for (int k = 1; k <= c.releases; ++k) {
@@ -115,12 +119,21 @@ TEST(Scoring, SwitchingSequenceDropsTheSeriesInProgress) {
         std::vector<std::string> commands;
         int nextNumber;  // the step number of the next release's line
     } cases[] = {
-        {"LawOfThreeToOctaves", {"click 4", "release 600 300", "release 600 300", "click 1020"}, 4},
+        {"LawOfThreeToOctaves",
+         {Click(IDC_FORCE_TRAINING), "release 600 300", "release 600 300",
+          Click(IDC_LAW_OF_OCTAVES)},
+         4},
         {"LawOfOctavesToThree",
-         {"click 4", "click 1020", "release 600 300", "release 600 300", "click 1019"},
+         {Click(IDC_FORCE_TRAINING), Click(IDC_LAW_OF_OCTAVES), "release 600 300",
+          "release 600 300", Click(IDC_LAW_OF_THREE)},
          1},
-        {"AccuracyToTraining", {"click 3", "release 600 300", "release 600 300", "click 4"}, 1},
-        {"TrainingToAccuracy", {"click 4", "release 600 300", "click 3"}, 1},
+        {"AccuracyToTraining",
+         {Click(IDC_ACCURACY_GAME), "release 600 300", "release 600 300",
+          Click(IDC_FORCE_TRAINING)},
+         1},
+        {"TrainingToAccuracy",
+         {Click(IDC_FORCE_TRAINING), "release 600 300", Click(IDC_ACCURACY_GAME)},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,7 +172,7 @@ TEST(Scoring, TargetFollowsTheSquashOfTheDrawnFigure) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameSession s;
-        s.Run({"type 1001 100", "click 3", "release 600 300"});
+        s.Run({Type(IDC_CIRCLE_SIZE, "100"), Click(IDC_ACCURACY_GAME), "release 600 300"});
         s.EditFirstFigure([&c](Figure& f) {
             f.spinSpeedX = c.spinSpeedX;
             f.spinAngleX = c.spinAngleX;
@@ -178,9 +191,9 @@ TEST(Scoring, TargetFollowsTheSquashOfTheDrawnFigure) {
 TEST(Scoring, CentredFigureIsScoredWhereItIsCentred) {
     GameSession s;
     s.EditFirstFigure([](Figure& f) { f.centered = 1; });
-    s.Run({"click 3", "release 472 169"});
+    s.Run({Click(IDC_ACCURACY_GAME), "release 472 169"});
     EXPECT_EQ(s.dlg.Game().releaseErrors, std::vector<win::Point>({{0, 0}}));
-    s.Run({"click 3", "click 3", "resize 1017 640", "release 472 169"});
+    s.Run({Click(IDC_ACCURACY_GAME), Click(IDC_ACCURACY_GAME), "resize 1017 640", "release 472 169"});
     EXPECT_EQ(s.dlg.Game().releaseErrors, std::vector<win::Point>({{-150, 0}}));
 }
 
@@ -189,7 +202,7 @@ TEST(Scoring, DiatonicStepsFourAndEightAimAtStepsOneAndTwo) {
         SCOPED_TRACE(diatonic);
         GameSession s;
         s.EditFirstFigure([diatonic](Figure& f) { f.diatonic = diatonic; });
-        s.Run("click 3");
+        s.Run(Click(IDC_ACCURACY_GAME));
         for (int i = 0; i < 9; ++i) s.Release({600, 300});
         const std::vector<win::Point>& e = s.dlg.Game().releaseErrors;
         EXPECT_EQ(e[4] == e[1], diatonic != 0);
@@ -201,13 +214,14 @@ TEST(Scoring, ReportCarriesOverAtMost999Characters) {
     const std::string old = std::string(999, 'a') + std::string(1001, 'b');
     GameSession s;
     s.dlg.SetDlgItemText(IDC_REPORT, old);
-    s.Run({"click 3", "release 392 14"});
+    s.Run({Click(IDC_ACCURACY_GAME), "release 392 14"});
     const std::string line = StepText(1, 392, 14, "4.123106");
     EXPECT_EQ(s.Report(), line + std::string(999, 'a'));
 
     // The series total carries over the step line just written and cuts inside the old text.
     GameSession t;
-    t.Run({"type 1001 0", "click 4", "release 241 10", "release 242 10"});
+    t.Run({Type(IDC_CIRCLE_SIZE, "0"), Click(IDC_FORCE_TRAINING), "release 241 10",
+           "release 242 10"});
     t.dlg.SetDlgItemText(IDC_REPORT, old);
     t.Release({243, 10});
     const std::string third = StepText(3, 243, 10, "3.000000");
@@ -229,7 +243,7 @@ TEST(Scoring, ReleaseOverAControlIsNotScored) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameSession s;
-        s.Run("click 3");
+        s.Run(Click(IDC_ACCURACY_GAME));
         const win::Rect r = s.dlg.FindControl(c.controlId)->rect;
         s.Release({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
         EXPECT_EQ(s.dlg.Game().releasePoints.size(), c.scored ? 1u : 0u);
@@ -240,7 +254,7 @@ TEST(Scoring, ReleaseOverAControlIsNotScored) {
 
 TEST(Scoring, ReleaseWithoutCurrentFigureChangesNothing) {
     GameSession s;
-    s.Run({"click 4", "release 600 300"});
+    s.Run({Click(IDC_FORCE_TRAINING), "release 600 300"});
     const std::string report = s.Report();
     s.dlg.ReplaceFigures({});
     s.host.repaints.clear();
@@ -254,7 +268,7 @@ TEST(Scoring, ReleaseWithoutCurrentFigureChangesNothing) {
 
 TEST(Scoring, ReleaseWithoutGameChangesNothing) {
     GameSession s;
-    s.Run({"click 3", "release 392 14", "click 3", "release 392 14"});
+    s.Run({Click(IDC_ACCURACY_GAME), "release 392 14", Click(IDC_ACCURACY_GAME), "release 392 14"});
     EXPECT_EQ(s.Report(), StepText(1, 392, 14, "4.123106"));
     EXPECT_TRUE(s.dlg.Game().releasePoints.empty());
 }
@@ -270,7 +284,7 @@ TEST(Scoring, AbsurdFigureIsScoredWithoutOverflow) {
         f.spinSpeedX = 1;
         f.spinAngleX = INT_MIN;
     });
-    s.Run({"click 3", "release 600 300"});
+    s.Run({Click(IDC_ACCURACY_GAME), "release 600 300"});
     EXPECT_EQ(s.Report().rfind("Step 1:600,300-off by:", 0), 0u);
     EXPECT_EQ(s.dlg.Game().releaseErrors.size(), 1u);
 }

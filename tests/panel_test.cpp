@@ -4,7 +4,9 @@
 #include <climits>
 
 #include "Fixture.h"
+#include "commands.h"
 
+using namespace command;
 using namespace res;
 
 namespace {
@@ -46,11 +48,16 @@ TEST_F(PanelTest, TheFigureCountEditGrowsShrinksAndKeepsWhatWasTyped) {
         unsigned figures;
         const char* shown;
     } cases[] = {
-        {"70", 50, "70"}, {"3", 3, "3"}, {"0", 1, "1"}, {"-4", 1, "1"}, {"abc", 1, "1"},
-        {"50", 50, "50"}, {"2147483647", 50, "2147483647"},
+        {"70", 50, "70"},
+        {"3", 3, "3"},
+        {"0", 1, "1"},
+        {"-4", 1, "1"},
+        {"abc", 1, "1"},
+        {"50", 50, "50"},
+        {"2147483647", 50, "2147483647"},
     };
     for (const Case& c : cases) {
-        host.Execute(dlg, std::string("type 1047 ") + c.typed);
+        host.Execute(dlg, Type(IDC_FIGURE_COUNT, c.typed));
         EXPECT_EQ(dlg.Figures().Count(), c.figures) << c.typed;
         EXPECT_EQ(dlg.Figures().Count(), c.figures) << c.typed;
         EXPECT_EQ(Text(IDC_FIGURE_COUNT), c.shown) << c.typed;
@@ -58,7 +65,7 @@ TEST_F(PanelTest, TheFigureCountEditGrowsShrinksAndKeepsWhatWasTyped) {
 }
 
 TEST_F(PanelTest, NewFiguresTakeThePanelSettingsAtHomeWithStartColours) {
-    Run({"type 1001 90", "click 1014", "tick 19900 3", "type 1047 3"});
+    Run({Type(IDC_CIRCLE_SIZE, "90"), Click(IDC_NOTES), Tick(CORE_TIMER_ID, 3), Type(IDC_FIGURE_COUNT, "3")});
     ASSERT_EQ(dlg.Figures().Count(), 3u);
     for (int i : {2, 3}) {
         EXPECT_EQ(Fig(i).circleSize, 90);
@@ -70,7 +77,8 @@ TEST_F(PanelTest, NewFiguresTakeThePanelSettingsAtHomeWithStartColours) {
 }
 
 TEST_F(PanelTest, LoweringTheCountBelowNumberMovesNumberFirst) {
-    Run({"type 1047 5", "type 1046 4", "type 1001 77", "type 1047 2"});
+    Run({Type(IDC_FIGURE_COUNT, "5"), Type(IDC_NUMBER, "4"), Type(IDC_CIRCLE_SIZE, "77"),
+         Type(IDC_FIGURE_COUNT, "2")});
     EXPECT_EQ(Text(IDC_NUMBER), "2");
     EXPECT_EQ(dlg.Figures().Count(), 2u);
     EXPECT_EQ(Fig(2).circleSize, 150);  // figure 4 was the one changed
@@ -78,24 +86,26 @@ TEST_F(PanelTest, LoweringTheCountBelowNumberMovesNumberFirst) {
 }
 
 TEST_F(PanelTest, NumberBeyondTheCountSelectsTheLastFigure) {
-    Run({"type 1047 3", "type 1046 3", "type 1001 60", "type 1046 1", "type 1046 9"});
+    Run({Type(IDC_FIGURE_COUNT, "3"), Type(IDC_NUMBER, "3"), Type(IDC_CIRCLE_SIZE, "60"),
+         Type(IDC_NUMBER, "1"), Type(IDC_NUMBER, "9")});
     EXPECT_EQ(Text(IDC_NUMBER), "3");
     EXPECT_EQ(Text(IDC_CIRCLE_SIZE), "60");
 }
 
 TEST_F(PanelTest, ArrowsStopAt25ForTheCountAndAtTheCountForNumber) {
-    for (int i = 0; i < 30; ++i) Run({"up 1052"});
+    for (int i = 0; i < 30; ++i) Run({Up(IDC_FIGURE_COUNT_SPIN)});
     EXPECT_EQ(Text(IDC_FIGURE_COUNT), "25");
     EXPECT_EQ(dlg.Figures().Count(), 25u);
-    for (int i = 0; i < 30; ++i) Run({"up 1048"});
+    for (int i = 0; i < 30; ++i) Run({Up(IDC_NUMBER_SPIN)});
     EXPECT_EQ(Text(IDC_NUMBER), "25");
-    for (int i = 0; i < 30; ++i) Run({"down 1048"});
+    for (int i = 0; i < 30; ++i) Run({Down(IDC_NUMBER_SPIN)});
     EXPECT_EQ(Text(IDC_NUMBER), "1");
 }
 
 TEST_F(PanelTest, EditsStoreTheirValuesByTheirRules) {
-    Run({"type 1018 -3", "type 1000 -7", "type 1012 -2", "type 1002 -4", "type 1001 -20",
-         "type 1031 5", "type 1041 -6", "type 1009 xyz"});
+    Run({Type(IDC_PEN_WIDTH, "-3"), Type(IDC_COLOR_CHANGE_SPEED, "-7"),
+         Type(IDC_BOUNCE_SPEED, "-2"), Type(IDC_ROTATE_SPEED, "-4"), Type(IDC_CIRCLE_SIZE, "-20"),
+         Type(IDC_SPIN_SPEED_X, "5"), Type(IDC_SPIN_SPEED_Y, "-6"), Type(IDC_VIS_SPEED, "xyz")});
     const Figure& f = Fig(1);
     EXPECT_EQ(f.penWidth, 3);
     EXPECT_EQ(Text(IDC_PEN_WIDTH), "-3");
@@ -109,8 +119,8 @@ TEST_F(PanelTest, EditsStoreTheirValuesByTheirRules) {
 }
 
 TEST_F(PanelTest, AbsoluteValuesOfTheMostNegativeNumberStayPositive) {
-    Run({"type 1018 -2147483648", "type 1012 -2147483648", "type 1000 -2147483648",
-         "type 1049 -2147483648"});
+    Run({Type(IDC_PEN_WIDTH, "-2147483648"), Type(IDC_BOUNCE_SPEED, "-2147483648"),
+         Type(IDC_COLOR_CHANGE_SPEED, "-2147483648"), Type(IDC_CORE_SPEED, "-2147483648")});
     EXPECT_EQ(Fig(1).penWidth, INT_MAX);
     EXPECT_EQ(Fig(1).bounceSpeed, INT_MAX);
     EXPECT_EQ(Fig(1).colorChangeSpeed, INT_MAX);
@@ -118,21 +128,21 @@ TEST_F(PanelTest, AbsoluteValuesOfTheMostNegativeNumberStayPositive) {
 }
 
 TEST_F(PanelTest, UpDownArrowsStepByTheirEditsStep) {
-    for (int i = 0; i < 4; ++i) Run({"up 1024"});
+    for (int i = 0; i < 4; ++i) Run({Up(IDC_CIRCLE_SIZE_SPIN)});
     EXPECT_EQ(Text(IDC_CIRCLE_SIZE), "250");
-    Run({"type 1001 10", "down 1024"});
+    Run({Type(IDC_CIRCLE_SIZE, "10"), Down(IDC_CIRCLE_SIZE_SPIN)});
     EXPECT_EQ(Fig(1).circleSize, -15);
-    Run({"up 1050"});
+    Run({Up(IDC_CORE_SPEED_SPIN)});
     EXPECT_EQ(dlg.Timers().at(CORE_TIMER_ID), 30u);
-    Run({"type 1049 -40"});
+    Run({Type(IDC_CORE_SPEED, "-40")});
     EXPECT_EQ(dlg.Timers().at(CORE_TIMER_ID), 40u);
-    Run({"type 1049 0"});
+    Run({Type(IDC_CORE_SPEED, "0")});
     EXPECT_EQ(dlg.Timers().at(CORE_TIMER_ID), win::Window::kMinimumTimerPeriodMs);
 }
 
 TEST_F(PanelTest, SpeedsSetToZeroResetTheirQuantity) {
     const Figure& f = Fig(1);
-    Run({"type 1002 1", "type 1031 2", "type 1041 3", "type 1009 4"});
+    Run({Type(IDC_ROTATE_SPEED, "1"), Type(IDC_SPIN_SPEED_X, "2"), Type(IDC_SPIN_SPEED_Y, "3"), Type(IDC_VIS_SPEED, "4")});
     EditFig(1, [](Figure& f) {
         f.rotation = 40;
         f.spinAngleX = 30;
@@ -140,7 +150,7 @@ TEST_F(PanelTest, SpeedsSetToZeroResetTheirQuantity) {
         f.visStage = 3;
         f.visPhase = 60;
     });
-    Run({"type 1002 0", "type 1031 0", "type 1041 0", "type 1009 0"});
+    Run({Type(IDC_ROTATE_SPEED, "0"), Type(IDC_SPIN_SPEED_X, "0"), Type(IDC_SPIN_SPEED_Y, "0"), Type(IDC_VIS_SPEED, "0")});
     EXPECT_EQ(f.rotation, 0);
     EXPECT_EQ(f.spinAngleX, 0);
     EXPECT_EQ(f.spinAngleY, 0);
@@ -150,14 +160,14 @@ TEST_F(PanelTest, SpeedsSetToZeroResetTheirQuantity) {
 
 TEST_F(PanelTest, BounceSpeedDrawsStepsAndZeroSendsTheFigureHome) {
     const Figure& f = Fig(1);
-    Run({"type 1012 4"});
+    Run({Type(IDC_BOUNCE_SPEED, "4")});
     for (int step : {f.bounceStepX, f.bounceStepY})
         EXPECT_TRUE(step == -60 || step == -30 || step == 30 || step == 60) << step;
     EditFig(1, [](Figure& f) {
         f.left = 400;
         f.top = 200;
     });
-    Run({"type 1012 0"});
+    Run({Type(IDC_BOUNCE_SPEED, "0")});
     EXPECT_EQ(f.bounceStepX, 0);
     EXPECT_EQ(f.bounceStepY, 0);
     EXPECT_EQ(f.left, 240);
@@ -166,36 +176,36 @@ TEST_F(PanelTest, BounceSpeedDrawsStepsAndZeroSendsTheFigureHome) {
 
 TEST_F(PanelTest, LabelFlagsMoveARestingFigureHome) {
     const Figure& f = Fig(1);
-    Run({"click 1014"});
+    Run({Click(IDC_NOTES)});
     EXPECT_EQ(f.left, 270);
     EXPECT_EQ(f.top, 40);
-    Run({"click 1013"});
+    Run({Click(IDC_NUMBERS)});
     EXPECT_EQ(f.left, 300);
     EXPECT_EQ(f.top, 70);
-    Run({"click 1014"});
+    Run({Click(IDC_NOTES)});
     EXPECT_EQ(f.left, 270);
     EXPECT_EQ(f.top, 40);
 }
 
 TEST_F(PanelTest, DiatonicTurnsLabelsOffAndHidesTheirBoxesUntilCleared) {
-    Run({"click 1013", "click 1014", "click 1039"});
+    Run({Click(IDC_NUMBERS), Click(IDC_NOTES), Click(IDC_DIATONIC)});
     const Figure& f = Fig(1);
     EXPECT_EQ(f.diatonic, 1);
     EXPECT_EQ(f.showNumbers + f.showNotes, 0);
     EXPECT_EQ(f.left, 240);
     EXPECT_FALSE(Visible(IDC_NUMBERS));
     EXPECT_FALSE(Visible(IDC_NOTES));
-    Run({"click 1039"});
+    Run({Click(IDC_DIATONIC)});
     EXPECT_EQ(f.diatonic, 0);
     EXPECT_TRUE(Visible(IDC_NUMBERS));
 
     // Only the nine-point kind shows them again.
-    Run({"click 1039", "click 1007", "click 1039"});
+    Run({Click(IDC_DIATONIC), Click(IDC_BE_HERE_NOW), Click(IDC_DIATONIC)});
     EXPECT_FALSE(Visible(IDC_NUMBERS));
 }
 
 TEST_F(PanelTest, DefaultKeepsOneFigureWithDefaultsAndTheKindOfFigureOne) {
-    Run({"click 1058", "type 1001 40", "type 1047 5", "type 1046 3", "click 1007", "click 1017"});
+    Run({Click(IDC_PENTACLE), Type(IDC_CIRCLE_SIZE, "40"), Type(IDC_FIGURE_COUNT, "5"), Type(IDC_NUMBER, "3"), Click(IDC_BE_HERE_NOW), Click(IDC_DEFAULT)});
     ASSERT_EQ(dlg.Figures().Count(), 1u);
     const Figure& f = Fig(1);
     EXPECT_EQ(f.kindPentacle, 1);
@@ -221,13 +231,13 @@ TEST_F(PanelTest, ShowingAFigureInThePanelChangesNoFigure) {
 
 TEST_F(PanelTest, ChoosingPentacleMovesTheFigureToTheOriginAndDropsLabels) {
     const Figure& f = Fig(1);
-    Run({"click 1013", "type 1012 3"});
+    Run({Click(IDC_NUMBERS), Type(IDC_BOUNCE_SPEED, "3")});
     EditFig(1, [](Figure& f) {
         f.left = 400;
         f.top = 200;
         f.visStage = 2;
     });
-    Run({"click 1058"});
+    Run({Click(IDC_PENTACLE)});
     EXPECT_EQ(f.kindPentacle, 1);
     EXPECT_EQ(f.kindNovastar, 0);
     EXPECT_EQ(f.left, 240);
@@ -246,7 +256,9 @@ TEST_F(PanelTest, KindVisibilityTable) {
         std::vector<int> shown;
         std::vector<int> hidden;
     } cases[] = {
-        {IDC_BE_HERE_NOW, {IDC_TWELVE, IDC_CIRCLE}, {IDC_TRIANGLE, IDC_STAR, IDC_TWO, IDC_VIS_SPEED}},
+        {IDC_BE_HERE_NOW,
+         {IDC_TWELVE, IDC_CIRCLE},
+         {IDC_TRIANGLE, IDC_STAR, IDC_TWO, IDC_VIS_SPEED}},
         {IDC_EVOLIGRAM, {IDC_TWO, IDC_THREE, IDC_FOUR}, {IDC_TWELVE, IDC_HEXAGRAM, IDC_NOTES}},
         {IDC_PENTACLE, {IDC_STAR}, {IDC_FOUR, IDC_FORCE_TRAINING, IDC_VIS_SPEED_LABEL}},
         {IDC_NOVASTAR,
@@ -254,7 +266,7 @@ TEST_F(PanelTest, KindVisibilityTable) {
          {IDC_TWELVE, IDC_STAR, IDC_THREE, IDC_CROSSHAIR}},
     };
     for (const Case& c : cases) {
-        host.Execute(dlg, "click " + std::to_string(c.radio));
+        host.Execute(dlg, Click(c.radio));
         for (int id : c.shown) EXPECT_TRUE(Visible(id)) << c.radio << " shows " << id;
         for (int id : c.hidden) EXPECT_FALSE(Visible(id)) << c.radio << " hides " << id;
         EXPECT_EQ(Text(IDC_VIS_SPEED), "0");
@@ -262,34 +274,34 @@ TEST_F(PanelTest, KindVisibilityTable) {
 }
 
 TEST_F(PanelTest, SelectingAFigureAppliesItsOwnKind) {
-    Run({"type 1047 2", "type 1046 2", "click 1053"});
+    Run({Type(IDC_FIGURE_COUNT, "2"), Type(IDC_NUMBER, "2"), Click(IDC_EVOLIGRAM)});
     EditFig(2, [](Figure& f) { f.visSpeed = 3; });
-    Run({"type 1046 1"});
+    Run({Type(IDC_NUMBER, "1")});
     EXPECT_TRUE(Checked(IDC_NOVASTAR));
     EXPECT_TRUE(Visible(IDC_TRIANGLE));
-    Run({"type 1046 2"});
+    Run({Type(IDC_NUMBER, "2")});
     EXPECT_TRUE(Checked(IDC_EVOLIGRAM));
     EXPECT_TRUE(Visible(IDC_TWO));
     EXPECT_EQ(Fig(2).visSpeed, 0);
 }
 
 TEST_F(PanelTest, KindRadioWithoutACurrentFigureChangesOnlyTheRadio) {
-    Run({"type 1047 70", "type 1046 60"});
-    Run({"click 1058"});
+    Run({Type(IDC_FIGURE_COUNT, "70"), Type(IDC_NUMBER, "60")});
+    Run({Click(IDC_PENTACLE)});
     EXPECT_TRUE(Checked(IDC_PENTACLE));
     EXPECT_EQ(Fig(1).kindNovastar, 1);
     EXPECT_TRUE(Visible(IDC_TRIANGLE));
 }
 
 TEST_F(PanelTest, CompactLayoutHidesThePanelAndMovesRestingFigures) {
-    Run({"type 1047 3", "click 1013", "click 1014"});  // figure 1 has both labels
+    Run({Type(IDC_FIGURE_COUNT, "3"), Click(IDC_NUMBERS), Click(IDC_NOTES)});  // figure 1 has both labels
     EditFig(2, [](Figure& f) {
         f.bounceSpeed = 2;
         f.left = 600;
         f.top = 20;
     });
     const Figure& bouncing = Fig(2);
-    Run({"click 1029"});
+    Run({Click(IDC_HIDE_CONTROLS)});
     EXPECT_TRUE(dlg.ControlsHidden());
     EXPECT_EQ(Fig(1).left, 70);
     EXPECT_EQ(Fig(1).top, 110);
@@ -306,7 +318,7 @@ TEST_F(PanelTest, CompactLayoutHidesThePanelAndMovesRestingFigures) {
         f.left = 100;
         f.top = 300;
     });
-    Run({"click 1029"});
+    Run({Click(IDC_HIDE_CONTROLS)});
     EXPECT_EQ(Fig(1).left, 300);
     EXPECT_EQ(Fig(3).left, 240);
     EXPECT_EQ(bouncing.left, 240);
@@ -314,12 +326,12 @@ TEST_F(PanelTest, CompactLayoutHidesThePanelAndMovesRestingFigures) {
 }
 
 TEST_F(PanelTest, ShowingThePanelAgainFollowsTheRadiosAndDiatonic) {
-    Run({"click 1039", "click 1029", "click 1029"});
+    Run({Click(IDC_DIATONIC), Click(IDC_HIDE_CONTROLS), Click(IDC_HIDE_CONTROLS)});
     EXPECT_FALSE(Visible(IDC_NUMBERS));
     EXPECT_TRUE(Visible(IDC_TRIANGLE));
     EXPECT_FALSE(Visible(IDC_PROMPT));
     EXPECT_FALSE(Visible(IDC_CROSSHAIR));
-    Run({"click 1007", "click 1029", "click 1029"});
+    Run({Click(IDC_BE_HERE_NOW), Click(IDC_HIDE_CONTROLS), Click(IDC_HIDE_CONTROLS)});
     EXPECT_TRUE(Visible(IDC_TWELVE));
     for (int id : {IDC_TRIANGLE, IDC_HEXAGRAM, IDC_NUMBERS, IDC_NOTES, IDC_VIS_SPEED,
                    IDC_ACCURACY_GAME, IDC_FORCE_TRAINING})
@@ -327,7 +339,8 @@ TEST_F(PanelTest, ShowingThePanelAgainFollowsTheRadiosAndDiatonic) {
 }
 
 TEST_F(PanelTest, QuitEscapeAndCloseEndTheWindowAndDestroyFreesTheFigures) {
-    for (const char* how : {"click 2", "key escape", "close"}) {
+    for (const std::string how :
+         {Click(IDC_QUIT), std::string("key escape"), std::string("close")}) {
         automate::HeadlessHost otherHost(1);
         CNovastarDlg other(otherHost);
         other.Create();

@@ -17,8 +17,10 @@
 
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
+#include "commands.h"
 #include "resources/resource.h"
 
+using namespace command;
 using namespace res;
 namespace fs = std::filesystem;
 
@@ -64,7 +66,7 @@ protected:
     ~Soak() override { fs::remove_all(folder); }
 
     void Run(const std::string& line) { ASSERT_EQ(host.Execute(dlg, line), "") << line; }
-    void Click(int id) { Run("click " + std::to_string(id)); }
+    void Click(int id) { Run(command::Click(id)); }
 
     void PressRandomizer() {
         Click(IDC_RANDOMIZER);
@@ -106,9 +108,9 @@ protected:
         if (training) StartTraining();
         if (HasFatalFailure()) return;
         for (int tick = 1; tick <= kBlockTicks && !HasFatalFailure(); ++tick) {
-            Run("tick " + std::to_string(CORE_TIMER_ID));
+            Run(Tick(CORE_TIMER_ID));
             if (!training) continue;
-            if (tick % kTrainingPeriodTicks == 0) Run("tick " + std::to_string(TRAINING_TIMER_ID));
+            if (tick % kTrainingPeriodTicks == 0) Run(Tick(TRAINING_TIMER_ID));
             if (tick % kReleasePeriodTicks == 0) ScoredRelease();
         }
         if (training) Click(IDC_FORCE_TRAINING);

@@ -34,7 +34,10 @@ public:
     // Runs one command line against the window; returns what it prints (empty for none).
     std::string Execute(CNovastarDlg& dlg, const std::string& line);
     // The commands of the input stream, one a line, with their output; used by RunMainLoop.
-    void SetScript(std::istream* in, std::ostream* out) { m_in = in; m_out = out; }
+    void SetScript(std::istream* in, std::ostream* out) {
+        m_in = in;
+        m_out = out;
+    }
 
     void Resize(int width, int height);
     const RecordingSurface& Recorder() const { return m_recorder; }
@@ -42,7 +45,9 @@ public:
     const QImage& Picture() const { return m_picture; }
     int AboutCount() const { return m_aboutCount; }
     const std::vector<std::string>& FileErrors() const { return m_fileErrors; }
-    void QueueFileAnswer(std::optional<std::string> path) { m_fileAnswers.push_back(std::move(path)); }
+    void QueueFileAnswer(std::optional<std::string> path) {
+        m_fileAnswers.push_back(std::move(path));
+    }
 
     // win::Host
     unsigned RandomSeed() override;
@@ -72,10 +77,5 @@ private:
     std::istream* m_in = nullptr;
     std::ostream* m_out = nullptr;
 };
-
-// The state of the program as one JSON line.
-std::string StateJson(const CNovastarDlg& dlg, const HeadlessHost& host);
-// The drawing operations of the latest paint pass as one JSON line.
-std::string OpsJson(const RecordingSurface& recorder);
 
 }  // namespace automate

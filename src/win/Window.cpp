@@ -28,22 +28,26 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-int ParseDlgInt(const std::string& text) {
+std::optional<int> ParseInt(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    if (i == text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return 0;
+    if (i == text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
     long long value = 0;
     for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
         value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) return 0;
+        if (value > static_cast<long long>(INT_MAX) + 1) return std::nullopt;
     }
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    if (i != text.size()) return 0;
+    if (i != text.size()) return std::nullopt;
     if (negative) value = -value;
-    if (value < INT_MIN || value > INT_MAX) return 0;
+    if (value < INT_MIN || value > INT_MAX) return std::nullopt;
     return static_cast<int>(value);
+}
+
+int ParseDlgInt(const std::string& text) {
+    return ParseInt(text).value_or(0);
 }
 
 Window::Window(const DialogTemplate& dialog, Host& host) : m_template(dialog), m_host(host) {

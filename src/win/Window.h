@@ -164,5 +164,7 @@ private:
 // Reads an edit's text as a signed 32-bit decimal integer: optional blanks, an optional sign and
 // digits; anything else, or a value outside 32 bits, reads as 0.
 int ParseDlgInt(const std::string& text);
+// The same reading, with nothing in place of the 0 for text that is not such a number.
+std::optional<int> ParseInt(const std::string& text);
 
 }  // namespace win

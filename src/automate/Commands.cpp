@@ -1,0 +1,238 @@
+#include "automate/Commands.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "app/NovastarDlg.h"
+#include "automate/HeadlessHost.h"
+#include "automate/StatePrinter.h"
+#include "resources/resource.h"
+
+namespace automate {
+
+namespace {
+
+// A command that cannot be carried out; its message is printed as {"error": message}.
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What follows the command word on its line, read word by word or taken as it is.
+class Arguments {
+public:
+    Arguments(std::string command, std::string text)
+        : m_command(std::move(command)), m_text(std::move(text)), m_words(m_text) {}
+
+    const std::string& Command() const { return m_command; }
+    // The whole rest of the line: a path, taken as it is.
+    const std::string& Text() const { return m_text; }
+    // The next word; empty at the end of the line.
+    std::string Word() {
+        std::string word;
+        m_words >> word;
+        return word;
+    }
+    // The line after the last word read and the one space that ends it.
+    std::string Remainder() {
+        const std::streamoff at = m_words.tellg();
+        if (at < 0) return {};
+        std::string rest = m_text.substr(static_cast<std::size_t>(at));
+        if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+        return rest;
+    }
+    // Every word left, exactly count of them, each a number; else the error "COMMAND needs what".
+    std::vector<int> Numbers(std::size_t count, const std::string& what) {
+        std::vector<int> values;
+        for (std::string word = Word(); !word.empty(); word = Word())
+            values.push_back(Number(word));
+        if (values.size() != count) throw CommandError(m_command + " needs " + what);
+        return values;
+    }
+
+    static int Number(const std::string& word) {
+        const std::optional<int> value = win::ParseInt(word);
+        if (!value) throw CommandError("expected a number, got '" + word + "'");
+        return *value;
+    }
+
+private:
+    std::string m_command;
+    std::string m_text;
+    std::istringstream m_words;
+};
+
+// Why the window refused a command on control id; wrongKind ends the sentence for a control
+// that is there and visible.
+CommandError Refusal(const CNovastarDlg& dlg, int id, const std::string& wrongKind) {
+    const std::string name = "control " + std::to_string(id);
+    if (dlg.HasEnded()) return CommandError("the window has ended");
+    const win::Control* control = dlg.FindControl(id);
+    if (!control) return CommandError("no " + name);
+    if (!control->visible) return CommandError(name + " is hidden");
+    return CommandError(name + " " + wrongKind);
+}
+
+using Handler = std::string (*)(HeadlessHost&, CNovastarDlg&, Arguments&);
+
+std::string Type(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
+    const std::string word = args.Word();
+    if (word.empty()) throw CommandError("type needs a control id");
+    const int id = Arguments::Number(word);
+    if (!dlg.UserType(id, args.Remainder())) throw Refusal(dlg, id, "cannot be typed into");
+    return {};
+}
+
+std::string Click(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
+    const int id = args.Numbers(1, "a control id")[0];
+    if (!dlg.UserClick(id)) throw Refusal(dlg, id, "cannot be clicked");
+    return {};
+}
+
+std::string Arrow(CNovastarDlg& dlg, Arguments& args, bool up) {
+    const int id = args.Numbers(1, "a control id")[0];
+    if (!dlg.UserArrow(id, up)) throw Refusal(dlg, id, "has no arrows");
+    return {};
+}
+
+std::string Up(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
+    return Arrow(dlg, args, true);
+}
+
+std::string Down(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
+    return Arrow(dlg, args, false);
+}
+
+std::string Release(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
+    const std::vector<int> v = args.Numbers(2, "X Y");
+    dlg.UserRelease({v[0], v[1]});
+    return {};
+}
+
+std::string DoubleClick(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
+    const std::vector<int> v = args.Numbers(2, "X Y");
+    dlg.UserDoubleClick({v[0], v[1]});
+    return {};
+}
+
+std::string Key(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
+    const std::string key = args.Word();
+    if (key == "enter")
+        dlg.UserKey(win::Key::Enter);
+    else if (key == "escape")
+        dlg.UserKey(win::Key::Escape);
+    else
+        throw CommandError("unknown key '" + key + "'");
+    return {};
+}
+
+std::string Tick(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
+    const std::string idWord = args.Word();
+    const std::string countWord = args.Word();
+    if (idWord.empty()) throw CommandError("tick needs a timer id and a count");
+    const int id = Arguments::Number(idWord);
+    const int count = countWord.empty() ? 1 : Arguments::Number(countWord);
+    if (count < 0) throw CommandError("tick needs a timer id and a count");
+    for (int i = 0; i < count; ++i) dlg.TimerFired(id);
+    return {};
+}
+
+std::string Resize(HeadlessHost& host, CNovastarDlg& dlg, Arguments& args) {
+    const std::vector<int> v = args.Numbers(2, "W H");
+    if (v[0] < 0 || v[1] < 0) throw CommandError("resize needs W H");
+    host.Resize(v[0], v[1]);
+    dlg.Resized();
+    return {};
+}
+
+std::string About(HeadlessHost&, CNovastarDlg& dlg, Arguments&) {
+    dlg.SystemCommand(res::IDM_ABOUTBOX);
+    return {};
+}
+
+std::string File(HeadlessHost& host, CNovastarDlg&, Arguments& args) {
+    const std::string& path = args.Text();
+    if (path.empty()) throw CommandError("file needs a path or cancel");
+    host.QueueFileAnswer(path == "cancel" ? std::nullopt : std::optional<std::string>(path));
+    return {};
+}
+
+std::string Paint(HeadlessHost&, CNovastarDlg& dlg, Arguments&) {
+    dlg.RedrawWindow();
+    return {};
+}
+
+std::string State(HeadlessHost& host, CNovastarDlg& dlg, Arguments&) {
+    return StateJson(dlg, host);
+}
+
+std::string Ops(HeadlessHost& host, CNovastarDlg&, Arguments&) {
+    return OpsJson(host.Recorder());
+}
+
+std::string Png(HeadlessHost& host, CNovastarDlg&, Arguments& args) {
+    const std::string& path = args.Text();
+    if (path.empty()) throw CommandError("png needs a path");
+    if (!host.Picture().save(QString::fromStdString(path), "PNG"))
+        throw CommandError("cannot write '" + path + "'");
+    return {};
+}
+
+struct Command {
+    const char* word;
+    Handler run;
+};
+
+// One row a command; the comment shows its words.
+const Command kCommands[] = {
+    {"type", Type},             // type ID TEXT
+    {"click", Click},           // click ID
+    {"up", Up},                 // up ID
+    {"down", Down},             // down ID
+    {"release", Release},       // release X Y
+    {"dblclick", DoubleClick},  // dblclick X Y
+    {"key", Key},               // key enter|escape
+    {"tick", Tick},             // tick ID [N]
+    {"resize", Resize},         // resize W H
+    {"about", About},           // about
+    {"file", File},             // file PATH|cancel
+    {"paint", Paint},           // paint
+    {"state", State},           // state
+    {"ops", Ops},               // ops
+    {"png", Png},               // png PATH
+};
+
+std::string ErrorJson(const std::string& message) {
+    QJsonObject o{{"error", QString::fromStdString(message)}};
+    return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
+}
+
+}  // namespace
+
+std::string RunCommand(HeadlessHost& host, CNovastarDlg& dlg, const std::string& rawLine) {
+    std::string line = rawLine;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') return {};
+    line.erase(0, start);
+
+    std::string word;
+    std::istringstream(line) >> word;
+    std::size_t at = word.size();
+    if (at < line.size() && line[at] == ' ') ++at;
+    Arguments args(word, line.substr(std::min(at, line.size())));
+    try {
+        for (const Command& command : kCommands)
+            if (word == command.word) return command.run(host, dlg, args);
+        throw CommandError("unknown command '" + word + "'");
+    } catch (const CommandError& error) {
+        return ErrorJson(error.what());
+    }
+}
+
+}  // namespace automate
