@@ -147,8 +147,9 @@ private:
     void OnPanelCheckClicked(int checkId);
     // Unchecks Numbers and Notes and runs their handlers.
     void TurnLabelsOff();
-    // Numbers and Notes are offered for a nine-point figure in the regular layout only.
-    void ShowLabelBoxes();
+    // Numbers and Notes are offered for a nine-point figure in the regular layout.
+    bool LabelBoxesOffered() const;
+    void ShowLabelBoxes(bool show);
     void RestartTrainingSequence(std::int32_t firstStep);
     // Puts the series' total on top of the report and starts the next series empty.
     void EndSeries();

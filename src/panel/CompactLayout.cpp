@@ -53,7 +53,7 @@ void CNovastarDlg::ShowPanelControls(bool show) {
         return;
     }
     ShowKindControls(CheckedKind());
-    ShowLabelBoxes();
+    ShowLabelBoxes(LabelBoxesOffered());
 }
 
 void CNovastarDlg::PlaceFiguresForLayout() {

@@ -26,10 +26,13 @@ void CNovastarDlg::ShowKindControls(const KindChoice& kind) {
     ShowControl(IDC_STAR, kind.pentacle);
 }
 
-void CNovastarDlg::ShowLabelBoxes() {
-    const bool offered = IsDlgButtonChecked(IDC_NOVASTAR) && !IsDlgButtonChecked(IDC_DIATONIC);
-    ShowControl(IDC_NUMBERS, offered);
-    ShowControl(IDC_NOTES, offered);
+bool CNovastarDlg::LabelBoxesOffered() const {
+    return IsDlgButtonChecked(IDC_NOVASTAR) && !IsDlgButtonChecked(IDC_DIATONIC);
+}
+
+void CNovastarDlg::ShowLabelBoxes(bool show) {
+    ShowControl(IDC_NUMBERS, show);
+    ShowControl(IDC_NOTES, show);
 }
 
 void CNovastarDlg::ApplyFigureKind() {
@@ -40,7 +43,11 @@ void CNovastarDlg::ApplyFigureKind() {
     kind.WriteTo(*f);
 
     ShowKindControls(kind);
-    ShowLabelBoxes();
+    // A diatonic nine-point figure leaves the boxes as they are.
+    if (LabelBoxesOffered())
+        ShowLabelBoxes(true);
+    else if (!kind.novastar)
+        ShowLabelBoxes(false);
     for (int id : {IDC_CROSSHAIR, IDC_JEDI_GROUP, IDC_LAW_OF_THREE, IDC_LAW_OF_OCTAVES, IDC_PROMPT})
         ShowControl(id, false);
 

@@ -65,7 +65,10 @@ void CNovastarDlg::OnPanelCheckClicked(int checkId) {
             // Off first: a diatonic figure shows no labels.
             if (checked) TurnLabelsOff();
             f->*check.word = checked;
-            ShowLabelBoxes();
+            if (checked)
+                ShowLabelBoxes(false);
+            else if (LabelBoxesOffered())
+                ShowLabelBoxes(true);
             RedrawFigureArea();
             break;
     }
