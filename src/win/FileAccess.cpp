@@ -1,6 +1,8 @@
 #include "win/FileAccess.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -89,10 +92,30 @@ bool FollowLinks(std::string& path) {
     return false;
 }
 
+// Copies are named by the process that saves, so that the next save can tell a copy left by a
+// save killed while it was named from one that another save is using.
+constexpr char kCopyPrefix[] = ".vorlix-save-";
+
 std::string TemporaryName(const std::string& folder) {
-    char suffix[9];
-    std::snprintf(suffix, sizeof suffix, "%08x", std::random_device()());
-    return folder + ".vorlix-save-" + suffix;
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, "%ld-%08x", static_cast<long>(::getpid()),
+                  std::random_device()());
+    return folder + kCopyPrefix + suffix;
+}
+
+// Removes the copies of saves whose process no longer runs.
+void RemoveOrphanedCopies(const std::string& folder) {
+    DIR* dir = ::opendir(FolderName(folder).c_str());
+    if (!dir) return;
+    const std::size_t prefixSize = sizeof kCopyPrefix - 1;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strncmp(entry->d_name, kCopyPrefix, prefixSize) != 0) continue;
+        char* end = nullptr;
+        const long pid = std::strtol(entry->d_name + prefixSize, &end, 10);
+        if (pid > 0 && *end == '-' && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            ::unlink((folder + entry->d_name).c_str());
+    }
+    ::closedir(dir);
 }
 
 // Makes the folder's entries, a rename among them, survive a power cut.
@@ -237,6 +260,7 @@ std::optional<std::string> WriteWholeFile(const std::string& path,
         if (auto refusal = TargetRefusal(path, target, old)) return refusal;
     const std::string folder = FolderOf(target);
     if (auto refusal = FolderRefusal(path, folder)) return refusal;
+    RemoveOrphanedCopies(folder);
 
     Copy copy;
     if (!CreateCopy(folder, copy)) return Failure("save", path);
