@@ -128,8 +128,8 @@ bool SyncFolder(const std::string& folder) {
 }
 
 // The new content's file in the target's folder. It has no name while the file system allows,
-// so that a killed save leaves nothing behind, and a name only from when it takes its place; a
-// name it still has when dropped is removed.
+// so that a killed save leaves nothing behind, and a name only just before it takes the target's
+// place or while the target is written in place; a name it still has when dropped is removed.
 struct Copy {
     int fd = -1;
     std::string name;
