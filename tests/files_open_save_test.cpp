@@ -464,16 +464,29 @@ constexpr uid_t kNobody = 65534;
 constexpr gid_t kNobodyGroup = 65534;
 constexpr gid_t kStaff = 50;  // nobody is made a member of it
 
-// Saves the bytes as nobody, a member of staff, in a child process; the message of a failed save.
+// Becomes nobody, a member of staff, as only root can.
+bool BecomeNobody() {
+    const gid_t groups[] = {kStaff};
+    return setgroups(1, groups) == 0 && setgid(kNobodyGroup) == 0 && setuid(kNobody) == 0;
+}
+
+// Whether a child process can become nobody and reach into the folder.
+bool NobodyCanEnter(const fs::path& folder) {
+    const pid_t child = fork();
+    if (child == 0) _exit(BecomeNobody() && access(folder.c_str(), X_OK) == 0 ? 0 : 1);
+    int status = 1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Saves the bytes as nobody in a child process; the message of a failed save.
 std::optional<std::string> SaveAsNobody(const fs::path& path, const Bytes& bytes) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return "no pipe";
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        const gid_t groups[] = {kStaff};
-        if (setgroups(1, groups) != 0 || setgid(kNobodyGroup) != 0 || setuid(kNobody) != 0)
-            _exit(2);
+        if (!BecomeNobody()) _exit(2);
         const std::optional<std::string> error = win::WriteWholeFile(path.string(), bytes);
         if (error && write(pipeEnds[1], error->data(), error->size()) < 0) _exit(3);
         _exit(error ? 1 : 0);
@@ -529,6 +542,8 @@ class ASaveByNobody : public FigureFiles, public ::testing::WithParamInterface<N
 TEST_P(ASaveByNobody, KeepsOwnershipOrIsRefusedWithTheReason) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to make files of other users and become nobody";
     Own(folder, 0, 0, 0755);
+    if (!NobodyCanEnter(folder))
+        GTEST_SKIP() << "the user nobody cannot be taken on or cannot reach " << folder;
     const fs::path path = GetParam().make(PutFolder(folder / "box"));
     const auto before = Snapshot(folder);
     const std::optional<Ownership> ownership = OwnershipOf(path);

@@ -192,6 +192,37 @@ bool WriteInPlace(const std::string& target, const std::vector<unsigned char>& b
     return written;
 }
 
+// Puts the complete copy in the target's place, under the target's own name when there is no
+// file yet, so that nothing else is ever named, or by a rename over the old file.
+std::optional<std::string> PutCopyInPlace(Copy& copy, const std::string& folder,
+                                          const std::string& target, const std::string& path) {
+    struct stat info;
+    const bool placed =
+        copy.name.empty() && ::lstat(target.c_str(), &info) != 0
+            ? LinkCopy(copy, target)
+            : NameCopy(copy, folder) && ::rename(copy.name.c_str(), target.c_str()) == 0;
+    if (!placed) return Failure("save", path);
+    copy.name.clear();
+    return SyncFolder(folder) ? std::nullopt : std::optional(Failure("save", path));
+}
+
+// Writes the bytes into the target itself once the complete copy is on disk under a name of its
+// own; should that fail, the copy stays and the message names it.
+std::optional<std::string> WriteThroughCopy(Copy& copy, const std::string& folder,
+                                            const std::string& target, const std::string& path,
+                                            const std::vector<unsigned char>& bytes) {
+    if (!NameCopy(copy, folder) || !SyncFolder(folder)) return Failure("save", path);
+    if (!WriteInPlace(target, bytes)) {
+        std::string error =
+            Failure("save", path) + " The new figures are in " + Quoted(copy.name) + ".";
+        copy.name.clear();
+        return error;
+    }
+    ::unlink(copy.name.c_str());
+    copy.name.clear();
+    return SyncFolder(folder) ? std::nullopt : std::optional(Failure("save", path));
+}
+
 // Why an existing target may not be replaced; none when it may.
 std::optional<std::string> TargetRefusal(const std::string& path, const std::string& target,
                                          const struct stat& old) {
@@ -270,33 +301,11 @@ std::optional<std::string> WriteWholeFile(const std::string& path,
         ::fsync(copy.fd) != 0)
         return Failure("save", path);
 
-    if (!exists) {
-        // Linked in under the target's own name, so nothing else is ever named.
-        if (copy.name.empty() ? !LinkCopy(copy, target)
-                              : ::rename(copy.name.c_str(), target.c_str()) != 0)
-            return Failure("save", path);
-        copy.name.clear();
-        return SyncFolder(folder) ? std::nullopt : std::optional(Failure("save", path));
-    }
-    if (ownerKept && old.st_nlink == 1) {
-        if (!NameCopy(copy, folder) || ::rename(copy.name.c_str(), target.c_str()) != 0)
-            return Failure("save", path);
-        copy.name.clear();
-        return SyncFolder(folder) ? std::nullopt : std::optional(Failure("save", path));
-    }
+    if (!exists || (ownerKept && old.st_nlink == 1))
+        return PutCopyInPlace(copy, folder, target, path);
     // A new file would part the other hard links from this one, or belong to the user where the
-    // old one did not: the bytes go into the file itself, once the named copy is on disk to take
-    // its place should that fail.
-    if (!NameCopy(copy, folder) || !SyncFolder(folder)) return Failure("save", path);
-    if (!WriteInPlace(target, bytes)) {
-        std::string error =
-            Failure("save", path) + " The new figures are in " + Quoted(copy.name) + ".";
-        copy.name.clear();
-        return error;
-    }
-    ::unlink(copy.name.c_str());
-    copy.name.clear();
-    return SyncFolder(folder) ? std::nullopt : std::optional(Failure("save", path));
+    // old one did not.
+    return WriteThroughCopy(copy, folder, target, path, bytes);
 }
 
 }  // namespace win
