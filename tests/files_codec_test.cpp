@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "model/FigureFile.h"
@@ -99,11 +100,39 @@ TEST(FigureFileCodec, ReadsOddCountsAndIgnoresTrailingBytes) {
         const DecodedFigureFile decoded = Decode(bytes);
         EXPECT_FALSE(decoded.error) << c.name;
         EXPECT_EQ(decoded.count, c.count) << c.name;
-        ASSERT_EQ(decoded.records.size(), static_cast<std::size_t>(c.records)) << c.name;
-        if (c.records > 0) {
-            EXPECT_EQ(decoded.records.back().visTick, OddFigure(c.records - 1).visTick) << c.name;
+        const int kept = std::min(c.records, 50);  // a set keeps no more
+        ASSERT_EQ(decoded.records.size(), static_cast<std::size_t>(kept)) << c.name;
+        if (kept > 0) {
+            EXPECT_EQ(decoded.records.back().visTick, OddFigure(kept - 1).visTick) << c.name;
         }
     }
+}
+
+// Opening reads only a file's head; the size of the whole decides whether every record is there.
+TEST(FigureFileCodec, AHeadDecodesAsTheWholeFileWould) {
+    Bytes head = Header(10'000'000);
+    PutOddRecords(head, 50);
+    ASSERT_EQ(head.size(), kFigureFileHeadBytes);
+    ASSERT_EQ(kFigureFileHeadBytes, 10004u);
+
+    const DecodedFigureFile complete = DecodeFigureFile(head.data(), head.size(), 2'000'000'004);
+    ASSERT_FALSE(complete.error) << *complete.error;
+    EXPECT_EQ(complete.count, 10'000'000);
+    ASSERT_EQ(complete.records.size(), 50u);
+    EXPECT_EQ(complete.records[49].reserved11, INT32_MAX - 49);
+
+    const DecodedFigureFile oneShort = DecodeFigureFile(head.data(), head.size(), 2'000'000'003);
+    ASSERT_TRUE(oneShort.error);
+    EXPECT_EQ(*oneShort.error,
+              "it ends after 2000000003 of the 2000000004 bytes its count of 10000000 figures "
+              "needs");
+    EXPECT_TRUE(oneShort.records.empty());
+
+    // A head shorter than the size promised: the file shrank while it was read, and ends there.
+    const DecodedFigureFile shrunk = DecodeFigureFile(head.data(), 604, 2'000'000'004);
+    ASSERT_TRUE(shrunk.error);
+    EXPECT_EQ(*shrunk.error,
+              "it ends after 604 of the 2000000004 bytes its count of 10000000 figures needs");
 }
 
 TEST(FigureFileCodec, NamesWhatIsWrongWithAShortFile) {

@@ -1,26 +1,35 @@
 // Open and Save through the buttons on the headless host: the set and the panel after opening,
 // broken files that change nothing, and saves that never lose the old file.
 
+#include <grp.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
+#include <thread>
 
 #include "Fixture.h"
 #include "commands.h"
 #include "model/FigureFile.h"
+#include "win/FileAccess.h"
 
 using namespace command;
 using namespace res;
+using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 namespace {
@@ -54,10 +63,27 @@ std::map<std::string, Bytes> Snapshot(const fs::path& folder) {
     return files;
 }
 
-// The message with its @ replaced by the path.
+// The message with its @ replaced by the path and a # by the path's folder.
 std::string WithPath(std::string message, const fs::path& path) {
-    return message.replace(message.find('@'), 1, path.string());
+    message.replace(message.find('@'), 1, path.string());
+    if (const std::size_t folder = message.find('#'); folder != std::string::npos)
+        message.replace(folder, 1, path.parent_path().string());
+    return message;
 }
+
+fs::path PutPipe(const fs::path& path) {
+    EXPECT_EQ(mkfifo(path.c_str(), 0644), 0);
+    return path;
+}
+
+// The most memory the process has held so far.
+long PeakResidentKiB() {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+constexpr std::uintmax_t k2GiB = std::uintmax_t{2} << 30;
 
 // A file of nine-point figures tagged by position: record k has circleSize 100 + k and
 // reserved11 k. The count is written as given, whatever the number of records.
@@ -253,7 +279,11 @@ TEST_P(OpeningABrokenFile, ChangesNothingAndIsReportedOnce) {
     Run({Click(IDC_ACCURACY_GAME)});  // the Accuracy Game
     const fs::path path = GetParam().make(folder);
     QJsonObject before = State();
+    const auto start = std::chrono::steady_clock::now();
+    alarm(10);  // an open that waits for a writer ends the run here instead of hanging it
     Open(path);
+    alarm(0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
 
     QJsonObject after = State();
     EXPECT_EQ(after.take("fileErrors").toArray(),
@@ -280,6 +310,18 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& d) { return Put(d / "f.vlx", TaggedFile(INT32_MAX, 1)); },
                    "\"@\" is not a figure file: it ends after 204 of the 429496729404 bytes its "
                    "count of 2147483647 figures needs."},
+        BrokenCase{"HugeSparseFileShortOfItsCount",
+                   [](const fs::path& d) {
+                       const fs::path path = Put(d / "f.vlx", TaggedFile(INT32_MAX, 1));
+                       fs::resize_file(path, k2GiB);
+                       return path;
+                   },
+                   "\"@\" is not a figure file: it ends after 2147483648 of the 429496729404 bytes "
+                   "its count of 2147483647 figures needs."},
+        BrokenCase{"ANamedPipe", [](const fs::path& d) { return PutPipe(d / "p.vlx"); },
+                   "Cannot read \"@\": it is not a regular file but a named pipe."},
+        BrokenCase{"AnEndlessDevice", [](const fs::path&) { return fs::path("/dev/zero"); },
+                   "Cannot read \"@\": it is not a regular file but a character device."},
         BrokenCase{"AFolder", [](const fs::path& d) { return PutFolder(d / "d.vlx"); },
                    "Cannot read \"@\": Is a directory."},
         BrokenCase{"Missing", [](const fs::path& d) { return d / "missing.vlx"; },
@@ -329,10 +371,236 @@ INSTANTIATE_TEST_SUITE_P(
                                          return d / "d.vlx";
                                      },
                                      false, "Cannot save \"@\": Is a directory."},
+                      FailedSaveCase{"TargetIsAFolderNamedWithASlash",
+                                     [](const fs::path& d) { return PutFolder(d / "d.vlx") / ""; },
+                                     false, "Cannot save \"@\": Is a directory."},
+                      FailedSaveCase{"TargetIsANamedPipe",
+                                     [](const fs::path& d) { return PutPipe(d / "p.vlx"); }, false,
+                                     "Cannot save \"@\": it is not a regular file but a named "
+                                     "pipe."},
                       FailedSaveCase{
                           "DiskFullWhileWriting",
                           [](const fs::path& d) { return Put(d / "old.vlx", TaggedFile(2, 2)); },
                           true, "Cannot save \"@\": File too large."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Huge files ----
+
+TEST_F(FigureFiles, AHugeFileOpensAtOnceInLittleMemory) {
+    // Ten million records announced and all there, zeros after the first 50: a sparse file.
+    const fs::path path = Put(folder / "huge.vlx", TaggedFile(10'000'000, 50));
+    fs::resize_file(path, k2GiB);
+    const long peakBefore = PeakResidentKiB();
+    const auto start = std::chrono::steady_clock::now();
+    Open(path);
+
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_LT(PeakResidentKiB() - peakBefore, 64 * 1024);
+    EXPECT_TRUE(host.FileErrors().empty());
+    ASSERT_EQ(dlg.Figures().Count(), 50u);
+    EXPECT_EQ(Text(IDC_FIGURE_COUNT), "10000000");
+    EXPECT_EQ(Fig(50).circleSize, 150);
+}
+
+// ---- Saves that keep what the old file had ----
+
+TEST_F(FigureFiles, SavingThroughSymbolicLinksReplacesTheirTargetsAndKeepsTheLinks) {
+    const fs::path real = Put(folder / "sub" / "real.vlx", Bytes(9, 1));
+    fs::create_symlink("sub/real.vlx", folder / "link.vlx");
+    fs::create_symlink("new.vlx", folder / "sub" / "dangling.vlx");
+    Save(folder / "link.vlx");
+    Save(folder / "sub" / "dangling.vlx");
+
+    const Bytes saved = EncodeFigureFile(dlg.Figures());
+    EXPECT_TRUE(host.FileErrors().empty());
+    EXPECT_TRUE(fs::is_symlink(folder / "link.vlx"));
+    EXPECT_TRUE(fs::is_symlink(folder / "sub" / "dangling.vlx"));
+    EXPECT_EQ(ReadBytes(real), saved);
+    EXPECT_EQ(ReadBytes(folder / "sub" / "new.vlx"), saved);
+    EXPECT_EQ(Snapshot(folder).size(), 5u);  // nothing beside the links, the folder and files
+}
+
+TEST_F(FigureFiles, SavingAFileWithTwoHardLinksWritesItInPlace) {
+    const fs::path first = Put(folder / "first.vlx", Bytes(5000, 0x55));
+    fs::create_hard_link(first, folder / "second.vlx");
+    Save(first);
+
+    EXPECT_TRUE(host.FileErrors().empty());
+    EXPECT_EQ(fs::hard_link_count(first), 2u);
+    EXPECT_EQ(ReadBytes(folder / "second.vlx"), EncodeFigureFile(dlg.Figures()));
+    EXPECT_EQ(Snapshot(folder).size(), 2u);
+}
+
+TEST_F(FigureFiles, ANewFileGetsThePermissionsTheUmaskLeaves) {
+    const mode_t mask = umask(027);
+    Save(folder / "new.vlx");
+    EXPECT_EQ(umask(mask), 027u);
+    EXPECT_EQ(fs::status(folder / "new.vlx").permissions(), fs::perms(0640));
+}
+
+TEST_F(FigureFiles, SavesKilledAtRandomMomentsLeaveACompleteFileAndNoCopyAfterTheNextSave) {
+    const Bytes one = TaggedFile(1, 1), three = TaggedFile(3, 3);
+    const fs::path path = Put(folder / "set.vlx", one);
+    std::mt19937 random(15);
+    for (int kill = 1; kill <= 40; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            for (int i = 0;; ++i) win::WriteWholeFile(path.string(), i % 2 ? three : one);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const Bytes kept = ReadBytes(path);
+        EXPECT_TRUE(kept == one || kept == three) << "kill " << kill;
+        // A kill between naming the copy and renaming it leaves the copy to the next save.
+        EXPECT_EQ(win::WriteWholeFile(path.string(), kept), std::nullopt);
+        const auto files = Snapshot(folder);
+        std::string names;
+        for (const auto& file : files) names += " " + file.first;
+        ASSERT_EQ(files.size(), 1u) << "kill " << kill << " left" << names;
+    }
+}
+
+// ---- Saves by a user who is not root ----
+
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNobodyGroup = 65534;
+constexpr gid_t kStaff = 50;  // nobody is made a member of it
+
+// Becomes nobody, a member of staff, as only root can.
+bool BecomeNobody() {
+    const gid_t groups[] = {kStaff};
+    return setgroups(1, groups) == 0 && setgid(kNobodyGroup) == 0 && setuid(kNobody) == 0;
+}
+
+// Whether a child process can become nobody and reach into the folder.
+bool NobodyCanEnter(const fs::path& folder) {
+    const pid_t child = fork();
+    if (child == 0) _exit(BecomeNobody() && access(folder.c_str(), X_OK) == 0 ? 0 : 1);
+    int status = 1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Saves the bytes as nobody in a child process; the message of a failed save.
+std::optional<std::string> SaveAsNobody(const fs::path& path, const Bytes& bytes) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        if (!BecomeNobody()) _exit(2);
+        const std::optional<std::string> error = win::WriteWholeFile(path.string(), bytes);
+        if (error && write(pipeEnds[1], error->data(), error->size()) < 0) _exit(3);
+        _exit(error ? 1 : 0);
+    }
+    close(pipeEnds[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << "the child could not save";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::nullopt
+                                                         : std::optional<std::string>(message);
+}
+
+// Makes the file or folder with the owner and mode, the path.
+fs::path Own(const fs::path& path, uid_t uid, gid_t gid, mode_t mode) {
+    EXPECT_EQ(chown(path.c_str(), uid, gid), 0);
+    EXPECT_EQ(chmod(path.c_str(), mode), 0);
+    return path;
+}
+
+struct Ownership {
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+    bool operator==(const Ownership& o) const {
+        return uid == o.uid && gid == o.gid && mode == o.mode;
+    }
+};
+
+std::optional<Ownership> OwnershipOf(const fs::path& path) {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) return std::nullopt;
+    return Ownership{info.st_uid, info.st_gid, info.st_mode & 07777};
+}
+
+struct NobodyCase {
+    const char* name;
+    std::function<fs::path(const fs::path&)> make;  // the path to save to, made in an empty folder
+    const char* message;                            // @ the path, # its folder; none: saved
+};
+
+void PrintTo(const NobodyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ASaveByNobody : public FigureFiles, public ::testing::WithParamInterface<NobodyCase> {};
+
+// A refused save leaves everything as it was; a save that goes through keeps the old file's
+// owner, group and mode and leaves nothing beside it.
+TEST_P(ASaveByNobody, KeepsOwnershipOrIsRefusedWithTheReason) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make files of other users and become nobody";
+    Own(folder, 0, 0, 0755);
+    if (!NobodyCanEnter(folder))
+        GTEST_SKIP() << "the user nobody cannot be taken on or cannot reach " << folder;
+    const fs::path path = GetParam().make(PutFolder(folder / "box"));
+    const auto before = Snapshot(folder);
+    const std::optional<Ownership> ownership = OwnershipOf(path);
+    const Bytes bytes = TaggedFile(2, 2);
+    const std::optional<std::string> error = SaveAsNobody(path, bytes);
+
+    EXPECT_EQ(OwnershipOf(path), ownership);
+    if (GetParam().message) {
+        EXPECT_EQ(error, WithPath(GetParam().message, path));
+        EXPECT_EQ(Snapshot(folder), before);
+    } else {
+        EXPECT_EQ(error, std::nullopt);
+        EXPECT_EQ(ReadBytes(path), bytes);
+        EXPECT_EQ(Snapshot(folder).size(), 2u);  // the folder and the file
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FigureFiles, ASaveByNobody,
+    ::testing::Values(
+        NobodyCase{"ItsOwnReadOnlyFile",
+                   [](const fs::path& d) {
+                       Own(d, kNobody, kNobodyGroup, 0755);
+                       return Own(Put(d / "f.vlx", {1}), kNobody, kNobodyGroup, 0444);
+                   },
+                   "Cannot save \"@\": the file is read-only for you; it was left as it was."},
+        NobodyCase{"RootsReadOnlyFileInAFolderOpenToAll",
+                   [](const fs::path& d) {
+                       Own(d, 0, 0, 0777);
+                       return Own(Put(d / "f.vlx", {1}), 0, 0, 0444);
+                   },
+                   "Cannot save \"@\": the file is read-only for you; it was left as it was."},
+        NobodyCase{"ItsOwnFileInAFolderNotWritable",
+                   [](const fs::path& d) {
+                       Own(d, 0, 0, 0755);
+                       return Own(Put(d / "f.vlx", {1}), kNobody, kNobodyGroup, 0644);
+                   },
+                   "Cannot save \"@\": the folder \"#\" is not writable."},
+        NobodyCase{"ANewFileInAFolderNotWritable",
+                   [](const fs::path& d) { return Own(d, 0, 0, 0755) / "f.vlx"; },
+                   "Cannot save \"@\": the folder \"#\" is not writable."},
+        NobodyCase{"RootsFileWritableByTheGroup",
+                   [](const fs::path& d) {
+                       Own(d, 0, kStaff, 0775);
+                       return Own(Put(d / "f.vlx", {1}), 0, kStaff, 0664);
+                   },
+                   nullptr},
+        NobodyCase{"ItsOwnFileOfTheGroup",
+                   [](const fs::path& d) {
+                       Own(d, kNobody, kNobodyGroup, 0755);
+                       return Own(Put(d / "f.vlx", {1}), kNobody, kStaff, 0640);
+                   },
+                   nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -308,15 +309,23 @@ private slots:
             {win::FileDialogKind::Open, "vlx", "*.vlx", "Vorlix Files (*.vlx)", "*.vlx"}));
     }
 
-    void fileErrorsAreReported() {
+    // A file name is shown as it is, never as markup that could load a picture into the box.
+    void fileErrorsAreReportedAsPlainText() {
         Probe p;
-        QString text;
+        const QString message =
+            "Cannot open \"/tmp/<b>x</b><img src=\"/tmp/x.png\">.vlx\": No "
+            "such file or directory.";
+        QString text, shown;
         OnNextModal([&](QWidget* box) {
-            text = qobject_cast<QMessageBox*>(box)->text();
-            qobject_cast<QMessageBox*>(box)->accept();
+            auto* messageBox = qobject_cast<QMessageBox*>(box);
+            text = messageBox->text();
+            if (auto* label = messageBox->findChild<QLabel*>("qt_msgbox_label"))
+                if (label->textFormat() == Qt::PlainText) shown = label->text();
+            messageBox->accept();
         });
-        p.window.ReportFileError("The file is damaged.");
-        QCOMPARE(text, QString("The file is damaged."));
+        p.window.ReportFileError(message.toStdString());
+        QCOMPARE(text, message);
+        QCOMPARE(shown, message);
     }
 
     void timersFireUntilKilled() {

@@ -98,6 +98,22 @@ TEST_F(PictureTest, PngCommandWritesThePictureAsItLooksNow) {
     EXPECT_NE(host.Execute(dlg, "png"), "");
 }
 
+TEST_F(PictureTest, ASizeNoWindowCanHaveIsRefusedAndAnEmptyPictureNamed) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("area.png").toStdString();
+    EXPECT_EQ(host.Execute(dlg, "resize 30000 30000"),
+              "{\"error\":\"resize: 30000 x 30000 is larger than a window can be, at most 16384 "
+              "x 16384\"}");
+    EXPECT_EQ(host.Picture().size(), QSize(717, 640));
+    EXPECT_EQ(host.Execute(dlg, "resize 16384 1"), "");
+    EXPECT_EQ(host.Picture().size(), QSize(16384, 1));
+
+    EXPECT_EQ(host.Execute(dlg, "resize 0 640"), "");
+    EXPECT_EQ(host.Execute(dlg, "png " + path),
+              "{\"error\":\"cannot write '" + path + "': the picture is empty (0 x 640)\"}");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+}
+
 TEST_F(PictureTest, RepaintErasesOnlyItsArea) {
     // A repaint of the drawing area alone leaves the panel's side as it was.
     EditFigure(dlg, 1, [](Figure& f) { f.left = 0; });

@@ -145,7 +145,7 @@ std::string Tick(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
 std::string Resize(HeadlessHost& host, CNovastarDlg& dlg, Arguments& args) {
     const std::vector<int> v = args.Numbers(2, "W H");
     if (v[0] < 0 || v[1] < 0) throw CommandError("resize needs W H");
-    host.Resize(v[0], v[1]);
+    if (auto error = host.Resize(v[0], v[1])) throw CommandError(*error);
     dlg.Resized();
     return {};
 }
@@ -178,8 +178,7 @@ std::string Ops(HeadlessHost& host, CNovastarDlg&, Arguments&) {
 std::string Png(HeadlessHost& host, CNovastarDlg&, Arguments& args) {
     const std::string& path = args.Text();
     if (path.empty()) throw CommandError("png needs a path");
-    if (!host.Picture().save(QString::fromStdString(path), "PNG"))
-        throw CommandError("cannot write '" + path + "'");
+    if (auto error = host.WritePng(path)) throw CommandError(*error);
     return {};
 }
 

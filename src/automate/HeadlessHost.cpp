@@ -87,11 +87,26 @@ unsigned HeadlessHost::RandomSeed() {
     return m_seed ? *m_seed : static_cast<unsigned>(std::time(nullptr));
 }
 
-void HeadlessHost::Resize(int width, int height) {
+std::optional<std::string> HeadlessHost::Resize(int width, int height) {
+    if (width > kMaxClientSide || height > kMaxClientSide)
+        return "resize: " + std::to_string(width) + " x " + std::to_string(height) +
+               " is larger than a window can be, at most " + std::to_string(kMaxClientSide) +
+               " x " + std::to_string(kMaxClientSide);
     m_width = width;
     m_height = height;
     m_picture = QImage(width, height, QImage::Format_RGB32);
     m_picture.fill(qtsurface::kWindowBackground);
+    return std::nullopt;
+}
+
+std::optional<std::string> HeadlessHost::WritePng(const std::string& path) const {
+    const std::string size = std::to_string(m_width) + " x " + std::to_string(m_height);
+    if (m_picture.isNull())
+        return "cannot write '" + path + "': " +
+               (m_width == 0 || m_height == 0 ? "the picture is empty (" + size + ")"
+                                              : "no memory for a picture of " + size);
+    if (!m_picture.save(QString::fromStdString(path), "PNG")) return "cannot write '" + path + "'";
+    return std::nullopt;
 }
 
 void HeadlessHost::Repaint(win::Window& window, const win::Rect& area) {

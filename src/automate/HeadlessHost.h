@@ -39,7 +39,13 @@ public:
         m_out = out;
     }
 
-    void Resize(int width, int height);
+    // The largest client area side: the widest screen graphics drivers set up. A window larger
+    // than its screen shows no more, and its picture alone would take gigabytes.
+    static constexpr int kMaxClientSide = 16384;
+    // Resizes the client area, or says why it cannot.
+    std::optional<std::string> Resize(int width, int height);
+    // Writes the client area's picture as a PNG file, or says why it cannot.
+    std::optional<std::string> WritePng(const std::string& path) const;
     const RecordingSurface& Recorder() const { return m_recorder; }
     // The window's client area as it looks now: every repaint erases its area and paints into it.
     const QImage& Picture() const { return m_picture; }

@@ -59,6 +59,8 @@ struct Figure {
 };
 
 constexpr std::size_t kFigureWords = 50;
+// The most figures a set holds; larger counts are cut back to it.
+constexpr std::uint32_t kMaxFigures = 50;
 constexpr std::size_t kFigureBytes = 200;
 static_assert(sizeof(Figure) == kFigureBytes, "Figure must be 200 bytes with no padding");
 static_assert(offsetof(Figure, reserved11) == 44);

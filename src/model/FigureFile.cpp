@@ -1,5 +1,7 @@
 #include "model/FigureFile.h"
 
+#include <algorithm>
+
 namespace {
 
 void AppendWord(std::vector<unsigned char>& bytes, std::int32_t word) {
@@ -29,28 +31,32 @@ std::vector<unsigned char> EncodeFigureFile(const FigureSet& figures) {
     return bytes;
 }
 
-DecodedFigureFile DecodeFigureFile(const unsigned char* bytes, std::size_t size) {
+DecodedFigureFile DecodeFigureFile(const unsigned char* head, std::size_t headSize,
+                                   std::uint64_t fileSize) {
     DecodedFigureFile file;
-    if (size == 0) {
+    if (headSize < std::min<std::uint64_t>(fileSize, kFigureFileHeadBytes)) fileSize = headSize;
+    if (fileSize == 0) {
         file.error = "it is empty";
         return file;
     }
-    if (size < kFigureCountBytes) {
-        file.error = "it holds " + Plural(size, "byte") + ", too few for its 4-byte count";
+    if (fileSize < kFigureCountBytes) {
+        file.error = "it holds " + Plural(fileSize, "byte") + ", too few for its 4-byte count";
         return file;
     }
-    file.count = ReadWord(bytes);
+    file.count = ReadWord(head);
     if (file.count <= 0) return file;
 
     const auto count = static_cast<std::uint64_t>(file.count);
     const std::uint64_t needed = kFigureCountBytes + count * kFigureBytes;
-    if (size < needed) {
-        file.error = "it ends after " + std::to_string(size) + " of the " + std::to_string(needed) +
-                     " bytes its count of " + Plural(count, "figure") + " needs";
+    if (fileSize < needed) {
+        file.error = "it ends after " + std::to_string(fileSize) + " of the " +
+                     std::to_string(needed) + " bytes its count of " + Plural(count, "figure") +
+                     " needs";
         return file;
     }
-    file.records.resize(count);
-    const unsigned char* word = bytes + kFigureCountBytes;
+    // The kept records lie within the head, since the file holds all of them.
+    file.records.resize(std::min<std::uint64_t>(count, kMaxFigures));
+    const unsigned char* word = head + kFigureCountBytes;
     for (Figure& record : file.records)
         for (std::size_t i = 0; i < kFigureWords; ++i, word += 4)
             FigureWord(record, i) = ReadWord(word);

@@ -17,17 +17,29 @@ constexpr std::size_t kFigureCountBytes = 4;
 // The count of the set, then each figure's fifty words in set order.
 std::vector<unsigned char> EncodeFigureFile(const FigureSet& figures);
 
+// The bytes at a file's start that hold the count and every record a set can keep; opening reads
+// no more than these.
+constexpr std::size_t kFigureFileHeadBytes = kFigureCountBytes + kMaxFigures * kFigureBytes;
+
 // What a figure file holds, or why the bytes are not one. The count is kept as stored, since the
 // "of" edit takes it as it is: a count of 0 or below comes with no records, a count above 50 with
-// all of its records. Bytes after the last announced record are ignored.
+// its first 50 records, the only ones a set keeps. Bytes after the last announced record are
+// ignored.
 struct DecodedFigureFile {
     std::int32_t count = 0;
     std::vector<Figure> records;
-    // Set when the bytes end before the count or before the records it announces, in words that
+    // Set when the file ends before the count or before the records it announces, in words that
     // follow "... is not a figure file: ".
     std::optional<std::string> error;
 };
 
-// Records are filled only from bytes that are there, and nothing is allocated before the bytes
-// are known to hold every record, so a huge count costs nothing.
-DecodedFigureFile DecodeFigureFile(const unsigned char* bytes, std::size_t size);
+// Decodes a file of fileSize bytes from its head, its first min(fileSize, kFigureFileHeadBytes)
+// bytes; a shorter head means the file ended there. Every record the count announces must be
+// within fileSize, but only the kept ones are read, so a huge file or count costs nothing.
+DecodedFigureFile DecodeFigureFile(const unsigned char* head, std::size_t headSize,
+                                   std::uint64_t fileSize);
+
+// The same for a whole file in memory.
+inline DecodedFigureFile DecodeFigureFile(const unsigned char* bytes, std::size_t size) {
+    return DecodeFigureFile(bytes, size, size);
+}

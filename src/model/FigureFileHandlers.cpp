@@ -1,5 +1,6 @@
-// Open and Save: the whole figure set as one figure file. A file is read and checked whole before
-// the set is touched, and a save replaces the old file only once every byte is on disk.
+// Open and Save: the whole figure set as one figure file. A file is checked whole, and the records
+// a set keeps are read, before the set is touched; a save replaces the old file only once every
+// byte is on disk.
 
 #include "app/NovastarDlg.h"
 #include "model/FigureFile.h"
@@ -25,12 +26,13 @@ void CNovastarDlg::OnBnClickedSave() {
 }
 
 void CNovastarDlg::LoadFigures(const std::string& path) {
-    const win::FileContents file = win::ReadWholeFile(path);
+    const win::FileHead file = win::ReadFileHead(path, kFigureFileHeadBytes);
     if (file.error) {
         ReportFileError(*file.error);
         return;
     }
-    const DecodedFigureFile decoded = DecodeFigureFile(file.bytes.data(), file.bytes.size());
+    const DecodedFigureFile decoded =
+        DecodeFigureFile(file.bytes.data(), file.bytes.size(), file.size);
     if (decoded.error) {
         ReportFileError("\"" + path + "\" is not a figure file: " + *decoded.error + ".");
         return;

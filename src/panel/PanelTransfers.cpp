@@ -88,7 +88,6 @@ void CNovastarDlg::OnEnChangeNumber() {
 }
 
 void CNovastarDlg::OnEnChangeFigureCount() {
-    static constexpr std::uint32_t kMaxFigures = 50;
     int number = GetDlgItemInt(IDC_NUMBER);
     int count = GetDlgItemInt(IDC_FIGURE_COUNT);
     std::uint32_t bound;

@@ -96,8 +96,11 @@ std::optional<std::string> ScreenHost::AskFileName(win::Window& owner,
 }
 
 void ScreenHost::ReportFileError(win::Window& owner, const std::string& message) {
-    QMessageBox::warning(&WidgetFor(owner), QString::fromUtf8(owner.Template().caption),
-                         QString::fromStdString(message));
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(owner.Template().caption),
+                    QString::fromStdString(message), QMessageBox::Ok, &WidgetFor(owner));
+    // Messages quote paths and file contents, which must never be taken for markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void ScreenHost::RunMainLoop(win::Window& window) {

@@ -1,19 +1,38 @@
 #include "win/FileAccess.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <random>
 
 namespace win {
 
 namespace {
 
+// As many symbolic links as the system itself follows in one path.
+constexpr int kMaxLinkHops = 40;
+
+std::string Quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}
+
 // The sentence for the failure the system reported in errno.
 std::string Failure(const char* verb, const std::string& path) {
-    return std::string("Cannot ") + verb + " \"" + path + "\": " + std::strerror(errno) + ".";
+    return std::string("Cannot ") + verb + " " + Quoted(path) + ": " + std::strerror(errno) + ".";
+}
+
+// The sentence for a refusal of our own.
+std::string Refusal(const char* verb, const std::string& path, const std::string& why) {
+    return std::string("Cannot ") + verb + " " + Quoted(path) + ": " + why + ".";
 }
 
 // The folder part of a path, with its slash; empty for a bare name in the current folder.
@@ -22,13 +41,28 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// The saved file keeps the permissions of the file it replaces; a new one gets the usual ones.
-mode_t CreationMode(const std::string& path) {
-    struct stat info;
-    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// The folder as the system and the user name it.
+std::string FolderName(const std::string& folder) {
+    if (folder.empty()) return ".";
+    return folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
+}
+
+const char* SpecialKind(mode_t mode) {
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
+}
+
+// Why a file of this kind is no document to read or replace; none for a regular file.
+std::optional<std::string> KindRefusal(const char* verb, const std::string& path, mode_t mode) {
+    if (S_ISREG(mode)) return std::nullopt;
+    if (S_ISDIR(mode)) {
+        errno = EISDIR;
+        return Failure(verb, path);
+    }
+    return Refusal(verb, path, std::string("it is not a regular file but ") + SpecialKind(mode));
 }
 
 bool WriteAll(int fd, const std::vector<unsigned char>& bytes) {
@@ -43,55 +77,235 @@ bool WriteAll(int fd, const std::vector<unsigned char>& bytes) {
     return true;
 }
 
+// Replaces the path by the file its symbolic links lead to, which need not exist yet.
+bool FollowLinks(std::string& path) {
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return true;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+        if (n < 0) return false;
+        const std::string next(target, static_cast<std::size_t>(n));
+        path = next[0] == '/' ? next : FolderOf(path) + next;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// Copies are named by the process that saves, so that the next save can tell a copy left by a
+// save killed while it was named from one that another save is using.
+constexpr char kCopyPrefix[] = ".vorlix-save-";
+
+std::string TemporaryName(const std::string& folder) {
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, "%ld-%08x", static_cast<long>(::getpid()),
+                  std::random_device()());
+    return folder + kCopyPrefix + suffix;
+}
+
+// Removes the copies of saves whose process no longer runs.
+void RemoveOrphanedCopies(const std::string& folder) {
+    DIR* dir = ::opendir(FolderName(folder).c_str());
+    if (!dir) return;
+    const std::size_t prefixSize = sizeof kCopyPrefix - 1;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strncmp(entry->d_name, kCopyPrefix, prefixSize) != 0) continue;
+        char* end = nullptr;
+        const long pid = std::strtol(entry->d_name + prefixSize, &end, 10);
+        if (pid > 0 && *end == '-' && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            ::unlink((folder + entry->d_name).c_str());
+    }
+    ::closedir(dir);
+}
+
+// Makes the folder's entries, a rename among them, survive a power cut.
+bool SyncFolder(const std::string& folder) {
+    const int fd = ::open(FolderName(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// The new content's file in the target's folder. It has no name while the file system allows,
+// so that a killed save leaves nothing behind, and a name only just before it takes the target's
+// place or while the target is written in place; a name it still has when dropped is removed.
+struct Copy {
+    int fd = -1;
+    std::string name;
+
+    Copy() = default;
+    Copy(const Copy&) = delete;
+    Copy& operator=(const Copy&) = delete;
+    ~Copy() {
+        if (fd >= 0) ::close(fd);
+        if (!name.empty()) ::unlink(name.c_str());
+    }
+};
+
+// Opens the copy with the permissions any new file gets: the system applies the umask and the
+// folder's default access rules.
+bool CreateCopy(const std::string& folder, Copy& copy) {
+    copy.fd = ::open(FolderName(folder).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (copy.fd >= 0) return true;
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
+    // A file system without unnamed files: a hidden name from the start.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = TemporaryName(folder);
+        copy.fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        if (copy.fd >= 0) {
+            copy.name = std::move(name);
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+// Gives an unnamed copy the name, which must not exist: a link never replaces a file.
+bool LinkCopy(const Copy& copy, const std::string& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(copy.fd);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    // Without /proc, linking the descriptor itself, which needs more privileges.
+    return errno == ENOENT && ::linkat(copy.fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+// Gives the copy a hidden name beside the target, unless it has one.
+bool NameCopy(Copy& copy, const std::string& folder) {
+    for (int attempt = 0; copy.name.empty() && attempt < 100; ++attempt) {
+        std::string name = TemporaryName(folder);
+        if (LinkCopy(copy, name))
+            copy.name = std::move(name);
+        else if (errno != EEXIST)
+            return false;
+    }
+    return !copy.name.empty();
+}
+
+bool WriteInPlace(const std::string& target, const std::vector<unsigned char>& bytes) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool written = WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+                   ::fsync(fd) == 0;
+    if (::close(fd) != 0) written = false;
+    return written;
+}
+
+// Puts the complete copy in the target's place, under the target's own name when there is no
+// file yet, so that nothing else is ever named, or by a rename over the old file.
+std::optional<std::string> PutCopyInPlace(Copy& copy, const std::string& folder,
+                                          const std::string& target, const std::string& path) {
+    struct stat info;
+    const bool placed =
+        copy.name.empty() && ::lstat(target.c_str(), &info) != 0
+            ? LinkCopy(copy, target)
+            : NameCopy(copy, folder) && ::rename(copy.name.c_str(), target.c_str()) == 0;
+    if (!placed) return Failure("save", path);
+    copy.name.clear();
+    return SyncFolder(folder) ? std::nullopt : std::optional(Failure("save", path));
+}
+
+// Writes the bytes into the target itself once the complete copy is on disk under a name of its
+// own; should that fail, the copy stays and the message names it.
+std::optional<std::string> WriteThroughCopy(Copy& copy, const std::string& folder,
+                                            const std::string& target, const std::string& path,
+                                            const std::vector<unsigned char>& bytes) {
+    if (!NameCopy(copy, folder) || !SyncFolder(folder)) return Failure("save", path);
+    if (!WriteInPlace(target, bytes)) {
+        std::string error =
+            Failure("save", path) + " The new figures are in " + Quoted(copy.name) + ".";
+        copy.name.clear();
+        return error;
+    }
+    ::unlink(copy.name.c_str());
+    copy.name.clear();
+    return SyncFolder(folder) ? std::nullopt : std::optional(Failure("save", path));
+}
+
+// Why an existing target may not be replaced; none when it may.
+std::optional<std::string> TargetRefusal(const std::string& path, const std::string& target,
+                                         const struct stat& old) {
+    if (auto refusal = KindRefusal("save", path, old.st_mode)) return refusal;
+    // By the user's own rights: the permissions alone decide, not who owns the folder.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) return std::nullopt;
+    if (errno != EACCES) return Failure("save", path);
+    return Refusal("save", path, "the file is read-only for you; it was left as it was");
+}
+
+std::optional<std::string> FolderRefusal(const std::string& path, const std::string& folder) {
+    if (::faccessat(AT_FDCWD, FolderName(folder).c_str(), W_OK | X_OK, AT_EACCESS) == 0)
+        return std::nullopt;
+    if (errno != EACCES) return Failure("save", path);
+    return Refusal("save", path, "the folder " + Quoted(FolderName(folder)) + " is not writable");
+}
+
 }  // namespace
 
-FileContents ReadWholeFile(const std::string& path) {
-    FileContents file;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+FileHead ReadFileHead(const std::string& path, std::size_t maxBytes) {
+    FileHead file;
+    struct stat info;
+    // Looked at before opening, since opening a device can already act on it.
+    if (::stat(path.c_str(), &info) != 0) {
+        file.error = Failure("open", path);
+        return file;
+    }
+    if ((file.error = KindRefusal("read", path, info.st_mode))) return file;
+    // Never waits for a writer, should the name have become a pipe meanwhile.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         file.error = Failure("open", path);
         return file;
     }
-    struct stat info;
-    bool readable = ::fstat(fd, &info) == 0;
-    if (readable && S_ISDIR(info.st_mode)) {
-        errno = EISDIR;
-        readable = false;
+    file.error =
+        ::fstat(fd, &info) == 0 ? KindRefusal("read", path, info.st_mode) : Failure("read", path);
+    if (!file.error) {
+        file.size = static_cast<std::uint64_t>(info.st_size);
+        file.bytes.resize(std::min<std::uint64_t>(file.size, maxBytes));
+        std::size_t filled = 0;
+        while (filled < file.bytes.size()) {
+            const ssize_t n = ::read(fd, file.bytes.data() + filled, file.bytes.size() - filled);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) file.error = Failure("read", path);
+            if (n <= 0) break;
+            filled += static_cast<std::size_t>(n);
+        }
+        // A file that shrank meanwhile ends where the reading did.
+        if (filled < file.bytes.size()) {
+            file.bytes.resize(filled);
+            file.size = filled;
+        }
     }
-    if (!readable) {
-        file.error = Failure("read", path);
-        ::close(fd);
-        return file;
-    }
-    // The size at opening bounds the buffer; a file that shrinks meanwhile reads shorter.
-    file.bytes.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t filled = 0;
-    while (filled < file.bytes.size()) {
-        const ssize_t n = ::read(fd, file.bytes.data() + filled, file.bytes.size() - filled);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) file.error = Failure("read", path);
-        if (n <= 0) break;
-        filled += static_cast<std::size_t>(n);
-    }
-    file.bytes.resize(filled);
     ::close(fd);
     return file;
 }
 
 std::optional<std::string> WriteWholeFile(const std::string& path,
                                           const std::vector<unsigned char>& bytes) {
-    // Beside the target, so that the rename stays within one file system.
-    std::string temporary = FolderOf(path) + ".vorlix-save-XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return Failure("save", path);
+    std::string target = path;
+    if (!FollowLinks(target)) return Failure("save", path);
+    struct stat old;
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) return Failure("save", path);
+    if (exists)
+        if (auto refusal = TargetRefusal(path, target, old)) return refusal;
+    const std::string folder = FolderOf(target);
+    if (auto refusal = FolderRefusal(path, folder)) return refusal;
+    RemoveOrphanedCopies(folder);
 
-    std::optional<std::string> error;
-    if (::fchmod(fd, CreationMode(path)) != 0 || !WriteAll(fd, bytes) || ::fsync(fd) != 0)
-        error = Failure("save", path);
-    if (::close(fd) != 0 && !error) error = Failure("save", path);
-    if (!error && ::rename(temporary.c_str(), path.c_str()) != 0) error = Failure("save", path);
-    if (error) ::unlink(temporary.c_str());
-    return error;
+    Copy copy;
+    if (!CreateCopy(folder, copy)) return Failure("save", path);
+    // Owner first: changing it clears the set-id bits that the mode then restores.
+    const bool ownerKept = !exists || ::fchown(copy.fd, old.st_uid, old.st_gid) == 0;
+    if ((exists && ::fchmod(copy.fd, old.st_mode & 07777) != 0) || !WriteAll(copy.fd, bytes) ||
+        ::fsync(copy.fd) != 0)
+        return Failure("save", path);
+
+    if (!exists || (ownerKept && old.st_nlink == 1))
+        return PutCopyInPlace(copy, folder, target, path);
+    // A new file would part the other hard links from this one, or belong to the user where the
+    // old one did not.
+    return WriteThroughCopy(copy, folder, target, path, bytes);
 }
 
 }  // namespace win

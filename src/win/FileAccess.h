@@ -1,24 +1,32 @@
 #pragma once
-// Whole-file access for the program's documents. A read takes the file as it is; a write goes to
-// a temporary file beside the target, is flushed to disk and only then renamed over the target,
-// so a failed save leaves the old file exactly as it was. Failures come back as a sentence for
-// the user that names the file and the system's reason.
+// File access for the program's documents, careful as a trusted editor is. A read opens only a
+// regular file, without ever waiting on a pipe or device, and reads no more of it than asked. A
+// save writes a complete copy beside the target, flushes it to disk and only then puts it in the
+// target's place, so a failed or killed save leaves the old file exactly as it was. Failures come
+// back as a sentence for the user that names the file and what is wrong.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace win {
 
-struct FileContents {
-    std::vector<unsigned char> bytes;
+struct FileHead {
+    std::vector<unsigned char> bytes;  // the file's first bytes, as many as asked for or it has
+    std::uint64_t size = 0;            // the whole file's size; the length read when it shrank
     std::optional<std::string> error;  // e.g. Cannot open "/x/y.vlx": No such file or directory.
 };
 
-// Never allocates more than the size the file has when it is opened.
-FileContents ReadWholeFile(const std::string& path);
+// Reads at most maxBytes from the start of a regular file and measures the rest; a folder, pipe,
+// device or socket is refused without being read.
+FileHead ReadFileHead(const std::string& path, std::size_t maxBytes);
 
-// Replaces the file whole with the bytes, or leaves it untouched and returns why not.
+// Replaces the file whole with the bytes, or leaves it untouched and returns why not. A symbolic
+// link is followed and stays. A file the user may not write is refused. The new file keeps the
+// old one's mode, owner and group; when it could not keep them, or the file has other hard
+// links, the bytes are written into the file itself once a complete copy is safely on disk.
 std::optional<std::string> WriteWholeFile(const std::string& path,
                                           const std::vector<unsigned char>& bytes);
 
