@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "automate/RecordingSurface.h"
 #include "games_session.h"
+#include "surface/RecordingSurface.h"
 
-namespace automate {
+namespace qtsurface {
 inline void PrintTo(const DrawOp& op, std::ostream* os) {
     *os << "{kind " << static_cast<int>(op.kind) << ": " << op.a << ", " << op.b << ", " << op.c
         << ", " << op.d << "}";
 }
-}  // namespace automate
+}  // namespace qtsurface
 
 using namespace res;
-using automate::DrawOp;
-using Kind = automate::DrawOp::Kind;
+using qtsurface::DrawOp;
+using Kind = qtsurface::DrawOp::Kind;
 
 namespace {
 
@@ -35,7 +35,7 @@ std::vector<DrawOp> Concat(std::vector<DrawOp> a, const std::vector<DrawOp>& b) 
 
 // The markers of the figure at this 1-based position, drawn as the paint pass draws them.
 std::vector<DrawOp> Markers(GameSession& s, std::int32_t position) {
-    automate::RecordingSurface surface([](const std::string&) { return win::Size{}; });
+    qtsurface::RecordingSurface surface([](const std::string&) { return win::Size{}; });
     const Figure& f = *s.dlg.m_figures.at(static_cast<std::size_t>(position) - 1);
     const FigureFrame frame =
         ComputeFigureFrame(f, s.dlg.m_controlsHidden != 0, s.dlg.GetWindowRectInClient());

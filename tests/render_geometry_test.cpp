@@ -14,7 +14,7 @@
 #include "render_fixtures.h"
 
 using namespace rendertest;
-using automate::RecordingSurface;
+using qtsurface::RecordingSurface;
 
 namespace {
 

@@ -43,7 +43,7 @@ protected:
     }
 
     std::vector<DrawOp> Repaint() {
-        automate::RecordingSurface surface(FixedExtent);
+        qtsurface::RecordingSurface surface(FixedExtent);
         dlg.Paint(surface);
         return surface.Ops();
     }
@@ -233,7 +233,7 @@ TEST(PaintPassIconic, MinimisedWindowDrawsNoFigure) {
     IconicHost host;
     CNovastarDlg dlg(host);
     dlg.Create();
-    automate::RecordingSurface surface(FixedExtent);
+    qtsurface::RecordingSurface surface(FixedExtent);
     dlg.Paint(surface);
     EXPECT_TRUE(surface.Ops().empty());
     EXPECT_EQ(dlg.m_figures.size(), 1u);

@@ -10,8 +10,10 @@
 #include <sstream>
 
 #include "app/NovastarDlg.h"
-#include "surface/PainterSurface.h"
 #include "resources/resource.h"
+#include "surface/PainterSurface.h"
+#include "surface/Pictures.h"
+#include "surface/TeeSurface.h"
 
 namespace automate {
 
@@ -23,50 +25,6 @@ RecordingSurface::Measure LabelFontMeasure() {
     const QFontMetrics metrics(qtsurface::LabelFont());
     return [metrics](const std::string& text) { return qtsurface::TextExtent(metrics, text); };
 }
-
-// Draws every operation on two surfaces: the record and the picture.
-class TeeSurface : public win::Surface {
-public:
-    TeeSurface(win::Surface& first, win::Surface& second) : m_first(first), m_second(second) {}
-
-    void SelectPen(int width, win::ColorRef color) override {
-        m_first.SelectPen(width, color);
-        m_second.SelectPen(width, color);
-    }
-    void SelectFill(bool white) override {
-        m_first.SelectFill(white);
-        m_second.SelectFill(white);
-    }
-    void Ellipse(int left, int top, int right, int bottom) override {
-        m_first.Ellipse(left, top, right, bottom);
-        m_second.Ellipse(left, top, right, bottom);
-    }
-    void MoveTo(int x, int y) override {
-        m_first.MoveTo(x, y);
-        m_second.MoveTo(x, y);
-    }
-    void LineTo(int x, int y) override {
-        m_first.LineTo(x, y);
-        m_second.LineTo(x, y);
-    }
-    void SelectLabelFont() override {
-        m_first.SelectLabelFont();
-        m_second.SelectLabelFont();
-    }
-    win::Size GetTextExtent(const std::string& text) override { return m_first.GetTextExtent(text); }
-    void TextOut(int x, int y, const std::string& text) override {
-        m_first.TextOut(x, y, text);
-        m_second.TextOut(x, y, text);
-    }
-    void BeginFigure(int position) override {
-        m_first.BeginFigure(position);
-        m_second.BeginFigure(position);
-    }
-
-private:
-    win::Surface& m_first;
-    win::Surface& m_second;
-};
 
 std::string ErrorJson(const std::string& message) {
     QJsonObject o{{"error", QString::fromStdString(message)}};
@@ -135,7 +93,7 @@ void HeadlessHost::Repaint(win::Window& window, const win::Rect& area) {
     painter.setClipRect(rect);
     painter.fillRect(rect, QColor::fromRgb(kBackground));
     qtsurface::PainterSurface picture(painter);
-    TeeSurface both(m_recorder, picture);
+    qtsurface::TeeSurface both(m_recorder, picture);
     window.Paint(both);
 }
 
@@ -279,7 +237,16 @@ std::string HeadlessHost::Execute(CNovastarDlg& dlg, const std::string& rawLine)
             return ErrorJson("cannot write '" + path + "'");
         return {};
     }
+    if (command == "svg") return SaveSvg(dlg, rest());
     return ErrorJson("unknown command '" + command + "'");
+}
+
+std::string HeadlessHost::SaveSvg(const CNovastarDlg& dlg, const std::string& path) const {
+    if (path.empty()) return ErrorJson("svg needs a path");
+    const QByteArray svg = qtsurface::SvgBytes(m_recorder.Ops(), dlg.DrawingArea(), kBackground);
+    if (std::optional<std::string> error = qtsurface::WritePicture(path, svg))
+        return ErrorJson(*error);
+    return {};
 }
 
 std::string StateJson(const CNovastarDlg& dlg, const HeadlessHost& host) {

@@ -11,13 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "automate/RecordingSurface.h"
+#include "surface/RecordingSurface.h"
 #include "win/Host.h"
 #include "win/Window.h"
 
 class CNovastarDlg;
 
 namespace automate {
+
+using qtsurface::DrawOp;
+using qtsurface::RecordingSurface;
 
 // Fonts and pictures need a QGuiApplication; makes one on the offscreen platform when the process
 // has none yet (tests build hosts without one). It lives until the program exits.
@@ -63,6 +66,9 @@ public:
     void DialogEnded(win::Window&, int) override {}
 
 private:
+    // The "svg" command: the latest pass over the drawing area, as Save Picture writes it.
+    std::string SaveSvg(const CNovastarDlg& dlg, const std::string& path) const;
+
     std::optional<unsigned> m_seed;
     int m_width = 717;
     int m_height = 640;
