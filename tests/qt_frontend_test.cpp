@@ -3,12 +3,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "app/NovastarDlg.h"
+#include "qt/PictureActions.h"
 #include "qt/ScreenHost.h"
 #include "resources/Templates.h"
 #include "resources/resource.h"
@@ -34,6 +38,11 @@ void OnNextModal(std::function<void(QWidget*)> action) {
         else
             OnNextModal(action);
     });
+}
+
+void TriggerAction(QWidget& widget, const QString& text) {
+    for (QAction* action : widget.actions())
+        if (action->text() == text) action->trigger();
 }
 
 void ClickOk(QWidget* box) {
@@ -265,18 +274,83 @@ private slots:
 
     void contextMenuOffersTheWindowMenu() {
         Probe p;
-        QTimer::singleShot(0, [] {
+        QStringList entries;
+        QTimer::singleShot(0, [&entries] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
-            QCOMPARE(menu->actions().size(), 1);
-            QCOMPARE(menu->actions().front()->text(), QString("&About Novastar..."));
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    entries << action->text() + " " + action->shortcut().toString();
             menu->setActiveAction(menu->actions().front());
             QTest::keyClick(menu, Qt::Key_Return);
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(500, 300),
                                 p.Widget().mapToGlobal(QPoint(500, 300)));
         QApplication::sendEvent(&p.Widget(), &event);
+        QCOMPARE(entries, (QStringList{"&About Novastar... ", "Save Picture... Ctrl+Shift+S",
+                                       "Copy Picture Ctrl+C"}));
         QVERIFY(p.Saw("syscommand 16"));
+    }
+
+    void picturesShowTheDrawingAsSeenWithoutPainting() {
+        Probe p;
+        QTemporaryDir dir;
+        const long paints = p.window.PaintCount();
+        const QImage& seen = p.Widget().BackingStore();
+        QCOMPARE(qt::SavePicture(p.Widget(), dir.filePath("a.png"), qt::PictureFormat::Png),
+                 std::nullopt);
+        const QImage png(dir.filePath("a.png"));
+        QCOMPARE(png.convertToFormat(QImage::Format_RGB32), seen);
+        QCOMPARE(png.dotsPerMeterX(), qRound(p.Widget().logicalDpiX() / 0.0254));
+
+        QCOMPARE(qt::SavePicture(p.Widget(), dir.filePath("a.svg"), qt::PictureFormat::Svg),
+                 std::nullopt);
+        QSvgRenderer svg(dir.filePath("a.svg"));
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.viewBox(), seen.rect());
+
+        TriggerAction(p.Widget(), "Copy Picture");
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32),
+                 seen);
+        QCOMPARE(copied->data("image/svg+xml").count("<polyline"), 1);  // the probe's one line
+        QCOMPARE(p.window.PaintCount(), paints);
+    }
+
+    void savePictureAsksForPngOrSvg() {
+        Probe p;
+        QTemporaryDir dir;
+        QStringList filters;
+        OnNextModal([&](QWidget* box) {
+            auto* dialog = qobject_cast<QFileDialog*>(box);
+            filters = dialog->nameFilters();
+            // The user picks the second filter, then names the file without a suffix.
+            QTest::keyClick(dialog->findChild<QComboBox*>("fileTypeCombo"), Qt::Key_Down);
+            dialog->selectFile(dir.filePath("drawing"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        TriggerAction(p.Widget(), "Save Picture...");
+        QCOMPARE(filters, (QStringList{"PNG image (*.png)", "SVG drawing (*.svg)"}));
+        QVERIFY(QSvgRenderer(dir.filePath("drawing.svg")).isValid());
+    }
+
+    void failedSaveSaysWhyAndWritesNothing() {
+        Probe p;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("missing/a.png");
+        QCOMPARE(qt::SavePicture(p.Widget(), path, qt::PictureFormat::Png),
+                 "Cannot save \"" + path.toStdString() + "\": No such file or directory.");
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    void picturesLeaveThePanelOut() {
+        Session s;
+        QTemporaryDir dir;
+        QCOMPARE(qt::SavePicture(s.Widget(), dir.filePath("a.png"), qt::PictureFormat::Png),
+                 std::nullopt);
+        const QImage& seen = s.Widget().BackingStore();
+        QCOMPARE(QImage(dir.filePath("a.png")).convertToFormat(QImage::Format_RGB32),
+                 seen.copy(230, 0, seen.width() - 230, seen.height()));
     }
 
     void fileDialogAsksForVorlixFiles() {
