@@ -294,26 +294,23 @@ private slots:
 
     void picturesShowTheDrawingAsSeenWithoutPainting() {
         Probe p;
-        QTemporaryDir dir;
         const long paints = p.window.PaintCount();
         const QImage& seen = p.Widget().BackingStore();
-        QCOMPARE(qt::SavePicture(p.Widget(), dir.filePath("a.png"), qt::PictureFormat::Png),
-                 std::nullopt);
-        const QImage png(dir.filePath("a.png"));
+        const QImage png = QImage::fromData(qt::PictureFile(p.Widget(), qt::PictureFormat::Png));
         QCOMPARE(png.convertToFormat(QImage::Format_RGB32), seen);
         QCOMPARE(png.dotsPerMeterX(), qRound(p.Widget().logicalDpiX() / 0.0254));
 
-        QCOMPARE(qt::SavePicture(p.Widget(), dir.filePath("a.svg"), qt::PictureFormat::Svg),
-                 std::nullopt);
-        QSvgRenderer svg(dir.filePath("a.svg"));
-        QVERIFY(svg.isValid());
-        QCOMPARE(svg.viewBox(), seen.rect());
+        const QByteArray svg = qt::PictureFile(p.Widget(), qt::PictureFormat::Svg);
+        QSvgRenderer drawing(svg);
+        QVERIFY(drawing.isValid());
+        QCOMPARE(drawing.viewBox(), seen.rect());
+        QCOMPARE(svg.count("<polyline"), 1);  // the probe's one line
 
         TriggerAction(p.Widget(), "Copy Picture");
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32),
                  seen);
-        QCOMPARE(copied->data("image/svg+xml").count("<polyline"), 1);  // the probe's one line
+        QCOMPARE(copied->data("image/svg+xml"), svg);
         QCOMPARE(p.window.PaintCount(), paints);
     }
 
@@ -338,18 +335,25 @@ private slots:
         Probe p;
         QTemporaryDir dir;
         const QString path = dir.filePath("missing/a.png");
-        QCOMPARE(qt::SavePicture(p.Widget(), path, qt::PictureFormat::Png),
-                 "Cannot save \"" + path.toStdString() + "\": No such file or directory.");
+        QStringList reports;
+        OnNextModal([&](QWidget* box) {
+            OnNextModal([&](QWidget* warning) {
+                reports << qobject_cast<QMessageBox*>(warning)->text();
+                qobject_cast<QMessageBox*>(warning)->accept();
+            });
+            qobject_cast<QFileDialog*>(box)->selectFile(path);
+            qobject_cast<QDialog*>(box)->accept();
+        });
+        TriggerAction(p.Widget(), "Save Picture...");
+        QCOMPARE(reports, QStringList{"Cannot save \"" + path + "\": No such file or directory."});
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 
     void picturesLeaveThePanelOut() {
         Session s;
-        QTemporaryDir dir;
-        QCOMPARE(qt::SavePicture(s.Widget(), dir.filePath("a.png"), qt::PictureFormat::Png),
-                 std::nullopt);
         const QImage& seen = s.Widget().BackingStore();
-        QCOMPARE(QImage(dir.filePath("a.png")).convertToFormat(QImage::Format_RGB32),
+        QCOMPARE(QImage::fromData(qt::PictureFile(s.Widget(), qt::PictureFormat::Png))
+                     .convertToFormat(QImage::Format_RGB32),
                  seen.copy(230, 0, seen.width() - 230, seen.height()));
     }
 

@@ -37,6 +37,9 @@ PictureFormat FormatOf(const QString& path, const QString& filter) {
 }
 
 void AskAndSavePicture(WindowWidget& widget) {
+    // The drawing the user chose to save: it goes on moving while the dialog is open.
+    const QByteArray png = PictureFile(widget, PictureFormat::Png);
+    const QByteArray svg = PictureFile(widget, PictureFormat::Svg);
     QFileDialog box(&widget, QStringLiteral("Save Picture"));
     box.setAcceptMode(QFileDialog::AcceptSave);
     box.setNameFilters({kPngFilter, kSvgFilter});
@@ -46,8 +49,10 @@ void AskAndSavePicture(WindowWidget& widget) {
     });
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return;
     const QString path = box.selectedFiles().front();
+    const bool asSvg = FormatOf(path, box.selectedNameFilter()) == PictureFormat::Svg;
+    // The system's own encoding of the name, as figure files are opened.
     const std::optional<std::string> error =
-        SavePicture(widget, path, FormatOf(path, box.selectedNameFilter()));
+        qtsurface::WritePicture(QFile::encodeName(path).toStdString(), asSvg ? svg : png);
     if (error) QMessageBox::warning(&widget, widget.windowTitle(), QString::fromStdString(*error));
 }
 
@@ -71,13 +76,9 @@ QList<QAction*> AddPictureActions(WindowWidget& widget) {
     return {save, copy};
 }
 
-std::optional<std::string> SavePicture(const WindowWidget& widget, const QString& path,
-                                       PictureFormat format) {
-    const QByteArray bytes = format == PictureFormat::Svg
-                                 ? SvgDrawing(widget)
-                                 : qtsurface::PngBytes(ScreenPicture(widget));
-    // The system's own encoding of the name, as figure files are opened.
-    return qtsurface::WritePicture(QFile::encodeName(path).toStdString(), bytes);
+QByteArray PictureFile(const WindowWidget& widget, PictureFormat format) {
+    return format == PictureFormat::Svg ? SvgDrawing(widget)
+                                        : qtsurface::PngBytes(ScreenPicture(widget));
 }
 
 std::unique_ptr<QMimeData> PictureMimeData(const WindowWidget& widget) {

@@ -4,12 +4,11 @@
 // screen shows it, the SVG the latest paint pass replayed, so saving never changes the program.
 
 #include <QAction>
+#include <QByteArray>
 #include <QList>
 #include <QMimeData>
 #include <QString>
 #include <memory>
-#include <optional>
-#include <string>
 
 namespace qt {
 
@@ -20,9 +19,8 @@ enum class PictureFormat { Png, Svg };
 // The two entries, with their shortcuts (Ctrl+Shift+S, Ctrl+C) working on the widget.
 QList<QAction*> AddPictureActions(WindowWidget& widget);
 
-// Writes the picture whole, or leaves any old file as it was and returns the reason.
-std::optional<std::string> SavePicture(const WindowWidget& widget, const QString& path,
-                                       PictureFormat format);
+// The drawing area as it stands, as a PNG or SVG file.
+QByteArray PictureFile(const WindowWidget& widget, PictureFormat format);
 // The PNG picture, with the SVG drawing alongside as image/svg+xml.
 std::unique_ptr<QMimeData> PictureMimeData(const WindowWidget& widget);
 
