@@ -18,6 +18,7 @@
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
 #include "render_fixtures.h"
+#include "surface/Pictures.h"
 
 using rendertest::DrawOp;
 
@@ -236,4 +237,20 @@ TEST_F(ExportTest, FailedSaveSaysWhyAndLeavesNoFile) {
               "{\"error\":\"Cannot save \\\"" + missing + "\\\": No such file or directory.\"}");
     EXPECT_EQ(program.Run({"svg"}), "{\"error\":\"svg needs a path\"}");
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST(PictureOf, TakesTheAreaInDevicePixelsAndPrintsAtTheSizeSeen) {
+    // A scaled screen: two device pixels a side for each pixel of the window.
+    QImage client(200, 160, QImage::Format_RGB32);
+    client.fill(Qt::white);
+    client.setPixel(40, 0, qRgb(255, 0, 0));  // the area's first device pixel
+    client.setPixel(39, 0, qRgb(0, 0, 255));  // left of it
+    client.setDevicePixelRatio(2);
+    const QImage picture = qtsurface::PictureOf(client, win::Rect{20, 0, 100, 80}, 96);
+    EXPECT_EQ(picture.size(), QSize(160, 160));
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(picture.dotsPerMeterX(), 7559);  // 192 dots an inch
+    EXPECT_EQ(picture.dotsPerMeterY(), 7559);
+    // At 96 dots an inch, 80 pixels of the window are 80 / 96 inch: so is the picture.
+    EXPECT_NEAR(picture.width() / (picture.dotsPerMeterX() * 0.0254), 80 / 96.0, 1e-3);
 }
