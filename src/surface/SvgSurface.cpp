@@ -25,7 +25,6 @@ QFont ResolvedLabelFont() {
 
 SvgSurface::SvgSurface(QPainter& painter)
     : m_painter(painter), m_font(ResolvedLabelFont()), m_metrics(m_font) {
-    m_painter.setRenderHint(QPainter::Antialiasing);
     SelectPen(1, 0);
 }
 
