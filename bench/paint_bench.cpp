@@ -32,9 +32,9 @@
 
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
-#include "automate/RecordingSurface.h"
-#include "surface/PainterSurface.h"
 #include "render/PaintPass.h"
+#include "surface/PainterSurface.h"
+#include "surface/RecordingSurface.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void FillWithDiagrams(CNovastarDlg& dlg, int penWidth) {
     }
     dlg.ReplaceFigures(figures);
     // The first pass after start draws the first figure black; every timed pass comes later.
-    automate::RecordingSurface firstPass([](const std::string&) { return win::Size{10, 19}; });
+    qtsurface::RecordingSurface firstPass([](const std::string&) { return win::Size{10, 19}; });
     dlg.Paint(firstPass);
 }
 
@@ -86,13 +86,13 @@ struct Chord {
 // The lines of one pass as its record shows them: from the current position to each LineTo.
 std::vector<Chord> ChordsOfThePass() {
     Program program(1);
-    automate::RecordingSurface recorder([](const std::string&) { return win::Size{10, 19}; });
+    qtsurface::RecordingSurface recorder([](const std::string&) { return win::Size{10, 19}; });
     program.dlg.Paint(recorder);
     std::vector<Chord> chords;
     int x = 0, y = 0;
-    for (const automate::DrawOp& op : recorder.Ops()) {
-        if (op.kind == automate::DrawOp::Kind::Line) chords.push_back({x, y, op.a, op.b});
-        if (op.kind == automate::DrawOp::Kind::Move || op.kind == automate::DrawOp::Kind::Line) {
+    for (const qtsurface::DrawOp& op : recorder.Ops()) {
+        if (op.kind == qtsurface::DrawOp::Kind::Line) chords.push_back({x, y, op.a, op.b});
+        if (op.kind == qtsurface::DrawOp::Kind::Move || op.kind == qtsurface::DrawOp::Kind::Line) {
             x = op.a;
             y = op.b;
         }

@@ -4,16 +4,16 @@
 
 #include <algorithm>
 
-#include "automate/RecordingSurface.h"
 #include "commands.h"
 #include "games/Markers.h"
 #include "games_session.h"
 #include "render_fixtures.h"
+#include "surface/RecordingSurface.h"
 
 using namespace command;
 using namespace res;
-using automate::DrawOp;
-using Kind = automate::DrawOp::Kind;
+using qtsurface::DrawOp;
+using Kind = qtsurface::DrawOp::Kind;
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST(GameMarkers, CrossOnTheRunningStepsTarget) {
         GameState game;
         game.accuracyStep = c.accuracyStep;
         game.trainingStep = c.trainingStep;
-        automate::RecordingSurface surface([](const std::string&) { return win::Size{}; });
+        qtsurface::RecordingSurface surface([](const std::string&) { return win::Size{}; });
         DrawGameMarkers(surface, figure,
                         ComputeFigureFrame(figure, false, s.dlg.GetWindowRectInClient()), game,
                         c.crosshair);

@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "app/NovastarDlg.h"
+#include "qt/PictureActions.h"
 #include "qt/ScreenHost.h"
 #include "resources/Templates.h"
 #include "resources/resource.h"
@@ -36,6 +40,11 @@ void OnNextModal(std::function<void(QWidget*)> action) {
         else
             OnNextModal(action);
     });
+}
+
+void TriggerAction(QWidget& widget, const QString& text) {
+    for (QAction* action : widget.actions())
+        if (action->text() == text) action->trigger();
 }
 
 void ClickOk(QWidget* box) {
@@ -267,18 +276,87 @@ private slots:
 
     void contextMenuOffersTheWindowMenu() {
         Probe p;
-        QTimer::singleShot(0, [] {
+        QStringList entries;
+        QTimer::singleShot(0, [&entries] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
-            QCOMPARE(menu->actions().size(), 1);
-            QCOMPARE(menu->actions().front()->text(), QString("&About Novastar..."));
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    entries << action->text() + " " + action->shortcut().toString();
             menu->setActiveAction(menu->actions().front());
             QTest::keyClick(menu, Qt::Key_Return);
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(500, 300),
                                 p.Widget().mapToGlobal(QPoint(500, 300)));
         QApplication::sendEvent(&p.Widget(), &event);
+        QCOMPARE(entries, (QStringList{"&About Novastar... ", "Save Picture... Ctrl+Shift+S",
+                                       "Copy Picture Ctrl+C"}));
         QVERIFY(p.Saw("syscommand 16"));
+    }
+
+    void picturesShowTheDrawingAsSeenWithoutPainting() {
+        Probe p;
+        const long paints = p.window.PaintCount();
+        const QImage& seen = p.Widget().BackingStore();
+        const QImage png = QImage::fromData(qt::PictureFile(p.Widget(), qt::PictureFormat::Png));
+        QCOMPARE(png.convertToFormat(QImage::Format_RGB32), seen);
+        QCOMPARE(png.dotsPerMeterX(), qRound(p.Widget().logicalDpiX() / 0.0254));
+
+        const QByteArray svg = qt::PictureFile(p.Widget(), qt::PictureFormat::Svg);
+        QSvgRenderer drawing(svg);
+        QVERIFY(drawing.isValid());
+        QCOMPARE(drawing.viewBox(), seen.rect());
+        QCOMPARE(svg.count("<polyline"), 1);  // the probe's one line
+
+        TriggerAction(p.Widget(), "Copy Picture");
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_RGB32),
+                 seen);
+        QCOMPARE(copied->data("image/svg+xml"), svg);
+        QCOMPARE(p.window.PaintCount(), paints);
+    }
+
+    void savePictureAsksForPngOrSvg() {
+        Probe p;
+        QTemporaryDir dir;
+        QStringList filters;
+        OnNextModal([&](QWidget* box) {
+            auto* dialog = qobject_cast<QFileDialog*>(box);
+            filters = dialog->nameFilters();
+            // The user picks the second filter, then names the file without a suffix.
+            QTest::keyClick(dialog->findChild<QComboBox*>("fileTypeCombo"), Qt::Key_Down);
+            dialog->selectFile(dir.filePath("drawing"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        TriggerAction(p.Widget(), "Save Picture...");
+        QCOMPARE(filters, (QStringList{"PNG image (*.png)", "SVG drawing (*.svg)"}));
+        QVERIFY(QSvgRenderer(dir.filePath("drawing.svg")).isValid());
+    }
+
+    void failedSaveSaysWhyAndWritesNothing() {
+        Probe p;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("missing/a.png");
+        QStringList reports;
+        OnNextModal([&](QWidget* box) {
+            OnNextModal([&](QWidget* warning) {
+                reports << qobject_cast<QMessageBox*>(warning)->text();
+                qobject_cast<QMessageBox*>(warning)->accept();
+            });
+            qobject_cast<QFileDialog*>(box)->selectFile(path);
+            qobject_cast<QDialog*>(box)->accept();
+        });
+        TriggerAction(p.Widget(), "Save Picture...");
+        QCOMPARE(reports, QStringList{"Cannot save \"" + path + "\": No such file or directory."});
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    void picturesLeaveThePanelOut() {
+        Session s;
+        const QImage& seen = s.Widget().BackingStore();
+        QCOMPARE(QImage::fromData(qt::PictureFile(s.Widget(), qt::PictureFormat::Png))
+                     .convertToFormat(QImage::Format_RGB32),
+                 seen.copy(230, 0, seen.width() - 230, seen.height()));
     }
 
     void fileDialogAsksForVorlixFiles() {

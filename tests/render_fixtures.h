@@ -5,22 +5,22 @@
 #include <ostream>
 #include <vector>
 
-#include "automate/RecordingSurface.h"
 #include "model/Figure.h"
 #include "render/Geometry.h"
+#include "surface/RecordingSurface.h"
 
-namespace automate {
+namespace qtsurface {
 inline void PrintTo(const DrawOp& op, std::ostream* os) {
     static const char* const kNames[] = {"figure", "pen",  "fill", "ellipse",
                                          "move",   "line", "text"};
     *os << kNames[static_cast<int>(op.kind)] << "(" << op.a << "," << op.b << "," << op.c << ","
         << op.d << (op.text.empty() ? "" : ",\"" + op.text + "\"") << ")";
 }
-}  // namespace automate
+}  // namespace qtsurface
 
 namespace rendertest {
 
-using automate::DrawOp;
+using qtsurface::DrawOp;
 
 // The outer rectangle of the default 717 x 640 client area, in client coordinates.
 constexpr win::Rect kOuter{-8, -31, 725, 648};

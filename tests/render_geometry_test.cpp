@@ -15,7 +15,7 @@
 #include "render_fixtures.h"
 
 using namespace rendertest;
-using automate::RecordingSurface;
+using qtsurface::RecordingSurface;
 
 namespace {
 

@@ -43,7 +43,7 @@ protected:
     }
 
     std::vector<DrawOp> Repaint() {
-        automate::RecordingSurface surface(FixedExtent);
+        qtsurface::RecordingSurface surface(FixedExtent);
         dlg.Paint(surface);
         return surface.Ops();
     }
@@ -141,7 +141,7 @@ TEST(PaintPass, FirstFigureAfterStartIsBlackOnlyInTheFirstPass) {
     fresh.Create();
     fresh.ReplaceFigures({Everything(&Figure::kindPentacle)});
     auto pens = [&fresh]() {
-        automate::RecordingSurface surface(FixedExtent);
+        qtsurface::RecordingSurface surface(FixedExtent);
         fresh.Paint(surface);
         return OpsOfKind(surface.Ops(), Kind::Pen);
     };
@@ -238,7 +238,7 @@ TEST(PaintPassIconic, MinimisedWindowDrawsNoFigure) {
     IconicHost host;
     CNovastarDlg dlg(host);
     dlg.Create();
-    automate::RecordingSurface surface(FixedExtent);
+    qtsurface::RecordingSurface surface(FixedExtent);
     dlg.Paint(surface);
     EXPECT_TRUE(surface.Ops().empty());
     EXPECT_EQ(dlg.Figures().Count(), 1u);

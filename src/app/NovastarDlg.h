@@ -83,6 +83,8 @@ public:
     int OnDeltaposCoreSpeed(win::NMUPDOWN& change);
     void OnBnClickedDefault();
     void RedrawFigureArea();
+    // Right of the panel; the whole window in the compact layout.
+    win::Rect DrawingArea() const override;
     // Repaints the whole window at once: invalidate, erase, update now.
     void RepaintWindow();
 

@@ -182,6 +182,13 @@ std::string Png(HeadlessHost& host, CNovastarDlg&, Arguments& args) {
     return {};
 }
 
+std::string Svg(HeadlessHost& host, CNovastarDlg& dlg, Arguments& args) {
+    const std::string& path = args.Text();
+    if (path.empty()) throw CommandError("svg needs a path");
+    if (auto error = host.WriteSvg(dlg, path)) throw CommandError(*error);
+    return {};
+}
+
 struct Command {
     const char* word;
     Handler run;
@@ -204,6 +211,7 @@ const Command kCommands[] = {
     {"state", State},           // state
     {"ops", Ops},               // ops
     {"png", Png},               // png PATH
+    {"svg", Svg},               // svg PATH
 };
 
 std::string ErrorJson(const std::string& message) {

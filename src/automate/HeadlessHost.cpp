@@ -7,6 +7,8 @@
 #include "automate/Commands.h"
 #include "resources/resource.h"
 #include "surface/PainterSurface.h"
+#include "surface/Pictures.h"
+#include "surface/TeeSurface.h"
 
 namespace automate {
 
@@ -19,51 +21,6 @@ RecordingSurface::Measure LabelFontMeasure() {
     return [metrics](const std::string& text) { return qtsurface::TextExtent(metrics, text); };
 }
 
-// Draws every operation on two surfaces: the record and the picture.
-class TeeSurface : public win::Surface {
-public:
-    TeeSurface(win::Surface& first, win::Surface& second) : m_first(first), m_second(second) {}
-
-    void SelectPen(int width, win::ColorRef color) override {
-        m_first.SelectPen(width, color);
-        m_second.SelectPen(width, color);
-    }
-    void SelectFill(bool white) override {
-        m_first.SelectFill(white);
-        m_second.SelectFill(white);
-    }
-    void Ellipse(int left, int top, int right, int bottom) override {
-        m_first.Ellipse(left, top, right, bottom);
-        m_second.Ellipse(left, top, right, bottom);
-    }
-    void MoveTo(int x, int y) override {
-        m_first.MoveTo(x, y);
-        m_second.MoveTo(x, y);
-    }
-    void LineTo(int x, int y) override {
-        m_first.LineTo(x, y);
-        m_second.LineTo(x, y);
-    }
-    void SelectLabelFont() override {
-        m_first.SelectLabelFont();
-        m_second.SelectLabelFont();
-    }
-    win::Size GetTextExtent(const std::string& text) override {
-        return m_first.GetTextExtent(text);
-    }
-    void TextOut(int x, int y, const std::string& text) override {
-        m_first.TextOut(x, y, text);
-        m_second.TextOut(x, y, text);
-    }
-    void BeginFigure(int position) override {
-        m_first.BeginFigure(position);
-        m_second.BeginFigure(position);
-    }
-
-private:
-    win::Surface& m_first;
-    win::Surface& m_second;
-};
 
 }  // namespace
 
@@ -120,7 +77,7 @@ void HeadlessHost::Repaint(win::Window& window, const win::Rect& area) {
     painter.setClipRect(rect);
     painter.fillRect(rect, QColor::fromRgb(qtsurface::kWindowBackground));
     qtsurface::PainterSurface picture(painter);
-    TeeSurface both(m_recorder, picture);
+    qtsurface::TeeSurface both(m_recorder, picture);
     window.Paint(both);
 }
 
@@ -162,6 +119,13 @@ void HeadlessHost::RunMainLoop(win::Window& window) {
 
 std::string HeadlessHost::Execute(CNovastarDlg& dlg, const std::string& line) {
     return RunCommand(*this, dlg, line);
+}
+
+std::optional<std::string> HeadlessHost::WriteSvg(const CNovastarDlg& dlg,
+                                                   const std::string& path) const {
+    const QByteArray svg =
+        qtsurface::SvgBytes(m_recorder.Ops(), dlg.DrawingArea(), qtsurface::kWindowBackground);
+    return qtsurface::WritePicture(path, svg);
 }
 
 }  // namespace automate

@@ -11,13 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "automate/RecordingSurface.h"
+#include "surface/RecordingSurface.h"
 #include "win/Host.h"
 #include "win/Window.h"
 
 class CNovastarDlg;
 
 namespace automate {
+
+using qtsurface::DrawOp;
+using qtsurface::RecordingSurface;
 
 // Fonts and pictures need a QGuiApplication; makes one on the offscreen platform when the process
 // has none yet (tests build hosts without one). It lives until the program exits.
@@ -46,6 +49,8 @@ public:
     std::optional<std::string> Resize(int width, int height);
     // Writes the client area's picture as a PNG file, or says why it cannot.
     std::optional<std::string> WritePng(const std::string& path) const;
+    // Writes the latest pass over the drawing area as an SVG file, as Save Picture does.
+    std::optional<std::string> WriteSvg(const CNovastarDlg& dlg, const std::string& path) const;
     const RecordingSurface& Recorder() const { return m_recorder; }
     // The window's client area as it looks now: every repaint erases its area and paints into it.
     const QImage& Picture() const { return m_picture; }

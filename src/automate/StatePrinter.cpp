@@ -60,34 +60,34 @@ std::string StateJson(const CNovastarDlg& dlg, const HeadlessHost& host) {
     return QJsonDocument(state).toJson(QJsonDocument::Compact).toStdString();
 }
 
-std::string OpsJson(const RecordingSurface& recorder) {
+std::string OpsJson(const qtsurface::RecordingSurface& recorder) {
     QJsonArray ops;
-    for (const DrawOp& op : recorder.Ops()) {
+    for (const qtsurface::DrawOp& op : recorder.Ops()) {
         switch (op.kind) {
-            case DrawOp::Kind::Figure:
+            case qtsurface::DrawOp::Kind::Figure:
                 ops.append(QJsonObject{{"op", "figure"}, {"i", op.a}});
                 break;
-            case DrawOp::Kind::Pen:
+            case qtsurface::DrawOp::Kind::Pen:
                 ops.append(QJsonObject{
                     {"op", "pen"},
                     {"width", op.a},
                     {"color",
                      QString("%1").arg(static_cast<quint32>(op.b), 8, 16, QChar('0')).toUpper()}});
                 break;
-            case DrawOp::Kind::Fill:
+            case qtsurface::DrawOp::Kind::Fill:
                 ops.append(QJsonObject{{"op", "fill"}, {"white", op.a != 0}});
                 break;
-            case DrawOp::Kind::Ellipse:
+            case qtsurface::DrawOp::Kind::Ellipse:
                 ops.append(QJsonObject{
                     {"op", "ellipse"}, {"l", op.a}, {"t", op.b}, {"r", op.c}, {"b", op.d}});
                 break;
-            case DrawOp::Kind::Move:
+            case qtsurface::DrawOp::Kind::Move:
                 ops.append(QJsonObject{{"op", "move"}, {"x", op.a}, {"y", op.b}});
                 break;
-            case DrawOp::Kind::Line:
+            case qtsurface::DrawOp::Kind::Line:
                 ops.append(QJsonObject{{"op", "line"}, {"x", op.a}, {"y", op.b}});
                 break;
-            case DrawOp::Kind::Text:
+            case qtsurface::DrawOp::Kind::Text:
                 ops.append(QJsonObject{{"op", "text"},
                                        {"x", op.a},
                                        {"y", op.b},

@@ -8,6 +8,12 @@
 
 using namespace res;
 
+namespace {
+
+constexpr std::int32_t kPanelRight = 230;  // the panel lies left of this column
+
+}  // namespace
+
 // ---- The settings of the current figure ----
 
 void CNovastarDlg::OnPanelEditChanged(int editId) {
@@ -85,8 +91,13 @@ void CNovastarDlg::RedrawFigureArea() {
     if (!CurrentFigure()) return;
     win::Rect client = GetClientRect();
     win::Rect area = m_controlsHidden ? win::Rect{0, 35, client.right, client.bottom}
-                                      : win::Rect{230, 0, client.right, client.bottom};
+                                      : win::Rect{kPanelRight, 0, client.right, client.bottom};
     RedrawWindow(area);
+}
+
+win::Rect CNovastarDlg::DrawingArea() const {
+    const win::Rect client = GetClientRect();
+    return m_controlsHidden ? client : win::Rect{kPanelRight, 0, client.right, client.bottom};
 }
 
 // ---- Check boxes ----

@@ -12,7 +12,9 @@
 
 #include "qt/AppIcon.h"
 #include "qt/ControlWidgets.h"
+#include "qt/PictureActions.h"
 #include "surface/PainterSurface.h"
+#include "surface/TeeSurface.h"
 
 namespace qt {
 
@@ -29,7 +31,10 @@ win::Point ClientPoint(const QMouseEvent* event) {
 
 }  // namespace
 
-WindowWidget::WindowWidget(win::Window& window) : m_window(window) {
+WindowWidget::WindowWidget(win::Window& window)
+    : m_window(window), m_lastPass([](const std::string& text) {
+          return qtsurface::TextExtent(QFontMetrics(qtsurface::LabelFont()), text);
+      }) {
     const win::DialogTemplate& dialog = window.Template();
     setWindowTitle(QString::fromUtf8(dialog.caption));
     setFont(DialogFont());
@@ -54,6 +59,7 @@ WindowWidget::WindowWidget(win::Window& window) : m_window(window) {
     // Group boxes only frame their neighbours; they lie beneath every other control.
     for (const win::Control& control : window.Controls())
         if (control.kind == win::ControlKind::GroupBox) m_controls.at(control.id)->lower();
+    m_pictureActions = AddPictureActions(*this);
 }
 
 void WindowWidget::Connect(const win::Control& control, QWidget* widget) {
@@ -130,7 +136,9 @@ void WindowWidget::Repaint(const win::Rect& area) {
         painter.setClipRect(rect);
         painter.fillRect(rect, QColor(qtsurface::kWindowBackground));
         qtsurface::PainterSurface surface(painter);
-        m_window.Paint(surface);
+        m_lastPass.Clear();
+        qtsurface::TeeSurface both(surface, m_lastPass);
+        m_window.Paint(both);
     }
     update(rect);
 }
@@ -229,8 +237,10 @@ void WindowWidget::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     for (const auto& [text, command] : m_window.SystemMenu())
         menu.addAction(QString::fromStdString(text))->setData(command);
-    if (QAction* chosen = menu.exec(event->globalPos()))
-        m_window.SystemCommand(chosen->data().toUInt());
+    menu.addSeparator();
+    menu.addActions(m_pictureActions);  // these act by themselves and carry no command
+    QAction* chosen = menu.exec(event->globalPos());
+    if (chosen && chosen->data().isValid()) m_window.SystemCommand(chosen->data().toUInt());
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {

@@ -4,11 +4,14 @@
 // It mirrors the window's control model and forwards what the user does through the window's
 // input door; it decides nothing itself.
 
+#include <QAction>
 #include <QImage>
+#include <QList>
 #include <QTimer>
 #include <QWidget>
 #include <map>
 
+#include "surface/RecordingSurface.h"
 #include "win/Window.h"
 
 namespace qt {
@@ -33,6 +36,9 @@ public:
 
     QWidget* ControlWidget(int id) const;
     const QImage& BackingStore() const { return m_image; }
+    // The operations of the latest paint pass, from which pictures draw their SVG.
+    const qtsurface::RecordingSurface& LastPass() const { return m_lastPass; }
+    win::Rect DrawingArea() const { return m_window.DrawingArea(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,6 +60,8 @@ private:
     std::map<int, QWidget*> m_controls;  // by control id; children of this widget
     std::map<int, QTimer*> m_timers;     // by timer id; stopped timers are kept for reuse
     QImage m_image;
+    qtsurface::RecordingSurface m_lastPass;
+    QList<QAction*> m_pictureActions;  // for the context menu
 };
 
 }  // namespace qt

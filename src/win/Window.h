@@ -80,6 +80,9 @@ public:
     Rect GetClientRect() const;
     Rect GetWindowRectInClient() const;
     bool IsIconic() const;
+    // The part of the client area that a picture of the window shows: all of it unless the
+    // program keeps a part for its controls.
+    virtual Rect DrawingArea() const { return GetClientRect(); }
 
     void SetIcon(int iconId);
     void AppendSystemMenuEntry(const std::string& text, unsigned commandId);

@@ -1,5 +1,6 @@
 #pragma once
-// A drawing surface that records its operations, for tests and the automation program's "ops".
+// A drawing surface that records its operations: the last paint pass, which the automation
+// program prints as "ops" and pictures replay as an SVG drawing; and tests.
 
 #include <functional>
 #include <string>
@@ -7,7 +8,7 @@
 
 #include "win/Surface.h"
 
-namespace automate {
+namespace qtsurface {
 
 struct DrawOp {
     enum class Kind { Figure, Pen, Fill, Ellipse, Move, Line, Text };
@@ -51,4 +52,34 @@ private:
     std::vector<DrawOp> m_ops;
 };
 
-}  // namespace automate
+// Draws the recorded operations again on another surface, in their order. Text is in the label
+// font, the only one a pass uses.
+inline void Replay(const std::vector<DrawOp>& ops, win::Surface& surface) {
+    for (const DrawOp& op : ops) {
+        switch (op.kind) {
+            case DrawOp::Kind::Figure:
+                surface.BeginFigure(op.a);
+                break;
+            case DrawOp::Kind::Pen:
+                surface.SelectPen(op.a, static_cast<win::ColorRef>(op.b));
+                break;
+            case DrawOp::Kind::Fill:
+                surface.SelectFill(op.a != 0);
+                break;
+            case DrawOp::Kind::Ellipse:
+                surface.Ellipse(op.a, op.b, op.c, op.d);
+                break;
+            case DrawOp::Kind::Move:
+                surface.MoveTo(op.a, op.b);
+                break;
+            case DrawOp::Kind::Line:
+                surface.LineTo(op.a, op.b);
+                break;
+            case DrawOp::Kind::Text:
+                surface.TextOut(op.a, op.b, op.text);
+                break;
+        }
+    }
+}
+
+}  // namespace qtsurface

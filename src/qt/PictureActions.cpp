@@ -1,0 +1,92 @@
+#include "qt/PictureActions.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include "qt/WindowWidget.h"
+#include "surface/PainterSurface.h"
+#include "surface/Pictures.h"
+
+namespace qt {
+
+namespace {
+
+const QString kPngFilter = QStringLiteral("PNG image (*.png)");
+const QString kSvgFilter = QStringLiteral("SVG drawing (*.svg)");
+
+// The drawing area in the screen's device pixels, printing at the size it is seen.
+QImage ScreenPicture(const WindowWidget& widget) {
+    return qtsurface::PictureOf(widget.BackingStore(), widget.DrawingArea(), widget.logicalDpiX());
+}
+
+QByteArray SvgDrawing(const WindowWidget& widget) {
+    return qtsurface::SvgBytes(widget.LastPass().Ops(), widget.DrawingArea(),
+                               qtsurface::kWindowBackground);
+}
+
+// The file's own suffix decides; a name with neither takes the chosen filter's format, whose
+// suffix the dialog has added unless the name had another.
+PictureFormat FormatOf(const QString& path, const QString& filter) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == "svg") return PictureFormat::Svg;
+    if (suffix == "png") return PictureFormat::Png;
+    return filter == kSvgFilter ? PictureFormat::Svg : PictureFormat::Png;
+}
+
+void AskAndSavePicture(WindowWidget& widget) {
+    // The drawing the user chose to save: it goes on moving while the dialog is open.
+    const QByteArray png = PictureFile(widget, PictureFormat::Png);
+    const QByteArray svg = PictureFile(widget, PictureFormat::Svg);
+    QFileDialog box(&widget, QStringLiteral("Save Picture"));
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    box.setNameFilters({kPngFilter, kSvgFilter});
+    box.setDefaultSuffix("png");
+    QObject::connect(&box, &QFileDialog::filterSelected, &box, [&box](const QString& filter) {
+        box.setDefaultSuffix(filter == kSvgFilter ? "svg" : "png");
+    });
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return;
+    const QString path = box.selectedFiles().front();
+    const bool asSvg = FormatOf(path, box.selectedNameFilter()) == PictureFormat::Svg;
+    // The system's own encoding of the name, as figure files are opened.
+    const std::optional<std::string> error =
+        qtsurface::WritePicture(QFile::encodeName(path).toStdString(), asSvg ? svg : png);
+    if (error) QMessageBox::warning(&widget, widget.windowTitle(), QString::fromStdString(*error));
+}
+
+QAction* AddAction(WindowWidget& widget, const QString& text, const QKeySequence& keys) {
+    auto* action = new QAction(text, &widget);
+    action->setShortcut(keys);
+    widget.addAction(action);
+    return action;
+}
+
+}  // namespace
+
+QList<QAction*> AddPictureActions(WindowWidget& widget) {
+    QAction* save = AddAction(widget, QStringLiteral("Save Picture..."),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QObject::connect(save, &QAction::triggered, &widget, [&widget] { AskAndSavePicture(widget); });
+    QAction* copy = AddAction(widget, QStringLiteral("Copy Picture"), QKeySequence::Copy);
+    QObject::connect(copy, &QAction::triggered, &widget, [&widget] {
+        QGuiApplication::clipboard()->setMimeData(PictureMimeData(widget).release());
+    });
+    return {save, copy};
+}
+
+QByteArray PictureFile(const WindowWidget& widget, PictureFormat format) {
+    return format == PictureFormat::Svg ? SvgDrawing(widget)
+                                        : qtsurface::PngBytes(ScreenPicture(widget));
+}
+
+std::unique_ptr<QMimeData> PictureMimeData(const WindowWidget& widget) {
+    auto data = std::make_unique<QMimeData>();
+    data->setImageData(ScreenPicture(widget));
+    data->setData("image/svg+xml", SvgDrawing(widget));
+    return data;
+}
+
+}  // namespace qt
