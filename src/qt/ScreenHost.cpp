@@ -34,6 +34,27 @@ QString InitialSaveName(const win::FileDialogSpec& spec, const QString& currentF
     return "figures." + QString::fromUtf8(spec.defaultExtension);
 }
 
+// The file dialog for the spec; the chosen path in the system's own encoding, in which the
+// program opens files.
+std::optional<std::string> AskInDialog(WindowWidget& owner, const win::FileDialogSpec& spec) {
+    const bool save = spec.kind == win::FileDialogKind::Save;
+    QFileDialog box(&owner);
+    box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    box.setNameFilter(NameFilter(spec));
+    box.setDefaultSuffix(QString::fromUtf8(spec.defaultExtension));
+    if (save) box.selectFile(InitialSaveName(spec, owner.CurrentFile()));
+    while (box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty()) {
+        const QFileInfo file(box.selectedFiles().front());
+        if (!IsPattern(file.fileName())) return QFile::encodeName(file.filePath()).toStdString();
+        // A pattern typed as the name filters the list, as file dialogs do; it names no file.
+        box.setDirectory(file.absolutePath());
+        box.setNameFilter(file.fileName());
+        box.selectFile(QString());
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ScreenHost::ScreenHost() = default;
@@ -111,28 +132,10 @@ int ScreenHost::RunModal(win::Window& owner, const win::DialogTemplate& dialog) 
 
 std::optional<std::string> ScreenHost::AskFileName(win::Window& owner,
                                                    const win::FileDialogSpec& spec) {
-    const bool save = spec.kind == win::FileDialogKind::Save;
-    if (!save && m_openAnswer) return std::exchange(m_openAnswer, std::nullopt);
     WindowWidget& widget = WidgetFor(owner);
-    QFileDialog box(&widget);
-    box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    box.setNameFilter(NameFilter(spec));
-    box.setDefaultSuffix(QString::fromUtf8(spec.defaultExtension));
-    if (save) box.selectFile(InitialSaveName(spec, widget.CurrentFile()));
-    std::optional<std::string> chosen;
-    while (box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty()) {
-        const QFileInfo file(box.selectedFiles().front());
-        if (!IsPattern(file.fileName())) {
-            // The program opens files by their name in the system's own encoding.
-            chosen = QFile::encodeName(file.filePath()).toStdString();
-            break;
-        }
-        // A pattern typed as the name filters the list, as file dialogs do; it names no file.
-        box.setDirectory(file.absolutePath());
-        box.setNameFilter(file.fileName());
-        box.selectFile(QString());
-    }
+    const bool answered = spec.kind == win::FileDialogKind::Open && m_openAnswer;
+    std::optional<std::string> chosen =
+        answered ? std::exchange(m_openAnswer, std::nullopt) : AskInDialog(widget, spec);
     widget.Invalidate();
     return chosen;
 }
