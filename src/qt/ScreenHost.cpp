@@ -50,7 +50,6 @@ std::optional<std::string> AskInDialog(WindowWidget& owner, const win::FileDialo
         // A pattern typed as the name filters the list, as file dialogs do; it names no file.
         box.setDirectory(file.absolutePath());
         box.setNameFilter(file.fileName());
-        box.selectFile(QString());
     }
     return std::nullopt;
 }

@@ -79,7 +79,7 @@ void WindowWidget::AddShortcuts() {
     const std::pair<QKeySequence, std::function<void()>> shortcuts[] = {
         {QKeySequence::Open, [this] { m_window.UserClick(res::IDC_OPEN); }},
         {QKeySequence::Save, [this] { m_window.UserClick(res::IDC_SAVE); }},
-        {QKeySequence::Quit, [this] { m_window.UserKey(win::Key::Escape); }},  // as Quit does
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { m_window.UserKey(win::Key::Escape); }},  // as Quit
         {QKeySequence(Qt::Key_F11), [this] { ToggleFullScreen(); }},
     };
     for (const auto& [key, run] : shortcuts)
