@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QtMath>
 #include <QtTest>
 #include <algorithm>
 #include <cstdlib>
@@ -374,6 +375,26 @@ private slots:
         p.window.drawLine = false;
         p.window.RedrawWindow({250, 50, 450, 150});
         QCOMPARE(image.pixel(350, 100), qt::WindowWidget::kBackground);
+    }
+
+    // Also run on a screen scaled by 2: the backing store has the screen's pixel ratio and a
+    // thin line stays one device pixel thin, from its first pixel to the one before its end.
+    void backingStoreFollowsThePixelRatio() {
+        Probe p;
+        const QImage& image = p.Widget().BackingStore();
+        const qreal ratio = p.Widget().devicePixelRatioF();
+        const auto device = [ratio](int v) { return qFloor(v * ratio); };
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        QCOMPARE(image.devicePixelRatio(), ratio);
+        QCOMPARE(image.size(), QSize(qCeil(717 * ratio), qCeil(640 * ratio)));
+        const QRgb red = qRgb(255, 0, 0);
+        const int row = device(100);
+        QCOMPARE(image.pixel(device(300), row), red);
+        QCOMPARE(image.pixel(device(400) - 1, row), red);
+        QCOMPARE(image.pixel(device(300) - 1, row), qt::WindowWidget::kBackground);
+        QCOMPARE(image.pixel(device(400), row), qt::WindowWidget::kBackground);
+        QCOMPARE(image.pixel(device(350), row + 1), qt::WindowWidget::kBackground);
     }
 
     void minimisedWindowIsNotPainted() {
