@@ -74,13 +74,14 @@ WindowWidget::WindowWidget(win::Window& window) : m_window(window) {
     AddShortcuts();
 }
 
-// The platform's key sequences for what the panel and the window offer.
+// The platform's key sequences for what the panel and the window offer. Quit is the cancel
+// command, as Escape gives it; Ctrl+Q is spelled out since not every platform theme binds Quit.
 void WindowWidget::AddShortcuts() {
     const std::pair<QKeySequence, std::function<void()>> shortcuts[] = {
         {QKeySequence::Open, [this] { m_window.UserClick(res::IDC_OPEN); }},
         {QKeySequence::Save, [this] { m_window.UserClick(res::IDC_SAVE); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { m_window.UserKey(win::Key::Escape); }},  // as Quit
-        {QKeySequence(Qt::Key_F11), [this] { ToggleFullScreen(); }},
+        {Qt::CTRL | Qt::Key_Q, [this] { m_window.UserKey(win::Key::Escape); }},
+        {Qt::Key_F11, [this] { ToggleFullScreen(); }},
     };
     for (const auto& [key, run] : shortcuts)
         connect(new QShortcut(key, this), &QShortcut::activated, this, run);
