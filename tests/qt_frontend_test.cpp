@@ -10,14 +10,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QtMath>
 #include <QtTest>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,6 +60,31 @@ QPoint Centre(const QWidget* w) {
     return w->geometry().center();
 }
 
+// Answers the next file dialog with the path, as a user typing it would.
+void AnswerFileDialog(const QString& path) {
+    OnNextModal([path](QWidget* box) {
+        auto* dialog = qobject_cast<QFileDialog*>(box);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();  // public as a QDialog
+    });
+}
+
+// The lightness of the colour farthest from the most common one in the area: the contrast of
+// text on its background.
+int TextContrast(const QImage& image, const QRect& area) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+    const QRgb background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    int contrast = 0;
+    for (const auto& [colour, count] : counts)
+        contrast = std::max(contrast, std::abs(qGray(colour) - qGray(background)));
+    return contrast;
+}
+
 // The real program on the screen host, started as the user sees it: the about box answered
 // OK, then the main window shown.
 struct Session {
@@ -77,6 +106,12 @@ struct Session {
     void Click(int id) {
         QWidget* w = Widget().ControlWidget(id);
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2));
+    }
+    // Saves a set of one figure of the circle size through the Save button.
+    void SaveCircle(const QString& path, const QString& circleSize) {
+        TypeInto(IDC_CIRCLE_SIZE, circleSize);
+        AnswerFileDialog(path);
+        QTest::mouseClick(Widget().ControlWidget(IDC_SAVE), Qt::LeftButton);
     }
     void TypeInto(int id, const QString& text) {
         auto* edit = Control<QLineEdit>(id);
@@ -430,6 +465,26 @@ private slots:
         QCOMPARE(image.pixel(350, 100), qtsurface::kWindowBackground);
     }
 
+    // Also run on a screen scaled by 2: the backing store has the screen's pixel ratio and a
+    // thin line stays one device pixel thin, from its first pixel to the one before its end.
+    void backingStoreFollowsThePixelRatio() {
+        Probe p;
+        const QImage& image = p.Widget().BackingStore();
+        const qreal ratio = p.Widget().devicePixelRatioF();
+        const auto device = [ratio](int v) { return qFloor(v * ratio); };
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+        QCOMPARE(image.devicePixelRatio(), ratio);
+        QCOMPARE(image.size(), QSize(qCeil(717 * ratio), qCeil(640 * ratio)));
+        const QRgb red = qRgb(255, 0, 0);
+        const int row = device(100);
+        QCOMPARE(image.pixel(device(300), row), red);
+        QCOMPARE(image.pixel(device(400) - 1, row), red);
+        QCOMPARE(image.pixel(device(300) - 1, row), qtsurface::kWindowBackground);
+        QCOMPARE(image.pixel(device(400), row), qtsurface::kWindowBackground);
+        QCOMPARE(image.pixel(device(350), row + 1), qtsurface::kWindowBackground);
+    }
+
     void minimisedWindowIsNotPainted() {
         Probe p;
         p.Widget().showMinimized();
@@ -446,6 +501,194 @@ private slots:
         QVERIFY(p.Saw("size"));
         QCOMPARE(p.window.GetClientRect(), (win::Rect{0, 0, 800, 700}));
         QCOMPARE(p.Widget().BackingStore().size(), QSize(800, 700));
+    }
+
+    void panelFollowsADarkPaletteOnALightCanvas() {
+        const QPalette original = QApplication::palette();
+        QPalette dark(QColor(49, 54, 59), QColor(35, 38, 41));
+        dark.setColor(QPalette::WindowText, QColor(239, 240, 241));
+        dark.setColor(QPalette::Text, QColor(239, 240, 241));
+        dark.setColor(QPalette::ButtonText, QColor(239, 240, 241));
+        QApplication::setPalette(dark);
+        {
+            Session s;
+            const QImage shot = s.Widget().grab().toImage();
+            for (int id : {IDC_CIRCLE_SIZE_LABEL, IDC_NUMBERS, IDC_NOVASTAR, IDC_OPTIONS_GROUP})
+                QVERIFY2(TextContrast(shot, s.Widget().ControlWidget(id)->geometry()) > 120,
+                         qPrintable(QString::number(id)));
+            QCOMPARE(shot.pixel(5, 630), dark.color(QPalette::Window).rgb());
+            QCOMPARE(shot.pixel(700, 630), qtsurface::kWindowBackground);
+        }
+        QApplication::setPalette(original);
+    }
+
+    void openShowsTheNewSetAtOnceAndTheTitleNamesIt() {
+        Session s;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("small.vlx");
+        s.SaveCircle(path, "60");
+        QCOMPARE(s.Widget().windowTitle(), QString::fromUtf8("small.vlx \u2014 Vorlix"));
+        s.TypeInto(IDC_CIRCLE_SIZE, "200");
+        const QImage before = s.Widget().BackingStore().copy();
+
+        AnswerFileDialog(path);
+        QTest::mouseClick(s.Widget().ControlWidget(IDC_OPEN), Qt::LeftButton);
+        QCOMPARE(s.Current().circleSize, 60);
+        QTRY_VERIFY(s.Widget().BackingStore() != before);
+        const QImage shown = s.Widget().BackingStore().copy();
+        s.dlg.RedrawWindow();
+        QCOMPARE(shown, s.Widget().BackingStore());
+    }
+
+    void exposedWindowShowsTheFiguresAsTheyAreNow() {
+        Probe p;
+        QCOMPARE(p.Widget().BackingStore().pixel(350, 100), qRgb(255, 0, 0));
+        p.window.drawLine = false;
+        QExposeEvent expose(QRegion(p.Widget().rect()));
+        QApplication::sendEvent(p.Widget().windowHandle(), &expose);
+        QCOMPARE(p.Widget().BackingStore().pixel(350, 100), qtsurface::kWindowBackground);
+    }
+
+    void saveDialogStartsWithARealNameAndPatternsOnlyFilter() {
+        Probe p;
+        QTemporaryDir dir;
+        const win::FileDialogSpec save{win::FileDialogKind::Save, "vlx", "*.vlx",
+                                       "Vorlix Files (*.vlx)", "*.vlx"};
+        QString initial;
+        auto recordAndCancel = [&initial](QWidget* box) {
+            initial = qobject_cast<QFileDialog*>(box)->selectedFiles().value(0);
+            qobject_cast<QDialog*>(box)->reject();
+        };
+        OnNextModal(recordAndCancel);
+        QVERIFY(!p.window.AskFileName(save));
+        QCOMPARE(QFileInfo(initial).fileName(), QString("figures.vlx"));
+
+        p.window.SetCurrentFile(dir.filePath("mine.vlx").toStdString());
+        QCOMPARE(p.Widget().windowTitle(), QString::fromUtf8("mine.vlx \u2014 Vorlix"));
+        OnNextModal(recordAndCancel);
+        QVERIFY(!p.window.AskFileName(save));
+        QCOMPARE(initial, dir.filePath("mine.vlx"));
+
+        QStringList filters;
+        OnNextModal([&](QWidget* box) {
+            auto* dialog = qobject_cast<QFileDialog*>(box);
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText("*.vlx");
+            OnNextModal([&](QWidget* again) {
+                filters = qobject_cast<QFileDialog*>(again)->nameFilters();
+                again->findChild<QLineEdit*>("fileNameEdit")->setText("real");
+                qobject_cast<QDialog*>(again)->accept();
+            });
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const std::optional<std::string> path = p.window.AskFileName(save);
+        QCOMPARE(filters, QStringList{"*.vlx"});
+        QVERIFY(path);
+        QCOMPARE(QString::fromStdString(*path), dir.filePath("real.vlx"));
+    }
+
+    void platformKeysAndFullScreen() {
+        Session s;
+        qt::WindowWidget& w = s.Widget();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_F11);
+        QVERIFY(w.isFullScreen());
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!w.isFullScreen());
+        QVERIFY(!s.dlg.HasEnded());
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        const std::pair<Qt::Key, QFileDialog::AcceptMode> dialogs[] = {
+            {Qt::Key_O, QFileDialog::AcceptOpen}, {Qt::Key_S, QFileDialog::AcceptSave}};
+        for (const auto& [key, expected] : dialogs) {
+            std::optional<QFileDialog::AcceptMode> mode;
+            OnNextModal([&mode](QWidget* box) {
+                mode = qobject_cast<QFileDialog*>(box)->acceptMode();
+                qobject_cast<QDialog*>(box)->reject();
+            });
+            // Shortcuts reach the active window only; a closed dialog leaves none active here.
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QTest::keyClick(&w, key, Qt::ControlModifier);
+            QCOMPARE(mode, std::optional(expected));
+        }
+
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(s.dlg.HasEnded());
+        QCOMPARE(s.dlg.Result(), win::IDCANCEL);
+    }
+
+    void windowNeverHidesThePanel() {
+        Session s;
+        s.Widget().resize(100, 100);
+        for (const win::Control& control : s.dlg.Controls())
+            QVERIFY(s.Widget().rect().contains(s.Widget().ControlWidget(control.id)->geometry()));
+    }
+
+    void droppedFileOpensAsTheOpenDialogWould() {
+        Session s;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("dropped.vlx");
+        s.SaveCircle(path, "60");
+        s.TypeInto(IDC_CIRCLE_SIZE, "200");
+        const QString text = dir.filePath("notes.txt");
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("no figures here");
+        file.close();
+
+        auto drop = [&s](const QList<QUrl>& urls) {
+            QMimeData data;
+            data.setUrls(urls);
+            QDragEnterEvent enter(QPoint(500, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(&s.Widget(), &enter);
+            if (!enter.isAccepted()) return false;
+            QDropEvent event(QPointF(500, 300), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(&s.Widget(), &event);
+            return true;
+        };
+        QVERIFY(!drop({QUrl::fromLocalFile(path), QUrl::fromLocalFile(text)}));
+        QVERIFY(drop({QUrl::fromLocalFile(path)}));
+        QTRY_COMPARE(s.Current().circleSize, 60);
+        QCOMPARE(s.Widget().windowTitle(), QString::fromUtf8("dropped.vlx \u2014 Vorlix"));
+
+        QString error;
+        OnNextModal([&error](QWidget* box) {
+            error = qobject_cast<QMessageBox*>(box)->text();
+            qobject_cast<QMessageBox*>(box)->accept();
+        });
+        s.TypeInto(IDC_CIRCLE_SIZE, "80");
+        QVERIFY(drop({QUrl::fromLocalFile(text)}));
+        QTRY_VERIFY(error.contains("is not a figure file"));
+        QCOMPARE(s.Current().circleSize, 80);
+    }
+
+    void fileOnTheCommandLineOpensOnceTheWindowIsUp() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("start.vlx");
+        {
+            Session s;
+            s.SaveCircle(path, "70");
+        }
+        qt::ScreenHost host;
+        CNovastarDlg dlg(host);
+        host.OpenOnStart(path);
+        OnNextModal(ClickOk);
+        dlg.Create();
+        int circleSize = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            circleSize = dlg.Figures().At(1)->circleSize;
+            if (circleSize == 70 || poll.property("ticks").toInt() > 200)
+                dlg.UserKey(win::Key::Escape);
+            poll.setProperty("ticks", poll.property("ticks").toInt() + 1);
+        });
+        poll.start(10);
+        host.RunMainLoop(dlg);
+        QCOMPARE(circleSize, 70);
+        QCOMPARE(host.WidgetFor(dlg).windowTitle(), QString::fromUtf8("start.vlx \u2014 Vorlix"));
     }
 
     void programStateIsMirrored() {

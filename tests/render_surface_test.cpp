@@ -7,10 +7,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QtMath>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "automate/HeadlessHost.h"
@@ -33,13 +35,16 @@ protected:
     void SetUp() override { automate::EnsureGuiApplication(); }
 
     // Paints on a picture of the given size and background, within the clip when one is given,
-    // and hands it back as an image.
+    // and hands it back as an image. At a pixel ratio the size is in logical pixels, the clip
+    // and the image in device pixels.
     QImage PaintOn(int width, int height, const std::function<void(win::Surface&)>& draw,
-                   QRgb background = kWhite, const QRect& clip = QRect()) {
-        QImage image(width, height, QImage::Format_RGB32);
+                   QRgb background = kWhite, const QRect& clip = QRect(), qreal ratio = 1) {
+        QImage image(qCeil(width * ratio), qCeil(height * ratio), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
         image.fill(background);
         auto paint = [&](QPaintDevice& device) {
             QPainter painter(&device);
+            qtsurface::PaintInDevicePixels(painter);
             if (clip.isValid()) painter.setClipRect(clip);
             qtsurface::PainterSurface surface(painter);
             draw(surface);
@@ -292,6 +297,61 @@ TEST_P(PainterSurfaceTest, TextIsBlackOnAnOpaqueWhiteCell) {
     EXPECT_EQ(image.pixel(9, 20), kRed);
     EXPECT_EQ(image.pixel(10 + extent.cx, 20), kRed);
     EXPECT_EQ(image.pixel(10, 20 + extent.cy), kRed);
+}
+
+// On a scaled screen the figures keep their logical coordinates and are drawn in device pixels by
+// the same rules: a thin line is one device pixel wide and steps by single pixels, never in
+// blocks.
+TEST_P(PainterSurfaceTest, ScaledPicturesDrawInDevicePixels) {
+    for (const qreal ratio : {2.0, 1.5}) {
+        SCOPED_TRACE(ratio);
+        const auto device = [ratio](int v) { return static_cast<int>(std::floor(v * ratio)); };
+        const Pixels line = ColouredPixels(PaintOn(
+            40, 20,
+            [](win::Surface& s) {
+                s.MoveTo(1, 1);
+                s.LineTo(31, 12);
+            },
+            kWhite, QRect(), ratio));
+        std::map<int, int> rowOfColumn;
+        for (const auto& [x, y] : line) EXPECT_TRUE(rowOfColumn.emplace(x, y).second) << x;
+        EXPECT_EQ(line.size(), static_cast<std::size_t>(device(31) - device(1)));
+        EXPECT_EQ(rowOfColumn.begin()->first, device(1));
+        EXPECT_EQ(rowOfColumn.begin()->second, device(1));
+        for (auto it = std::next(rowOfColumn.begin()); it != rowOfColumn.end(); ++it) {
+            EXPECT_EQ(it->first, std::prev(it)->first + 1);
+            EXPECT_LE(it->second - std::prev(it)->second, 1);
+        }
+
+        const Pixels wide = ColouredPixels(PaintOn(
+            40, 20,
+            [](win::Surface& s) {
+                s.SelectPen(3, 0);
+                s.MoveTo(5, 10);
+                s.LineTo(30, 10);
+            },
+            kWhite, QRect(), ratio));
+        const auto wideBounds = Bounds(wide);
+        EXPECT_EQ(wideBounds[3] - wideBounds[1] + 1, std::lround(3 * ratio));
+
+        const Pixels ellipse = ColouredPixels(PaintOn(
+            40, 20, [](win::Surface& s) { s.Ellipse(2, 3, 12, 15); }, kWhite, QRect(), ratio));
+        EXPECT_EQ(Bounds(ellipse),
+                  (std::array<int, 4>{device(2), device(3), device(12) - 1, device(15) - 1}));
+
+        win::Size extent;
+        const Pixels label = ColouredPixels(PaintOn(
+                                                40, 30,
+                                                [&extent](win::Surface& s) {
+                                                    extent = s.GetTextExtent("sol");
+                                                    s.TextOut(3, 4, "sol");
+                                                },
+                                                kRed, QRect(), ratio),
+                                            kRed);
+        EXPECT_EQ(Bounds(label), (std::array<int, 4>{device(3), device(4),
+                                                     device(3) + qCeil(extent.cx * ratio) - 1,
+                                                     device(4) + qCeil(extent.cy * ratio) - 1}));
+    }
 }
 
 TEST(PainterSurface, LabelFontIsSixteenPixelsOfASerifFace) {

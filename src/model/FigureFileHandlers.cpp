@@ -43,9 +43,12 @@ void CNovastarDlg::LoadFigures(const std::string& path) {
     // The "of" handler brings the set in line: at least one figure, at most 50, and Number
     // within the count.
     SetDlgItemInt(IDC_FIGURE_COUNT, decoded.count);
+    SetCurrentFile(path);
 }
 
 void CNovastarDlg::SaveFigures(const std::string& path) {
     if (auto error = win::WriteWholeFile(path, EncodeFigureFile(m_figures)))
         ReportFileError(*error);
+    else
+        SetCurrentFile(path);
 }

@@ -39,7 +39,15 @@ QPlainTextEdit* CreateReport(QWidget* parent) {
     report->setReadOnly(true);
     report->setTabChangesFocus(true);
     report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    report->setAcceptDrops(false);
     return report;
+}
+
+QLineEdit* CreateEdit(QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    // A file dropped anywhere on the window is opened; it is never typed into an edit.
+    edit->setAcceptDrops(false);
+    return edit;
 }
 
 QPushButton* CreatePushButton(const win::Control& control, QWidget* parent) {
@@ -52,7 +60,7 @@ QWidget* CreateBareWidget(const win::Control& control, QWidget* parent) {
     using K = win::ControlKind;
     switch (control.kind) {
         case K::Edit:
-            return new QLineEdit(parent);
+            return CreateEdit(parent);
         case K::MultiLineEdit:
             return CreateReport(parent);
         case K::UpDown:

@@ -2,10 +2,13 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QTimer>
 #include <ctime>
 
 #include "qt/TemplateDialog.h"
+#include "resources/resource.h"
 
 namespace qt {
 
@@ -18,6 +21,39 @@ QString NameFilter(const win::FileDialogSpec& spec) {
     return name.endsWith("(" + pattern + ")") ? name : name + " (" + pattern + ")";
 }
 
+bool IsPattern(const QString& name) {
+    return name.contains('*') || name.contains('?') || name.contains('[');
+}
+
+// The save dialog's first name: a pattern there would only filter the list, so the file in use,
+// else a plain name with the extension.
+QString InitialSaveName(const win::FileDialogSpec& spec, const QString& currentFile) {
+    const QString initial = QString::fromUtf8(spec.initialName);
+    if (!IsPattern(initial)) return initial;
+    if (!currentFile.isEmpty()) return currentFile;
+    return "figures." + QString::fromUtf8(spec.defaultExtension);
+}
+
+// The file dialog for the spec; the chosen path in the system's own encoding, in which the
+// program opens files.
+std::optional<std::string> AskInDialog(WindowWidget& owner, const win::FileDialogSpec& spec) {
+    const bool save = spec.kind == win::FileDialogKind::Save;
+    QFileDialog box(&owner);
+    box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    box.setNameFilter(NameFilter(spec));
+    box.setDefaultSuffix(QString::fromUtf8(spec.defaultExtension));
+    if (save) box.selectFile(InitialSaveName(spec, owner.CurrentFile()));
+    while (box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty()) {
+        const QFileInfo file(box.selectedFiles().front());
+        if (!IsPattern(file.fileName())) return QFile::encodeName(file.filePath()).toStdString();
+        // A pattern typed as the name filters the list, as file dialogs do; it names no file.
+        box.setDirectory(file.absolutePath());
+        box.setNameFilter(file.fileName());
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ScreenHost::ScreenHost() = default;
@@ -25,7 +61,11 @@ ScreenHost::~ScreenHost() = default;
 
 WindowWidget& ScreenHost::WidgetFor(win::Window& window) {
     std::unique_ptr<WindowWidget>& widget = m_widgets[&window];
-    if (!widget) widget = std::make_unique<WindowWidget>(window);
+    if (!widget) {
+        widget = std::make_unique<WindowWidget>(window);
+        QObject::connect(widget.get(), &WindowWidget::fileDropped, widget.get(),
+                         [this, &window](const QString& path) { OpenFile(window, path); });
+    }
     return *widget;
 }
 
@@ -36,6 +76,12 @@ const WindowWidget* ScreenHost::Find(const win::Window& window) const {
 
 void ScreenHost::Show(win::Window& window) {
     WidgetFor(window).ShowWindow();
+}
+
+void ScreenHost::OpenFile(win::Window& window, const QString& path) {
+    m_openAnswer = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+    window.UserClick(res::IDC_OPEN);
+    m_openAnswer.reset();
 }
 
 unsigned ScreenHost::RandomSeed() {
@@ -78,21 +124,19 @@ bool ScreenHost::IsIconic(const win::Window& window) const {
 
 int ScreenHost::RunModal(win::Window& owner, const win::DialogTemplate& dialog) {
     TemplateDialog box(dialog, &WidgetFor(owner));
-    return box.exec();
+    const int result = box.exec();
+    WidgetFor(owner).Invalidate();
+    return result;
 }
 
 std::optional<std::string> ScreenHost::AskFileName(win::Window& owner,
                                                    const win::FileDialogSpec& spec) {
-    const bool save = spec.kind == win::FileDialogKind::Save;
-    QFileDialog box(&WidgetFor(owner));
-    box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    box.setNameFilter(NameFilter(spec));
-    box.setDefaultSuffix(QString::fromUtf8(spec.defaultExtension));
-    if (save) box.selectFile(QString::fromUtf8(spec.initialName));
-    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return std::nullopt;
-    // The program opens files by their name in the system's own encoding.
-    return QFile::encodeName(box.selectedFiles().front()).toStdString();
+    WindowWidget& widget = WidgetFor(owner);
+    const bool answered = spec.kind == win::FileDialogKind::Open && m_openAnswer;
+    std::optional<std::string> chosen =
+        answered ? std::exchange(m_openAnswer, std::nullopt) : AskInDialog(widget, spec);
+    widget.Invalidate();
+    return chosen;
 }
 
 void ScreenHost::ReportFileError(win::Window& owner, const std::string& message) {
@@ -101,11 +145,19 @@ void ScreenHost::ReportFileError(win::Window& owner, const std::string& message)
     // Messages quote paths and file contents, which must never be taken for markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    WidgetFor(owner).Invalidate();
+}
+
+void ScreenHost::SetCurrentFile(win::Window& window, const std::string& path) {
+    WidgetFor(window).SetCurrentFile(QFile::decodeName(path.c_str()));
 }
 
 void ScreenHost::RunMainLoop(win::Window& window) {
     Show(window);
     if (window.HasEnded()) return;
+    if (!m_startFile.isEmpty())
+        QTimer::singleShot(0, &WidgetFor(window),
+                           [this, &window] { OpenFile(window, m_startFile); });
     QEventLoop loop;
     m_loop = &loop;
     loop.exec();

@@ -22,6 +22,10 @@ public:
     WindowWidget& WidgetFor(win::Window& window);
     // Shows the created window without running a loop; RunMainLoop does this first.
     void Show(win::Window& window);
+    // Opens the file as if the user had chosen it in the window's Open dialog.
+    void OpenFile(win::Window& window, const QString& path);
+    // The file that RunMainLoop opens once the window is on the screen.
+    void OpenOnStart(const QString& path) { m_startFile = path; }
 
     // win::Host
     unsigned RandomSeed() override;
@@ -36,6 +40,7 @@ public:
     std::optional<std::string> AskFileName(win::Window& owner,
                                            const win::FileDialogSpec& spec) override;
     void ReportFileError(win::Window& owner, const std::string& message) override;
+    void SetCurrentFile(win::Window& window, const std::string& path) override;
     void RunMainLoop(win::Window& window) override;
     void DialogEnded(win::Window& window, int result) override;
 
@@ -43,6 +48,8 @@ private:
     const WindowWidget* Find(const win::Window& window) const;
 
     std::map<const win::Window*, std::unique_ptr<WindowWidget>> m_widgets;
+    QString m_startFile;
+    std::optional<std::string> m_openAnswer;  // answers the next Open dialog without showing it
     QEventLoop* m_loop = nullptr;
 };
 

@@ -3,16 +3,24 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
+#include <QWindow>
+#include <QtMath>
+#include <functional>
+#include <utility>
 
 #include "qt/AppIcon.h"
 #include "qt/ControlWidgets.h"
 #include "qt/PictureActions.h"
+#include "resources/resource.h"
 #include "surface/PainterSurface.h"
 #include "surface/TeeSurface.h"
 
@@ -29,6 +37,16 @@ win::Point ClientPoint(const QMouseEvent* event) {
     return {p.x(), p.y()};
 }
 
+QRect ToQRect(const win::Rect& r) {
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+// The one local file that a drag carries, else an empty path.
+QString DraggedFile(const QMimeData* data) {
+    const QList<QUrl> urls = data->urls();
+    return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
+}
+
 }  // namespace
 
 WindowWidget::WindowWidget(win::Window& window)
@@ -38,19 +56,16 @@ WindowWidget::WindowWidget(win::Window& window)
     const win::DialogTemplate& dialog = window.Template();
     setWindowTitle(QString::fromUtf8(dialog.caption));
     setFont(DialogFont());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(qtsurface::kWindowBackground));
-    setPalette(palette);
     // paintEvent covers its whole rectangle from the backing store.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
 
-    const QSize size(win::DialogUnitsToPixelsX(dialog.width),
-                     win::DialogUnitsToPixelsY(dialog.height));
-    resize(size);
-    m_image = QImage(size, QImage::Format_RGB32);
-    m_image.fill(qtsurface::kWindowBackground);
+    resize(win::DialogUnitsToPixelsX(dialog.width), win::DialogUnitsToPixelsY(dialog.height));
+    FitBackingStore();
 
+    QRect panel;
     for (const win::Control& control : window.Controls()) {
+        panel |= ToQRect(control.rect);
         QWidget* widget = CreateControlWidget(control, this);
         m_controls.emplace(control.id, widget);
         qt::MirrorControl(control, widget);
@@ -60,6 +75,29 @@ WindowWidget::WindowWidget(win::Window& window)
     for (const win::Control& control : window.Controls())
         if (control.kind == win::ControlKind::GroupBox) m_controls.at(control.id)->lower();
     m_pictureActions = AddPictureActions(*this);
+    // Never so small that a control of the panel is cut off.
+    setMinimumSize(panel.right() + 1 + panel.left(), panel.bottom() + 1 + panel.left());
+    AddShortcuts();
+}
+
+// The platform's key sequences for what the panel and the window offer. Quit is the cancel
+// command, as Escape gives it; Ctrl+Q is spelled out since not every platform theme binds Quit.
+void WindowWidget::AddShortcuts() {
+    const std::pair<QKeySequence, std::function<void()>> shortcuts[] = {
+        {QKeySequence::Open, [this] { m_window.UserClick(res::IDC_OPEN); }},
+        {QKeySequence::Save, [this] { m_window.UserClick(res::IDC_SAVE); }},
+        {Qt::CTRL | Qt::Key_Q, [this] { m_window.UserKey(win::Key::Escape); }},
+        {Qt::Key_F11, [this] { ToggleFullScreen(); }},
+    };
+    for (const auto& [key, run] : shortcuts)
+        connect(new QShortcut(key, this), &QShortcut::activated, this, run);
+}
+
+void WindowWidget::ToggleFullScreen() {
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
 }
 
 void WindowWidget::Connect(const win::Control& control, QWidget* widget) {
@@ -92,6 +130,8 @@ void WindowWidget::Connect(const win::Control& control, QWidget* widget) {
 
 void WindowWidget::ShowWindow() {
     setWindowIcon(IconResource(m_window.IconId()));
+    create();
+    windowHandle()->installEventFilter(this);
     m_window.RedrawWindow();
     show();
     FocusFirstTabStop();
@@ -130,17 +170,74 @@ void WindowWidget::KillTimer(int id) {
 
 void WindowWidget::Repaint(const win::Rect& area) {
     if (IsIconic()) return;
-    const QRect rect(area.left, area.top, area.Width(), area.Height());
+    const QRect rect = ToQRect(area);
     {
         QPainter painter(&m_image);
-        painter.setClipRect(rect);
-        painter.fillRect(rect, QColor(qtsurface::kWindowBackground));
+        const QRect pixels = qtsurface::DeviceRect(rect, qtsurface::PaintInDevicePixels(painter));
+        painter.setClipRect(pixels);
+        Erase(painter, pixels);
         qtsurface::PainterSurface surface(painter);
         m_lastPass.Clear();
         qtsurface::TeeSurface both(surface, m_lastPass);
         m_window.Paint(both);
     }
     update(rect);
+}
+
+void WindowWidget::Invalidate() {
+    if (m_invalid) return;
+    m_invalid = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_invalid = false;
+            m_window.RedrawWindow();
+        },
+        Qt::QueuedConnection);
+}
+
+void WindowWidget::SetCurrentFile(const QString& path) {
+    m_currentFile = path;
+    setWindowTitle(
+        QStringLiteral("%1 \u2014 %2")
+            .arg(QFileInfo(path).fileName(), QString::fromUtf8(m_window.Template().caption)));
+}
+
+QRect WindowWidget::PanelRect() const {
+    QRect controls;
+    for (const win::Control& control : m_window.Controls())
+        if (control.visible) controls |= ToQRect(control.rect);
+    if (controls.isEmpty()) return {};
+    // As wide a margin right and below as the controls keep from the window's left edge; a panel
+    // taller than wide is a side bar down to the window's bottom.
+    const QSize size(controls.right() + 1 + controls.left(),
+                     controls.bottom() + 1 + controls.left());
+    return QRect(QPoint(0, 0),
+                 size.height() > size.width() ? size.expandedTo({0, height()}) : size);
+}
+
+void WindowWidget::Erase(QPainter& painter, const QRect& area) const {
+    painter.fillRect(area, QColor(qtsurface::kWindowBackground));
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const QRect panel = qtsurface::DeviceRect(PanelRect(), ratio) & area;
+    if (!panel.isEmpty()) painter.fillRect(panel, palette().color(QPalette::Window));
+}
+
+void WindowWidget::FitBackingStore() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels(qCeil(width() * ratio), qCeil(height() * ratio));
+    if (m_image.size() == pixels && m_image.devicePixelRatio() == ratio) return;
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    qtsurface::PaintInDevicePixels(painter);
+    Erase(painter, image.rect());
+    if (m_image.devicePixelRatio() == ratio) {
+        painter.resetTransform();
+        painter.drawImage(0, 0, m_image);
+    }
+    painter.end();
+    m_image = image;
 }
 
 win::Rect WindowWidget::ClientRect() const {
@@ -164,17 +261,15 @@ QWidget* WindowWidget::ControlWidget(int id) const {
 }
 
 void WindowWidget::paintEvent(QPaintEvent* event) {
+    const QRect rect = event->rect();
+    const qreal ratio = m_image.devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_image, event->rect());
+    painter.drawImage(rect, m_image,
+                      QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
 }
 
 void WindowWidget::resizeEvent(QResizeEvent* event) {
-    if (event->size() != m_image.size()) {
-        QImage image(event->size(), QImage::Format_RGB32);
-        image.fill(qtsurface::kWindowBackground);
-        QPainter(&image).drawImage(0, 0, m_image);
-        m_image = image;
-    }
+    FitBackingStore();
     // The first sizing comes with the first show, which paints whole anyway.
     if (event->oldSize().isValid()) m_window.Resized();
 }
@@ -190,6 +285,8 @@ void WindowWidget::changeEvent(QEvent* event) {
         Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
         if ((old ^ windowState()) & Qt::WindowMinimized) m_window.Resized();
     }
+    // A new desktop theme changes the panel's background.
+    if (event->type() == QEvent::PaletteChange) Invalidate();
     QWidget::changeEvent(event);
 }
 
@@ -208,7 +305,11 @@ void WindowWidget::keyPressEvent(QKeyEvent* event) {
             PressEnter();
             break;
         case Qt::Key_Escape:
-            m_window.UserKey(win::Key::Escape);
+            // Full screen is left first; only then does Escape mean cancel.
+            if (isFullScreen())
+                showNormal();
+            else
+                m_window.UserKey(win::Key::Escape);
             break;
         case Qt::Key_F1:
             // No system menu on these desktops: F1 opens the window menu's first entry.
@@ -247,6 +348,31 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
     // The program decides; it ends the dialog, and the host then hides the window.
     event->ignore();
     m_window.UserClose();
+}
+
+void WindowWidget::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void WindowWidget::dropEvent(QDropEvent* event) {
+    const QString path = DraggedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    // Opened once the drop is over, so that the dragging program is not kept waiting by an error
+    // box.
+    QMetaObject::invokeMethod(
+        this, [this, path] { emit fileDropped(path); }, Qt::QueuedConnection);
+}
+
+// The window system shows the figures as they are now wherever it uncovers the window, and the
+// screen's pixel ratio may have changed with the screen.
+bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        FitBackingStore();
+        m_window.RedrawWindow();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace qt

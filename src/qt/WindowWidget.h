@@ -1,8 +1,11 @@
 #pragma once
 // The main window on the screen: one child widget per control at its template place, a QTimer
-// per running timer and a backing store of the client area that the paint pass draws into.
-// It mirrors the window's control model and forwards what the user does through the window's
-// input door; it decides nothing itself.
+// per running timer and a backing store of the client area that the paint pass draws into, at
+// the screen's device pixel ratio. It mirrors the window's control model and forwards what the
+// user does through the window's input door; it decides nothing itself.
+//
+// The panel follows the desktop's palette; the drawing area keeps a light canvas, on which the
+// figures' default black pens were chosen to be seen.
 
 #include <QAction>
 #include <QImage>
@@ -29,6 +32,12 @@ public:
     // Erases the area and runs the paint pass into the backing store at once; the screen
     // follows on the next paint event. A minimised window is not painted.
     void Repaint(const win::Rect& area);
+    // Has the whole client area painted once the running handler has returned, as a window
+    // system does when a window that covered it goes away.
+    void Invalidate();
+    // The title names the figure file in use.
+    void SetCurrentFile(const QString& path);
+    const QString& CurrentFile() const { return m_currentFile; }
 
     win::Rect ClientRect() const;
     win::Rect OuterRectInClient() const;
@@ -39,6 +48,12 @@ public:
     // The operations of the latest paint pass, from which pictures draw their SVG.
     const qtsurface::RecordingSurface& LastPass() const { return m_lastPass; }
     win::Rect DrawingArea() const { return m_window.DrawingArea(); }
+    // Where the panel's background lies: behind the visible controls, from the window's corner.
+    QRect PanelRect() const;
+
+signals:
+    // One local file was dropped on the window.
+    void fileDropped(const QString& path);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,11 +65,22 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Exposures of the window on the screen.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Connect(const win::Control& control, QWidget* widget);
     void PressEnter();
     void FocusFirstTabStop();
+    void AddShortcuts();
+    void ToggleFullScreen();
+    // Sizes the backing store to the client area at the screen's pixel ratio, keeping what it
+    // shows when the ratio stays.
+    void FitBackingStore();
+    // Erases a rectangle (device pixels) of a painter on the backing store in device pixels.
+    void Erase(QPainter& painter, const QRect& area) const;
 
     win::Window& m_window;
     std::map<int, QWidget*> m_controls;  // by control id; children of this widget
@@ -62,6 +88,8 @@ private:
     QImage m_image;
     qtsurface::RecordingSurface m_lastPass;
     QList<QAction*> m_pictureActions;  // for the context menu
+    bool m_invalid = false;  // a whole repaint is on its way
+    QString m_currentFile;
 };
 
 }  // namespace qt

@@ -2,15 +2,23 @@
 // The drawing surface on a QPainter, for the screen and for pictures. Shapes are turned into
 // pixel spans by Raster.h, which keeps the classic rules of win/Surface.h exactly (aliased, no end
 // pixel, boxes with their right and bottom outside) and works only inside the visible area, so
-// any 32-bit coordinate or pen width draws quickly. The painter's transform must be the identity.
-// On a 32-bit QImage with a rectangular clip everything is written straight into its pixels
-// (ImagePixels.h); elsewhere spans go through QPainter::drawRects and labels through drawImage.
-// Labels are drawn once for the process and copied from then on; glyphs stay inside their cell.
+// any 32-bit coordinate or pen width draws quickly.
+//
+// Figures are in logical pixels; the surface draws at the device's pixel ratio (a QImage's ratio,
+// or 1) with the same rules in device pixels: a coordinate v becomes floor(v x ratio), pens of
+// width 0 and 1 stay one device pixel wide (as thin as the screen allows), wider pens become
+// width x ratio rounded, and labels are drawn in cells of that resolution. At a ratio of 1 nothing
+// changes. The painter must paint in device pixels: its device transform the identity (see
+// PaintInDevicePixels). On a 32-bit QImage with a rectangular clip everything is written straight
+// into its pixels (ImagePixels.h); elsewhere spans go through QPainter::drawRects and labels
+// through drawImage. Labels are drawn once for the process and copied from then on; glyphs stay
+// inside their cell.
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -30,6 +38,15 @@ QFont LabelFont(int dotsPerInch = 96);
 win::Size TextExtent(const QFontMetrics& metrics, const std::string& text);
 
 struct LabelCell;
+
+// Sets the painter's world transform so that it paints in device pixels on a device that has a
+// pixel ratio; the ratio.
+qreal PaintInDevicePixels(QPainter& painter);
+// A logical coordinate in device pixels at the ratio: the device pixel where the logical pixel
+// starts.
+std::int64_t DevicePixel(std::int64_t logical, qreal ratio);
+// The device pixels that the logical rectangle covers at the ratio.
+QRect DeviceRect(const QRect& logical, qreal ratio);
 
 class PainterSurface : public win::Surface {
 public:
@@ -54,8 +71,11 @@ private:
     // one is kept at hand.
     const LabelCell& Label(const std::string& text);
 
+    std::int64_t Device(std::int64_t logical) const { return DevicePixel(logical, m_ratio); }
+
     QPainter& m_painter;
-    QRect m_visible;
+    qreal m_ratio = 1;                    // device pixels per logical pixel
+    QRect m_visible;                      // in device pixels
     std::optional<ImagePixels> m_pixels;  // when the painter's picture may be written directly
     int m_penWidth = 1;
     QRgb m_penRgb = 0xFF000000;

@@ -52,6 +52,8 @@ public:
     // A file dialog owned by the window: the chosen full path, or nothing when cancelled.
     virtual std::optional<std::string> AskFileName(Window& owner, const FileDialogSpec& spec) = 0;
     virtual void ReportFileError(Window& owner, const std::string& message) = 0;
+    // The window's contents were opened from or saved to this file; a screen names it.
+    virtual void SetCurrentFile(Window& /*window*/, const std::string& /*path*/) {}
 
     // Shows the created window and handles input until the dialog ends.
     virtual void RunMainLoop(Window& window) = 0;

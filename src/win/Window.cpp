@@ -161,6 +161,8 @@ std::optional<std::string> Window::AskFileName(const FileDialogSpec& spec) {
 
 void Window::ReportFileError(const std::string& message) { m_host.ReportFileError(*this, message); }
 
+void Window::SetCurrentFile(const std::string& path) { m_host.SetCurrentFile(*this, path); }
+
 void Window::EndDialog(int result) {
     if (m_ended) return;
     m_ended = true;

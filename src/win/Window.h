@@ -89,6 +89,7 @@ public:
     int RunModal(const DialogTemplate& dialog);
     std::optional<std::string> AskFileName(const FileDialogSpec& spec);
     void ReportFileError(const std::string& message);
+    void SetCurrentFile(const std::string& path);
     void EndDialog(int result);
 
     // ---- The input door: hosts and tests ----

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that a desktop finds everything there:
-# the programs, the desktop entry, the icon at the usual sizes and valid AppStream metainfo.
+# the programs, the desktop entry, the icon at the usual sizes, valid AppStream metainfo, and the
+# figure-file type that the desktop maps to vorlix.
 set -euo pipefail
 build="$1"
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
+# The desktop of this check looks into the prefix first.
+export XDG_DATA_HOME="$prefix/share" XDG_DATA_DIRS="$prefix/share:/usr/share"
+export XDG_CONFIG_HOME="$prefix/config" XDG_CURRENT_DESKTOP=GNOME
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "install: $*" >&2; exit 1; }
 for f in bin/vorlix bin/vorlix-automate share/applications/vorlix.desktop \
-         share/metainfo/io.github.vorlix.Vorlix.metainfo.xml; do
+         share/metainfo/io.github.vorlix.Vorlix.metainfo.xml share/mime/packages/vorlix.xml; do
   [ -f "$prefix/$f" ] || fail "missing $f"
 done
 for size in 16 24 32 48 64 128 256; do
@@ -21,6 +25,20 @@ desktop="$prefix/share/applications/vorlix.desktop"
 grep -qx 'Name=Vorlix' "$desktop" || fail "the desktop entry is not named Vorlix"
 grep -qx 'Icon=vorlix' "$desktop" || fail "the desktop entry does not name the icon"
 grep -qx 'Categories=Education;Game;' "$desktop" || fail "the desktop entry's categories are wrong"
+grep -qx 'Exec=vorlix %f' "$desktop" || fail "the desktop entry does not pass a file"
+grep -qx 'MimeType=application/x-vorlix;' "$desktop" || fail "the desktop entry does not declare the figure files"
+desktop-file-validate "$desktop" | { grep -v ': hint: ' || true; } | grep . && fail "desktop-file-validate rejects the entry"
 appstreamcli validate --no-net "$prefix/share/metainfo/io.github.vorlix.Vorlix.metainfo.xml" >/dev/null ||
   fail "appstreamcli rejects the metainfo"
-echo "install: programs, desktop entry, icons and metainfo in place"
+
+# The install rebuilt the prefix's MIME database: a *.vlx file is a figure file there, and
+# vorlix opens it.
+[ -f "$prefix/share/mime/mime.cache" ] || fail "the install did not rebuild the MIME database"
+mkdir -p "$XDG_CONFIG_HOME"
+printf '\001\000\000\000' >"$prefix/set.vlx"  # a count, as figure files begin
+type=$(xdg-mime query filetype "$prefix/set.vlx")
+[ "$type" = application/x-vorlix ] || fail "a .vlx file has the type '$type'"
+update-desktop-database "$prefix/share/applications"
+handler=$(xdg-mime query default application/x-vorlix)
+[ "$handler" = vorlix.desktop ] || fail "figure files open with '$handler'"
+echo "install: programs, desktop entry, icons, metainfo and figure-file type in place"

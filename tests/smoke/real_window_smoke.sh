@@ -11,6 +11,10 @@ cd "$work"
 
 fail() { echo "smoke: $*" >&2; exit 1; }
 
+# The command line answers --version and --help without a window.
+QT_QPA_PLATFORM=offscreen "$vorlix" --version 2>/dev/null | grep -qx 'Vorlix [0-9.]*' || fail "--version"
+QT_QPA_PLATFORM=offscreen "$vorlix" --help 2>/dev/null | grep -q '\[FILE\]' || fail "--help names no FILE"
+
 display=""
 for n in $(seq 90 140); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
