@@ -75,6 +75,10 @@ void CNovastarDlg::OnMove() { RepaintWindow(); }
 
 void CNovastarDlg::OnClose() { OnCancel(); }
 
-void CNovastarDlg::OnDestroy() { ClearFigures(); }
+void CNovastarDlg::OnDestroy() {
+    // A series running when the window closes is kept as stopped.
+    m_series.Stop();
+    ClearFigures();
+}
 
 void CNovastarDlg::RepaintWindow() { RedrawWindow(); }

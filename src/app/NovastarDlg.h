@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/SeriesRecorder.h"
 #include "model/Figure.h"
 #include "render/Geometry.h"
 #include "win/Random.h"
@@ -28,6 +29,7 @@ public:
     std::int32_t m_accuracyStep;  // -1 while the Accuracy Game is off
     std::vector<win::Point> m_releasePoints;
     std::vector<win::Point> m_releaseErrors;
+    SeriesRecorder m_series;  // the running series, for the history when a host keeps one
     std::int32_t m_controlsHidden;  // compact layout
     win::Random m_random;           // the run-time generator, seeded once in OnCreate
 

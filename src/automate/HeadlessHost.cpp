@@ -282,6 +282,14 @@ std::string HeadlessHost::Execute(CNovastarDlg& dlg, const std::string& rawLine)
     return ErrorJson("unknown command '" + command + "'");
 }
 
+// Only a session whose history failed shows this, so every other state stays as it was.
+static void AddHistoryProblems(QJsonObject& state, const HeadlessHost& host) {
+    if (host.HistoryProblems().empty()) return;
+    QJsonArray problems;
+    for (const std::string& p : host.HistoryProblems()) problems.append(QString::fromStdString(p));
+    state["historyErrors"] = problems;
+}
+
 std::string StateJson(const CNovastarDlg& dlg, const HeadlessHost& host) {
     QJsonObject controls;
     for (const win::Control& c : dlg.Controls()) {
@@ -319,6 +327,7 @@ std::string StateJson(const CNovastarDlg& dlg, const HeadlessHost& host) {
         {"fileErrors", fileErrors},
         {"ended", dlg.HasEnded()},
     };
+    AddHistoryProblems(state, host);
     return QJsonDocument(state).toJson(QJsonDocument::Compact).toStdString();
 }
 

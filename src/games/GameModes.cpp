@@ -15,6 +15,7 @@ void ShowTrainingRadios(CNovastarDlg& dlg, bool show) {
 
 // A Law radio restarts the Force Training sequence at its first step and drops the series.
 void RestartTrainingSequence(CNovastarDlg& dlg, std::int32_t firstStep) {
+    dlg.m_series.Stop();
     dlg.m_trainingStep = firstStep;
     dlg.m_releasePoints.clear();
     dlg.m_releaseErrors.clear();
@@ -29,6 +30,7 @@ std::int32_t CNovastarDlg::RunningGameStep() const {
 }
 
 void CNovastarDlg::StopGames() {
+    m_series.Stop();
     m_accuracyStep = -1;
     m_trainingStep = -1;
     SetDlgItemText(IDC_FORCE_TRAINING, "Force Training");
@@ -58,6 +60,7 @@ void CNovastarDlg::UpdateTrainingPrompt() {
 }
 
 void CNovastarDlg::OnBnClickedAccuracyGame() {
+    m_series.Stop();
     m_trainingStep = -1;
     const bool start = m_accuracyStep == -1;
     m_accuracyStep = start ? 0 : -1;
@@ -75,6 +78,7 @@ void CNovastarDlg::OnBnClickedAccuracyGame() {
 }
 
 void CNovastarDlg::OnBnClickedForceTraining() {
+    m_series.Stop();
     if (m_trainingStep != -1) {
         m_trainingStep = -1;
         m_accuracyStep = -1;

@@ -10,10 +10,17 @@ using namespace res;
 
 namespace {
 
-// Puts the total of the series' distances on top of the report.
+// Puts the total of the series' distances on top of the report; the series ends there.
 void ReportSeriesTotal(CNovastarDlg& dlg) {
-    dlg.SetDlgItemText(IDC_REPORT, SeriesTotalLine(SeriesTotal(dlg.m_releaseErrors),
-                                                   dlg.GetDlgItemText(IDC_REPORT)));
+    const float total = SeriesTotal(dlg.m_releaseErrors);
+    dlg.SetDlgItemText(IDC_REPORT, SeriesTotalLine(total, dlg.GetDlgItemText(IDC_REPORT)));
+    dlg.m_series.Finish(total);
+}
+
+GameSequence RunningSequence(const CNovastarDlg& dlg) {
+    if (dlg.m_accuracyStep != -1) return GameSequence::Accuracy;
+    return dlg.IsDlgButtonChecked(IDC_LAW_OF_THREE) ? GameSequence::LawOfThree
+                                                    : GameSequence::LawOfOctaves;
 }
 
 }  // namespace
@@ -34,11 +41,14 @@ void CNovastarDlg::OnLButtonDblClk(unsigned, win::Point point) {
     // The paint pass's own frame, so the target is scored where it is drawn.
     const FigureFrame frame =
         ComputeFigureFrame(*f, m_controlsHidden != 0, GetWindowRectInClient());
-    const win::Point offset = ReleaseOffset(point, FigurePointExact(frame, f->rotation, *theta));
+    const ExactPoint target = FigurePointExact(frame, f->rotation, *theta);
+    const win::Point offset = ReleaseOffset(point, target);
+    const float distance = OffsetDistance(offset);
     m_releasePoints.push_back(point);
     m_releaseErrors.push_back(offset);
-    SetDlgItemText(IDC_REPORT,
-                   StepLine(step, point, OffsetDistance(offset), GetDlgItemText(IDC_REPORT)));
+    SetDlgItemText(IDC_REPORT, StepLine(step, point, distance, GetDlgItemText(IDC_REPORT)));
+    m_series.Step(RunningSequence(*this), *f,
+                  {step, TargetPoint(step), target, point, offset, distance});
 
     if (m_accuracyStep != -1) {
         if (++m_accuracyStep == kGameSteps) {
