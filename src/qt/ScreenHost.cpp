@@ -25,8 +25,16 @@ ScreenHost::~ScreenHost() = default;
 
 WindowWidget& ScreenHost::WidgetFor(win::Window& window) {
     std::unique_ptr<WindowWidget>& widget = m_widgets[&window];
-    if (!widget) widget = std::make_unique<WindowWidget>(window);
+    if (!widget) {
+        widget = std::make_unique<WindowWidget>(window);
+        widget->addActions(m_windowActions);
+    }
     return *widget;
+}
+
+void ScreenHost::AddWindowAction(QAction* action) {
+    m_windowActions.append(action);
+    for (auto& entry : m_widgets) entry.second->addAction(action);
 }
 
 const WindowWidget* ScreenHost::Find(const win::Window& window) const {

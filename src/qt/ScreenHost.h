@@ -4,11 +4,14 @@
 // dialogs owned by the window, and the main loop is a QEventLoop that the window's end leaves.
 
 #include <QEventLoop>
+#include <QList>
 #include <map>
 #include <memory>
 
 #include "qt/WindowWidget.h"
 #include "win/Host.h"
+
+class QAction;
 
 namespace qt {
 
@@ -22,6 +25,9 @@ public:
     WindowWidget& WidgetFor(win::Window& window);
     // Shows the created window without running a loop; RunMainLoop does this first.
     void Show(win::Window& window);
+    // An action of the host on every main window: in its context menu, its shortcut active
+    // there. The action must outlive the windows.
+    void AddWindowAction(QAction* action);
 
     // win::Host
     unsigned RandomSeed() override;
@@ -43,6 +49,7 @@ private:
     const WindowWidget* Find(const win::Window& window) const;
 
     std::map<const win::Window*, std::unique_ptr<WindowWidget>> m_widgets;
+    QList<QAction*> m_windowActions;
     QEventLoop* m_loop = nullptr;
 };
 

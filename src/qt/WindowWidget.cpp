@@ -223,14 +223,19 @@ void WindowWidget::PressEnter() {
     m_window.UserKey(win::Key::Enter);
 }
 
-// The window menu's entries, which a classic frame offers in its system menu.
+// The window menu's entries, which a classic frame offers in its system menu, then the host's
+// own actions on this widget.
 void WindowWidget::contextMenuEvent(QContextMenuEvent* event) {
-    if (m_window.SystemMenu().empty()) return;
+    if (m_window.SystemMenu().empty() && actions().isEmpty()) return;
     QMenu menu(this);
     for (const auto& [text, command] : m_window.SystemMenu())
         menu.addAction(QString::fromStdString(text))->setData(command);
-    if (QAction* chosen = menu.exec(event->globalPos()))
-        m_window.SystemCommand(chosen->data().toUInt());
+    if (!actions().isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(actions());
+    }
+    QAction* chosen = menu.exec(event->globalPos());
+    if (chosen && !actions().contains(chosen)) m_window.SystemCommand(chosen->data().toUInt());
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
