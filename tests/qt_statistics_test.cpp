@@ -91,7 +91,7 @@ private slots:
         QCOMPARE((QList<qreal>{set->at(0), set->at(1), set->at(2)}),
                  (QList<qreal>{6, 20.0 / 3, 22.0 / 3}));
         auto* axis = static_cast<QBarCategoryAxis*>(means->axes(Qt::Horizontal).front());
-        QCOMPARE(axis->categories(), (QStringList{"Point 9", "Point 3", "Point 6"}));
+        QCOMPARE(axis->categories(), (QStringList{"9", "3", "6"}));
 
         auto* table = window.findChild<QTableWidget*>();
         QCOMPARE(table->rowCount(), 3);
@@ -122,6 +122,22 @@ private slots:
                          "1,9,400.500000,10.250000,400,20,0,2,2.000000\n"
                          "2,3,400.500000,10.250000,401,20,0,4,4.000000\n"
                          "3,6,400.500000,10.250000,402,20,0,6,6.000000\n"));
+    }
+
+    // As the window does each time the recording thread, with its connection open throughout,
+    // has written a series: reading must not disturb that connection.
+    void reloadShowsEachSeriesWrittenMeanwhile() {
+        auto writer = history::Store::Open(m_path, history::Store::Mode::ReadWrite);
+        qt::StatisticsWindow window(m_path);
+        window.findChild<QComboBox*>()->setCurrentIndex(1);
+        auto* table = window.findChild<QTableWidget*>();
+        const int before = table->rowCount();
+        for (int n = 1; n <= 3; ++n) {
+            QVERIFY(writer.store->Append(Series(1, 1, 1), kStart + (4 + n) * kDay).problem ==
+                    history::Problem::None);
+            window.Reload();
+            QCOMPARE(table->rowCount(), before + n);
+        }
     }
 
     void aMissingHistoryShowsEmptyCharts() {

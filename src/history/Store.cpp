@@ -171,14 +171,14 @@ private:
     bool m_committed = false;
 };
 
-// Whether the file exists with bytes that are not a database's. An empty file is an empty
-// database to SQLite.
-bool HoldsSomethingElse(const std::string& path) {
+// Whether the file begins as a database does. Only for a file SQLite has refused: closing any
+// descriptor of a file drops every lock this process holds on it, those of other connections
+// to a good database included.
+bool HasDatabaseHeader(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
     char header[sizeof kHeader] = {};
     file.read(header, sizeof header);
-    return file.gcount() > 0 && std::memcmp(header, kHeader, sizeof kHeader) != 0;
+    return std::memcmp(header, kHeader, sizeof kHeader) == 0;
 }
 
 // Where a damaged file goes: beside it, named after the time it was found.
@@ -287,12 +287,6 @@ const char* KindName(FigureKindName kind) {
 
 Store::Opened Store::Open(const std::string& path, Mode mode, int busyTimeoutMs) {
     const bool write = mode == Mode::ReadWrite;
-    if (HoldsSomethingElse(path)) {
-        return {nullptr,
-                {Problem::NotADatabase, "The training history " + path +
-                                            " is not a database; it is left as it is and "
-                                            "nothing is recorded."}};
-    }
     if (write) {
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
@@ -305,11 +299,18 @@ Store::Opened Store::Open(const std::string& path, Mode mode, int busyTimeoutMs)
     int version = 0;
     int rc = OpenChecked(path, mode, busyTimeoutMs, &db, &version);
     Status status;
-    if (write && ProblemOf(rc) == Problem::Corrupt) {
+    if (ProblemOf(rc) == Problem::Corrupt) {
         sqlite3_close(db);
         db = nullptr;
-        const std::string aside = AsidePath(path);
-        if (!MoveAside(path, aside)) return {nullptr, StatusOf(rc, nullptr, path)};
+        if (!HasDatabaseHeader(path)) {
+            return {nullptr,
+                    {Problem::NotADatabase,
+                     "The training history " + path +
+                         " is not a database; it is left as it is and nothing is "
+                         "recorded."}};
+        }
+        const std::string aside = write ? AsidePath(path) : std::string();
+        if (!write || !MoveAside(path, aside)) return {nullptr, StatusOf(rc, nullptr, path)};
         status = {Problem::Corrupt, "The training history " + path +
                                         " was damaged; it was moved to " + aside +
                                         " and a new history begun."};

@@ -60,6 +60,14 @@ QLineSeries* AddLine(QChart* chart, const char* name) {
     return series;
 }
 
+// Labels as fine as the span of the series needs, so that neighbours differ.
+QString TimeFormat(qint64 spanMs) {
+    constexpr qint64 kHour = 60 * 60 * 1000;
+    if (spanMs < kHour) return "hh:mm:ss";
+    if (spanMs < 7 * 24 * kHour) return "MM-dd hh:mm";
+    return "yyyy-MM-dd";
+}
+
 QChart* MakeChart(const char* title) {
     auto* chart = new QChart;
     chart->setTitle(title);
@@ -95,10 +103,10 @@ StatisticsWindow::StatisticsWindow(const std::string& historyPath, QWidget* pare
     top->addWidget(m_status);
 
     m_totalsChart = MakeChart("Total of each series");
-    for (const char* name : {"Total", "Best so far", "Moving average"})
-        AddLine(m_totalsChart, name);
+    // The totals are points joined by a line, so they show where the best so far covers them.
+    AddLine(m_totalsChart, "Total")->setPointsVisible(true);
+    for (const char* name : {"Best so far", "Moving average"}) AddLine(m_totalsChart, name);
     auto* time = new QDateTimeAxis;
-    time->setFormat("MM-dd hh:mm");
     m_totalsChart->addAxis(time, Qt::AlignBottom);
     m_totalsChart->addAxis(new QValueAxis, Qt::AlignLeft);
     for (QAbstractSeries* s : m_totalsChart->series())
@@ -108,7 +116,9 @@ StatisticsWindow::StatisticsWindow(const std::string& historyPath, QWidget* pare
     auto* bars = new QBarSeries(m_meansChart);
     bars->append(new QBarSet("Mean distance"));
     m_meansChart->addSeries(bars);
-    m_meansChart->addAxis(new QBarCategoryAxis, Qt::AlignBottom);
+    auto* points = new QBarCategoryAxis;
+    points->setTitleText("Target point");
+    m_meansChart->addAxis(points, Qt::AlignBottom);
     m_meansChart->addAxis(new QValueAxis, Qt::AlignLeft);
     for (QAbstractAxis* axis : m_meansChart->axes()) bars->attachAxis(axis);
     m_meansChart->legend()->hide();
@@ -201,9 +211,10 @@ void StatisticsWindow::ShowTotals(const std::vector<history::SeriesSummary>& row
     // A little room either side, so that a single series is not drawn on the frame.
     const qint64 first = static_cast<qint64>(totals.front().x());
     const qint64 last = static_cast<qint64>(totals.back().x());
-    const qint64 margin = std::max<qint64>((last - first) / 20, 60 * 60 * 1000);
+    const qint64 margin = std::max<qint64>((last - first) / 20, 60 * 1000);
     time->setRange(QDateTime::fromMSecsSinceEpoch(first - margin),
                    QDateTime::fromMSecsSinceEpoch(last + margin));
+    time->setFormat(TimeFormat(last - first));
     double top = 0.0;
     for (const QPointF& p : totals) top = std::max(top, p.y());
     value->setRange(0, top * 1.1 + 1);
@@ -217,7 +228,7 @@ void StatisticsWindow::ShowMeans(const std::vector<history::TargetMean>& means) 
     QStringList points;
     double top = 0.0;
     for (const history::TargetMean& mean : means) {
-        points.append(QString("Point %1").arg(mean.targetPoint));
+        points.append(QString::number(mean.targetPoint));
         const double value = std::isfinite(mean.meanDistance) ? mean.meanDistance : 0.0;
         set->append(value);
         top = std::max(top, value);
