@@ -167,6 +167,22 @@ TEST(HistoryRecord, ASessionReadsBackWhatTheReportPrinted) {
     }
 }
 
+TEST(HistoryRecord, ASeriesRunningWhenTheWindowClosesIsKeptAsStopped) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    history::Recorder recorder(path, nullptr);
+    GameSession s;
+    s.dlg.m_series.SetSink(&recorder);
+    s.Run({"click 4", "release 300 40", "release 500 200", "key escape"});
+    ASSERT_TRUE(s.dlg.HasEnded());
+    s.dlg.Destroy();  // as DoModal does when its loop ends
+    const auto rows =
+        Store::Open(path, Store::Mode::ReadOnly).store->ListSeries(GameSequence::LawOfThree, true);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_FALSE(rows[0].finished);
+    EXPECT_EQ(rows[0].stepCount, 2);
+}
+
 TEST(HistoryStore, TwoProcessesRecordingAtOnceLoseNothing) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");

@@ -11,12 +11,10 @@
 
 #include "history/Store.h"
 
-class QBarSet;
 class QChart;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineSeries;
 class QPushButton;
 class QTableWidget;
 
