@@ -9,6 +9,7 @@ bool CNovastarApp::InitInstance() {
     m_registryKey = "Local AppWizard-Generated Applications";
     if (!m_host) return false;
     CNovastarDlg dlg(*m_host);
+    dlg.SetSeriesSink(m_seriesSink);
     dlg.DoModal();
     return false;
 }

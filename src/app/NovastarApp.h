@@ -1,6 +1,7 @@
 #pragma once
 // The application object: runs the main window modally and ends the program after it.
 
+#include "games/SeriesRecord.h"
 #include "win/Host.h"
 #include "win/Window.h"
 
@@ -10,6 +11,8 @@ public:
     win::Host* m_host = nullptr;
     // The framework's settings key; nothing is ever stored under it.
     const char* m_registryKey = nullptr;
+    // Where the main window sends each series of the games when it ends; none keeps no history.
+    SeriesSink* m_seriesSink = nullptr;
 
     // Runs the main window to its end; always false, so the program then ends.
     bool InitInstance();

@@ -71,6 +71,10 @@ void CNovastarDlg::OnMove() { RepaintWindow(); }
 
 void CNovastarDlg::OnClose() { OnCancel(); }
 
-void CNovastarDlg::OnDestroy() { m_figures.Clear(); }
+void CNovastarDlg::OnDestroy() {
+    // A series running when the window closes is kept as stopped.
+    m_series.Stop();
+    m_figures.Clear();
+}
 
 void CNovastarDlg::RepaintWindow() { RedrawWindow(); }

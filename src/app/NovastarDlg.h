@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/GameState.h"
+#include "games/SeriesRecorder.h"
 #include "model/Figure.h"
 #include "model/FigureSet.h"
 #include "render/Geometry.h"
@@ -27,6 +28,8 @@ public:
     bool ControlsHidden() const { return m_controlsHidden != 0; }
     std::int32_t SyncingPanel() const { return m_syncingPanel; }
     const win::Random& RandomGenerator() const { return m_random; }
+    // Where finished and stopped series go; none keeps no history.
+    void SetSeriesSink(SeriesSink* sink) { m_series.SetSink(sink); }
 
     // ---- The figure set and the panel transfers ----
     Figure* FindFigure(std::int32_t position);
@@ -134,6 +137,7 @@ private:
     std::int32_t m_randomSizeBound;
     FigureSet m_figures;            // the figure set, in drawing order
     GameState m_game;             // both games' steps and the series of releases
+    SeriesRecorder m_series;      // the running series, for the history when a host keeps one
     std::int32_t m_controlsHidden;  // compact layout
     win::Random m_random;           // the run-time generator, seeded once in OnCreate
     // Cleared at start and by a figure whose colours never change, set after each figure drawn:

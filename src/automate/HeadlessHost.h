@@ -59,6 +59,9 @@ public:
     void QueueFileAnswer(std::optional<std::string> path) {
         m_fileAnswers.push_back(std::move(path));
     }
+    // What the training history could not do; the state lists it only when there is any.
+    void ReportHistoryProblem(const std::string& message) { m_historyProblems.push_back(message); }
+    const std::vector<std::string>& HistoryProblems() const { return m_historyProblems; }
 
     // win::Host
     unsigned RandomSeed() override;
@@ -85,6 +88,7 @@ private:
     int m_aboutCount = 0;
     std::vector<std::string> m_fileErrors;
     std::deque<std::optional<std::string>> m_fileAnswers;
+    std::vector<std::string> m_historyProblems;
     std::istream* m_in = nullptr;
     std::ostream* m_out = nullptr;
 };

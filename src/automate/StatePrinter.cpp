@@ -17,6 +17,14 @@ QJsonArray PointsJson(const std::vector<win::Point>& points) {
     return list;
 }
 
+// Only a session whose history failed shows this, so every other state stays as it was.
+void AddHistoryProblems(QJsonObject& state, const HeadlessHost& host) {
+    if (host.HistoryProblems().empty()) return;
+    QJsonArray problems;
+    for (const std::string& p : host.HistoryProblems()) problems.append(QString::fromStdString(p));
+    state["historyErrors"] = problems;
+}
+
 }  // namespace
 
 std::string StateJson(const CNovastarDlg& dlg, const HeadlessHost& host) {
@@ -57,6 +65,7 @@ std::string StateJson(const CNovastarDlg& dlg, const HeadlessHost& host) {
         {"fileErrors", fileErrors},
         {"ended", dlg.HasEnded()},
     };
+    AddHistoryProblems(state, host);
     return QJsonDocument(state).toJson(QJsonDocument::Compact).toStdString();
 }
 

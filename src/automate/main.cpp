@@ -2,11 +2,14 @@
 // input, one a line.
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QGuiApplication>
 #include <iostream>
+#include <memory>
 
 #include "app/NovastarApp.h"
 #include "automate/HeadlessHost.h"
+#include "history/Recorder.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -16,6 +19,9 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     QCommandLineOption seedOption("seed", "Seed the random generator with N instead of the time.", "N");
     parser.addOption(seedOption);
+    QCommandLineOption historyOption(
+        "history", "Record every series of the games in the SQLite database PATH.", "PATH");
+    parser.addOption(historyOption);
     parser.process(app);
 
     std::optional<unsigned> seed;
@@ -28,6 +34,14 @@ int main(int argc, char** argv) {
         }
     }
     automate::HeadlessHost host(seed);
+    // Without the option nothing is recorded, and every session runs as it always has.
+    std::unique_ptr<history::Recorder> recorder;
+    if (parser.isSet(historyOption)) {
+        recorder = std::make_unique<history::Recorder>(
+            QFile::encodeName(parser.value(historyOption)).toStdString(),
+            [&host](const history::Status& status) { host.ReportHistoryProblem(status.message); });
+        theApp.m_seriesSink = recorder.get();
+    }
     host.SetScript(&std::cin, &std::cout);
     theApp.m_host = &host;
     theApp.InitInstance();

@@ -17,6 +17,7 @@ void ShowTrainingRadios(CNovastarDlg& dlg, bool show) {
 
 // A Law radio restarts the Force Training sequence at its first step and drops the series.
 void CNovastarDlg::RestartTrainingSequence(std::int32_t firstStep) {
+    m_series.Stop();
     m_game.trainingStep = firstStep;
     m_game.ClearSeries();
     UpdateTrainingPrompt();
@@ -24,6 +25,7 @@ void CNovastarDlg::RestartTrainingSequence(std::int32_t firstStep) {
 }
 
 void CNovastarDlg::StopGames() {
+    m_series.Stop();
     m_game.accuracyStep = -1;
     m_game.trainingStep = -1;
     SetDlgItemText(IDC_FORCE_TRAINING, "Force Training");
@@ -53,6 +55,7 @@ void CNovastarDlg::UpdateTrainingPrompt() {
 }
 
 void CNovastarDlg::OnBnClickedAccuracyGame() {
+    m_series.Stop();
     m_game.trainingStep = -1;
     const bool start = m_game.accuracyStep == -1;
     m_game.accuracyStep = start ? 0 : -1;
@@ -69,6 +72,7 @@ void CNovastarDlg::OnBnClickedAccuracyGame() {
 }
 
 void CNovastarDlg::OnBnClickedForceTraining() {
+    m_series.Stop();
     if (m_game.trainingStep != -1) {
         m_game.trainingStep = -1;
         m_game.accuracyStep = -1;

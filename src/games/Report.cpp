@@ -38,8 +38,12 @@ std::string StepLine(std::int32_t step, win::Point release, float distance,
     return OnTopOf(line, earlier);
 }
 
+std::string TotalText(float total) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", static_cast<double>(total));
+    return text;
+}
+
 std::string SeriesTotalLine(float total, const std::string& earlier) {
-    char line[128];
-    std::snprintf(line, sizeof line, "Your overall off-by's:%f...\r\n", static_cast<double>(total));
-    return OnTopOf(line, earlier);
+    return OnTopOf(("Your overall off-by's:" + TotalText(total) + "...\r\n").c_str(), earlier);
 }

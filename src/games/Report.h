@@ -27,5 +27,8 @@ float SeriesTotal(const std::vector<win::Point>& offsets);
 std::string StepLine(std::int32_t step, win::Point release, float distance,
                      const std::string& earlier);
 
+// The total as the total line prints it.
+std::string TotalText(float total);
+
 // "Your overall off-by's:t..." above the earlier report.
 std::string SeriesTotalLine(float total, const std::string& earlier);

@@ -8,10 +8,20 @@
 
 using namespace res;
 
+namespace {
+
+GameSequence RunningSequence(const GameState& game, bool lawOfThree) {
+    if (game.accuracyStep != -1) return GameSequence::Accuracy;
+    return lawOfThree ? GameSequence::LawOfThree : GameSequence::LawOfOctaves;
+}
+
+}  // namespace
+
 // Puts the total of the series' distances on top of the report; the next series starts empty.
 void CNovastarDlg::EndSeries() {
-    SetDlgItemText(IDC_REPORT, SeriesTotalLine(SeriesTotal(m_game.releaseErrors),
-                                               GetDlgItemText(IDC_REPORT)));
+    const float total = SeriesTotal(m_game.releaseErrors);
+    SetDlgItemText(IDC_REPORT, SeriesTotalLine(total, GetDlgItemText(IDC_REPORT)));
+    m_series.Finish(total);
     m_game.ClearSeries();
 }
 
@@ -31,10 +41,13 @@ void CNovastarDlg::OnLButtonDblClk(unsigned, win::Point point) {
     // The paint pass's own frame, so the target is scored where it is drawn.
     const FigureFrame frame =
         ComputeFigureFrame(*f, m_controlsHidden != 0, GetWindowRectInClient());
-    const win::Point offset = ReleaseOffset(point, FigurePointExact(frame, f->rotation, *theta));
+    const ExactPoint target = FigurePointExact(frame, f->rotation, *theta);
+    const win::Point offset = ReleaseOffset(point, target);
+    const float distance = OffsetDistance(offset);
     m_game.RecordRelease(point, offset);
-    SetDlgItemText(IDC_REPORT,
-                   StepLine(step, point, OffsetDistance(offset), GetDlgItemText(IDC_REPORT)));
+    SetDlgItemText(IDC_REPORT, StepLine(step, point, distance, GetDlgItemText(IDC_REPORT)));
+    m_series.Step(RunningSequence(m_game, IsDlgButtonChecked(IDC_LAW_OF_THREE)), *f,
+                  {step, TargetPoint(step), target, point, offset, distance});
 
     if (m_game.accuracyStep != -1) {
         if (++m_game.accuracyStep == kGameSteps) {

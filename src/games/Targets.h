@@ -15,6 +15,9 @@ constexpr std::int32_t kHexagramFirstStep = 3;
 // layout asked for. Steps outside 0 ... 9 have no target.
 std::optional<std::int32_t> TargetAngle(std::int32_t step, bool diatonic);
 
+// The number of the figure point that a step aims at, 1 ... 9; 0 for steps outside 0 ... 9.
+std::int32_t TargetPoint(std::int32_t step);
+
 // The prompt of a step of each game; nullptr for steps outside 0 ... 9.
 const char* AccuracyPrompt(std::int32_t step);
 const char* TrainingPrompt(std::int32_t step);

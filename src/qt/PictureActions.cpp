@@ -66,7 +66,7 @@ QAction* AddAction(WindowWidget& widget, const QString& text, const QKeySequence
 
 }  // namespace
 
-QList<QAction*> AddPictureActions(WindowWidget& widget) {
+void AddPictureActions(WindowWidget& widget) {
     QAction* save = AddAction(widget, QStringLiteral("Save Picture..."),
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     QObject::connect(save, &QAction::triggered, &widget, [&widget] { AskAndSavePicture(widget); });
@@ -74,7 +74,6 @@ QList<QAction*> AddPictureActions(WindowWidget& widget) {
     QObject::connect(copy, &QAction::triggered, &widget, [&widget] {
         QGuiApplication::clipboard()->setMimeData(PictureMimeData(widget).release());
     });
-    return {save, copy};
 }
 
 QByteArray PictureFile(const WindowWidget& widget, PictureFormat format) {

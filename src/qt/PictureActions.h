@@ -17,7 +17,7 @@ class WindowWidget;
 enum class PictureFormat { Png, Svg };
 
 // The two entries, with their shortcuts (Ctrl+Shift+S, Ctrl+C) working on the widget.
-QList<QAction*> AddPictureActions(WindowWidget& widget);
+void AddPictureActions(WindowWidget& widget);
 
 // The drawing area as it stands, as a PNG or SVG file.
 QByteArray PictureFile(const WindowWidget& widget, PictureFormat format);

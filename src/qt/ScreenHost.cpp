@@ -65,8 +65,14 @@ WindowWidget& ScreenHost::WidgetFor(win::Window& window) {
         widget = std::make_unique<WindowWidget>(window);
         QObject::connect(widget.get(), &WindowWidget::fileDropped, widget.get(),
                          [this, &window](const QString& path) { OpenFile(window, path); });
+        widget->addActions(m_windowActions);
     }
     return *widget;
+}
+
+void ScreenHost::AddWindowAction(QAction* action) {
+    m_windowActions.append(action);
+    for (auto& entry : m_widgets) entry.second->addAction(action);
 }
 
 const WindowWidget* ScreenHost::Find(const win::Window& window) const {

@@ -4,11 +4,14 @@
 // dialogs owned by the window, and the main loop is a QEventLoop that the window's end leaves.
 
 #include <QEventLoop>
+#include <QList>
 #include <map>
 #include <memory>
 
 #include "qt/WindowWidget.h"
 #include "win/Host.h"
+
+class QAction;
 
 namespace qt {
 
@@ -26,6 +29,9 @@ public:
     void OpenFile(win::Window& window, const QString& path);
     // The file that RunMainLoop opens once the window is on the screen.
     void OpenOnStart(const QString& path) { m_startFile = path; }
+    // An action of the host on every main window: in its context menu, its shortcut active
+    // there. The action must outlive the windows.
+    void AddWindowAction(QAction* action);
 
     // win::Host
     unsigned RandomSeed() override;
@@ -50,6 +56,7 @@ private:
     std::map<const win::Window*, std::unique_ptr<WindowWidget>> m_widgets;
     QString m_startFile;
     std::optional<std::string> m_openAnswer;  // answers the next Open dialog without showing it
+    QList<QAction*> m_windowActions;
     QEventLoop* m_loop = nullptr;
 };
 

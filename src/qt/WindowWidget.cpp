@@ -74,7 +74,7 @@ WindowWidget::WindowWidget(win::Window& window)
     // Group boxes only frame their neighbours; they lie beneath every other control.
     for (const win::Control& control : window.Controls())
         if (control.kind == win::ControlKind::GroupBox) m_controls.at(control.id)->lower();
-    m_pictureActions = AddPictureActions(*this);
+    AddPictureActions(*this);
     // Never so small that a control of the panel is cut off.
     setMinimumSize(panel.right() + 1 + panel.left(), panel.bottom() + 1 + panel.left());
     AddShortcuts();
@@ -332,16 +332,19 @@ void WindowWidget::PressEnter() {
     m_window.UserKey(win::Key::Enter);
 }
 
-// The window menu's entries, which a classic frame offers in its system menu.
+// The window menu's entries, which a classic frame offers in its system menu, then the host's
+// own actions on this widget.
 void WindowWidget::contextMenuEvent(QContextMenuEvent* event) {
-    if (m_window.SystemMenu().empty()) return;
+    if (m_window.SystemMenu().empty() && actions().isEmpty()) return;
     QMenu menu(this);
     for (const auto& [text, command] : m_window.SystemMenu())
         menu.addAction(QString::fromStdString(text))->setData(command);
-    menu.addSeparator();
-    menu.addActions(m_pictureActions);  // these act by themselves and carry no command
+    if (!actions().isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(actions());
+    }
     QAction* chosen = menu.exec(event->globalPos());
-    if (chosen && chosen->data().isValid()) m_window.SystemCommand(chosen->data().toUInt());
+    if (chosen && !actions().contains(chosen)) m_window.SystemCommand(chosen->data().toUInt());
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {

@@ -87,7 +87,6 @@ private:
     std::map<int, QTimer*> m_timers;     // by timer id; stopped timers are kept for reuse
     QImage m_image;
     qtsurface::RecordingSurface m_lastPass;
-    QList<QAction*> m_pictureActions;  // for the context menu
     bool m_invalid = false;  // a whole repaint is on its way
     QString m_currentFile;
 };

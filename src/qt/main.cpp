@@ -1,11 +1,18 @@
 // vorlix [FILE]: the program on a real Qt window, opening FILE once the window is up.
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <memory>
 
 #include "app/NovastarApp.h"
 #include "qt/AppIcon.h"
 #include "qt/ScreenHost.h"
+#include "qt/StatisticsWindow.h"
+#include "qt/TrainingHistory.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,16 +24,52 @@ int main(int argc, char** argv) {
     app.setWindowIcon(qt::ApplicationIcon());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("Draws and animates geometric figures.");
+    parser.setApplicationDescription("Animated geometric figures and two games for eye and hand.");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument("file", "A figure file (*.vlx) to open.", "[FILE]");
+    QCommandLineOption historyOption(
+        "history", "Keep the training history in the SQLite database PATH.", "PATH");
+    QCommandLineOption noHistoryOption("no-history", "Record no training history.");
+    parser.addOptions({historyOption, noHistoryOption});
     parser.process(app);
+    const std::string historyPath =
+        QFile::encodeName(parser.isSet(historyOption) ? parser.value(historyOption)
+                                                      : qt::DefaultHistoryPath())
+            .toStdString();
 
     qt::ScreenHost host;
     if (!parser.positionalArguments().isEmpty())
         host.OpenOnStart(parser.positionalArguments().front());
+    std::unique_ptr<qt::TrainingHistory> history;
+    if (!parser.isSet(noHistoryOption)) {
+        history = std::make_unique<qt::TrainingHistory>(historyPath);
+        theApp.m_seriesSink = &history->Sink();
+        QObject::connect(history.get(), &qt::TrainingHistory::problem, [](const QString& message) {
+            QMessageBox::warning(QApplication::activeWindow(), "Training history", message);
+        });
+    }
+
+    // The statistics window is made when first asked for and follows each recorded series.
+    QPointer<qt::StatisticsWindow> statistics;
+    QAction showStatistics("Training &Statistics…");
+    showStatistics.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    QObject::connect(&showStatistics, &QAction::triggered, [&] {
+        if (!statistics) {
+            statistics = new qt::StatisticsWindow(historyPath);
+            statistics->setAttribute(Qt::WA_DeleteOnClose);
+            if (history)
+                QObject::connect(history.get(), &qt::TrainingHistory::seriesRecorded, statistics,
+                                 &qt::StatisticsWindow::Reload);
+        }
+        statistics->show();
+        statistics->raise();
+        statistics->activateWindow();
+    });
+    host.AddWindowAction(&showStatistics);
+
     theApp.m_host = &host;
     theApp.InitInstance();
+    delete statistics;
     return 0;
 }

@@ -1,0 +1,43 @@
+#include "games/SeriesRecorder.h"
+
+#include "games/Report.h"
+
+namespace {
+
+FigureKindName KindOf(const Figure& figure) {
+    if (figure.kindNovastar) return FigureKindName::Novastar;
+    if (figure.kindBeHereNow) return FigureKindName::BeHereNow;
+    if (figure.kindEvoligram) return FigureKindName::Evoligram;
+    return FigureKindName::Pentacle;
+}
+
+}  // namespace
+
+void SeriesRecorder::Step(GameSequence sequence, const Figure& figure, const SeriesStep& step) {
+    if (!m_sink) return;
+    m_running.sequence = sequence;
+    // The figure of the latest step: the layout may change between releases.
+    m_running.kind = KindOf(figure);
+    m_running.diatonic = figure.diatonic != 0;
+    m_running.steps.push_back(step);
+}
+
+void SeriesRecorder::Finish(float total) {
+    End(true, total);
+}
+
+void SeriesRecorder::Stop() {
+    if (m_running.steps.empty()) return;
+    float total = 0.0f;
+    for (const SeriesStep& step : m_running.steps) total += step.distance;
+    End(false, total);
+}
+
+void SeriesRecorder::End(bool finished, float total) {
+    if (!m_sink) return;
+    m_running.finished = finished;
+    m_running.total = total;
+    m_running.totalText = TotalText(total);
+    m_sink->SeriesEnded(m_running);
+    m_running = SeriesRecord();
+}

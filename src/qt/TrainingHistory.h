@@ -1,0 +1,37 @@
+#pragma once
+// The screen's side of the training history: the games' series are recorded on a thread of
+// their own, so that a release never waits for the disk, and what happened there comes back to
+// the GUI thread as signals.
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "history/BackgroundSink.h"
+
+namespace qt {
+
+class TrainingHistory : public QObject {
+    Q_OBJECT
+public:
+    explicit TrainingHistory(const std::string& path);
+    // Writes the series still queued before it returns.
+    ~TrainingHistory() override;
+
+    SeriesSink& Sink() { return *m_sink; }
+
+signals:
+    // A series is in the file.
+    void seriesRecorded();
+    // Something the user should know, each kind of problem once.
+    void problem(const QString& message);
+
+private:
+    std::unique_ptr<history::BackgroundSink> m_sink;
+};
+
+// ~/.local/share/Vorlix/history.sqlite, or where the desktop keeps applications' data.
+QString DefaultHistoryPath();
+
+}  // namespace qt

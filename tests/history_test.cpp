@@ -1,0 +1,447 @@
+// The training history: what a session records, the store under two writers at once, the files
+// it must not use, and the schema migration.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+
+#include "games/Report.h"
+#include "games/Targets.h"
+#include "games_session.h"
+#include "history/BackgroundSink.h"
+#include "history/Recorder.h"
+#include "history/Store.h"
+
+namespace fs = std::filesystem;
+using history::Problem;
+using history::Store;
+
+namespace {
+
+struct TempDir {
+    TempDir() {
+        std::string name = (fs::temp_directory_path() / "vorlix-history-XXXXXX").string();
+        EXPECT_NE(mkdtemp(name.data()), nullptr);
+        path = name;
+        // Open to everyone: some cases run in a child without root's rights.
+        fs::permissions(path, fs::perms::all);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    std::string File(const char* name) const { return (path / name).string(); }
+    fs::path path;
+};
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Exec(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// Problems a recorder told, in order.
+struct Told {
+    history::Recorder::ProblemCallback Callback() {
+        return [this](const history::Status& s) { problems.push_back(s); };
+    }
+    std::vector<history::Status> problems;
+};
+
+SeriesRecord SmallSeries(GameSequence sequence, int steps) {
+    SeriesRecord r;
+    r.sequence = sequence;
+    r.finished = true;
+    for (int i = 0; i < steps; ++i) {
+        r.steps.push_back({i, TargetPoint(i), {390.5, 10.25}, {392 + i, 14}, {1 + i, 4}, 4.0f + i});
+        r.total += r.steps.back().distance;
+    }
+    r.totalText = TotalText(r.total);
+    return r;
+}
+
+// Runs the body in a child process, without root's rights when it has them, so that file
+// permissions and resource limits apply to it alone; the child's exit code is the result.
+int InChild(const std::function<int()>& body, bool dropRoot = false) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (dropRoot && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+std::string StepLineOf(const SeriesStep& s) {
+    return StepLine(s.step, s.release, s.distance, "");
+}
+
+TEST(HistoryRecord, ASessionReadsBackWhatTheReportPrinted) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    Told told;
+    history::Recorder recorder(path, told.Callback());
+    GameSession s;
+    s.dlg.SetSeriesSink(&recorder);
+
+    // Each series: how it starts, its releases, how it ends, and what the store must say.
+    struct Series {
+        std::vector<std::string> start;
+        int releases;
+        std::vector<std::string> stop;  // none when the series ends with its total
+        GameSequence sequence;
+    } plays[] = {
+        {{"click 3"}, 10, {}, GameSequence::Accuracy},
+        {{}, 3, {"click 3"}, GameSequence::Accuracy},
+        {{"click 4"}, 3, {}, GameSequence::LawOfThree},
+        {{"click 1020"}, 7, {}, GameSequence::LawOfOctaves},
+        {{"click 1019"}, 2, {"click 1020"}, GameSequence::LawOfThree},
+        {{}, 4, {"click 4"}, GameSequence::LawOfOctaves},
+    };
+    std::vector<std::vector<std::string>> printed;  // per series: step lines, then the total
+    int n = 0;
+    for (const Series& play : plays) {
+        for (const std::string& command : play.start) s.Run(command);
+        printed.emplace_back();
+        for (int k = 0; k < play.releases; ++k, ++n) {
+            // The Force Training tick moves the target between releases.
+            s.Run("tick 1212");
+            s.Release({300 + 13 * (n % 17), 20 + 29 * (n % 11)});
+            // The release that ends a series prints its step line, then the total above it.
+            const std::string report = s.Report();
+            const std::size_t first = report.find("\r\n") + 2;
+            if (report.rfind("Your overall", 0) == 0) {
+                printed.back().push_back(
+                    report.substr(first, report.find("\r\n", first) + 2 - first));
+            }
+            printed.back().push_back(report.substr(0, first));
+        }
+        for (const std::string& command : play.stop) s.Run(command);
+    }
+    EXPECT_TRUE(told.problems.empty());
+
+    auto opened = Store::Open(path, Store::Mode::ReadOnly);
+    ASSERT_TRUE(opened.store);
+    std::map<std::int64_t, std::pair<history::SeriesSummary, GameSequence>> byId;
+    for (GameSequence q :
+         {GameSequence::Accuracy, GameSequence::LawOfThree, GameSequence::LawOfOctaves}) {
+        for (const auto& row : opened.store->ListSeries(q, true))
+            byId.emplace(row.id, std::pair(row, q));
+        EXPECT_EQ(opened.store->ListSeries(q, false).size(), 1u);
+    }
+    std::vector<history::SeriesSummary> all;
+    for (const auto& [id, row] : byId) {
+        EXPECT_EQ(row.second, plays[all.size()].sequence) << id;
+        all.push_back(row.first);
+    }
+    ASSERT_EQ(all.size(), std::size(plays));
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool finished = plays[i].stop.empty();
+        EXPECT_EQ(all[i].finished, finished);
+        EXPECT_EQ(all[i].stepCount, plays[i].releases);
+        const std::vector<SeriesStep> steps = opened.store->Steps(all[i].id);
+        std::vector<std::string> lines;
+        for (const SeriesStep& step : steps) lines.push_back(StepLineOf(step));
+        if (finished) lines.push_back(SeriesTotalLine(all[i].total, ""));
+        EXPECT_EQ(lines, printed[i]);
+        if (finished) {
+            EXPECT_EQ("Your overall off-by's:" + all[i].totalText + "...\r\n", lines.back());
+        }
+    }
+}
+
+TEST(HistoryRecord, ASeriesRunningWhenTheWindowClosesIsKeptAsStopped) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    history::Recorder recorder(path, nullptr);
+    GameSession s;
+    s.dlg.SetSeriesSink(&recorder);
+    s.Run({"click 4", "release 300 40", "release 500 200", "key escape"});
+    ASSERT_TRUE(s.dlg.HasEnded());
+    s.dlg.Destroy();  // as DoModal does when its loop ends
+    const auto rows =
+        Store::Open(path, Store::Mode::ReadOnly).store->ListSeries(GameSequence::LawOfThree, true);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_FALSE(rows[0].finished);
+    EXPECT_EQ(rows[0].stepCount, 2);
+}
+
+TEST(HistoryStore, TwoProcessesRecordingAtOnceLoseNothing) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    constexpr int kEach = 200;
+    auto writer = [&path](GameSequence sequence) {
+        return [&path, sequence] {
+            int failures = 0;
+            history::Recorder recorder(path, [&failures](const history::Status& s) {
+                std::fprintf(stderr, "%s\n", s.message.c_str());
+                ++failures;
+            });
+            for (int i = 0; i < kEach; ++i) recorder.SeriesEnded(SmallSeries(sequence, 1 + i % 10));
+            return failures;
+        };
+    };
+    const pid_t first = fork();
+    if (first == 0) _exit(writer(GameSequence::Accuracy)());
+    EXPECT_EQ(InChild(writer(GameSequence::LawOfOctaves)), 0);
+    int status = 0;
+    waitpid(first, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    auto opened = Store::Open(path, Store::Mode::ReadOnly);
+    ASSERT_TRUE(opened.store);
+    for (GameSequence q : {GameSequence::Accuracy, GameSequence::LawOfOctaves}) {
+        const auto rows = opened.store->ListSeries(q, false);
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(kEach));
+        for (int i = 0; i < kEach; ++i) EXPECT_EQ(rows[i].stepCount, 1 + i % 10);
+    }
+}
+
+TEST(HistoryStore, BackgroundSinkWritesEverySeriesBeforeItCloses) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    {
+        history::BackgroundSink sink(
+            [&path] { return std::make_unique<history::Recorder>(path, nullptr); });
+        for (int i = 0; i < 50; ++i) sink.SeriesEnded(SmallSeries(GameSequence::LawOfThree, 3));
+    }
+    EXPECT_EQ(Store::Open(path, Store::Mode::ReadOnly)
+                  .store->ListSeries(GameSequence::LawOfThree, false)
+                  .size(),
+              50u);
+}
+
+// A database with one series in it, for the cases to spoil.
+void MakeHistory(const std::string& path) {
+    history::Recorder(path, nullptr).SeriesEnded(SmallSeries(GameSequence::Accuracy, 10));
+}
+
+// The Accuracy Game's report after a whole series, with the given sink or none.
+std::string PlayedReport(SeriesSink* sink) {
+    GameSession s;
+    s.dlg.SetSeriesSink(sink);
+    s.Run("click 3");
+    for (int k = 0; k < 10; ++k) s.Release({300 + 7 * k, 40 + 11 * k});
+    return s.Report();
+}
+
+// Each file the program must not use: the recorder tells what is wrong, the game goes on as
+// without a history, and the file keeps its bytes.
+TEST(HistoryStore, FilesItCannotUseAreToldAndKept) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> prepare;
+        Problem problem;
+    } cases[] = {
+        {"NotADatabase",
+         [](const std::string& path) { std::ofstream(path) << "my notes, not a history\n"; },
+         Problem::NotADatabase},
+        {"NewerSchema",
+         [](const std::string& path) {
+             MakeHistory(path);
+             Exec(path, "PRAGMA user_version = 99");
+         },
+         Problem::NewerSchema},
+    };
+    const std::string plain = PlayedReport(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.File("history.sqlite");
+        c.prepare(path);
+        const std::string before = Bytes(path);
+        Told told;
+        {
+            history::Recorder recorder(path, told.Callback());
+            EXPECT_EQ(PlayedReport(&recorder), plain);
+        }
+        ASSERT_EQ(told.problems.size(), 1u);
+        EXPECT_EQ(told.problems[0].problem, c.problem);
+        EXPECT_NE(told.problems[0].message.find(path), std::string::npos);
+        EXPECT_EQ(Bytes(path), before);
+    }
+}
+
+TEST(HistoryStore, ADamagedDatabaseIsMovedAsideAndANewOneBegun) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    for (int i = 0; i < 30; ++i) MakeHistory(path);
+    Exec(path, "PRAGMA wal_checkpoint(TRUNCATE)");
+    std::string damaged = Bytes(path);
+    ASSERT_GT(damaged.size(), 8192u);
+    // Garbage over the second page onward, the header intact.
+    for (std::size_t i = 4096; i < damaged.size(); ++i) damaged[i] = static_cast<char>(i * 7);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+    fs::remove(path + "-wal");
+    fs::remove(path + "-shm");
+
+    Told told;
+    {
+        history::Recorder recorder(path, told.Callback());
+        recorder.SeriesEnded(SmallSeries(GameSequence::Accuracy, 2));
+    }
+    ASSERT_EQ(told.problems.size(), 1u);
+    EXPECT_EQ(told.problems[0].problem, Problem::Corrupt);
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(dir.path))
+        if (entry.path().filename().string().rfind("history.sqlite.damaged-", 0) == 0)
+            aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Bytes(aside[0].string()), damaged);
+    EXPECT_NE(told.problems[0].message.find(aside[0].string()), std::string::npos);
+    const auto rows =
+        Store::Open(path, Store::Mode::ReadOnly).store->ListSeries(GameSequence::Accuracy, false);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].stepCount, 2);
+}
+
+TEST(HistoryStore, AReadOnlyFileIsToldAndKept) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    MakeHistory(path);
+    Exec(path, "PRAGMA journal_mode = DELETE");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = Bytes(path);
+    const std::string plain = PlayedReport(nullptr);
+    EXPECT_EQ(InChild(
+                  [&] {
+                      Told told;
+                      {
+                          history::Recorder recorder(path, told.Callback());
+                          if (PlayedReport(&recorder) != plain) return 1;
+                      }
+                      if (told.problems.size() != 1) return 2;
+                      return told.problems[0].problem == Problem::ReadOnly ? 0 : 3;
+                  },
+                  true),
+              0);
+    EXPECT_EQ(Bytes(path), before);
+}
+
+TEST(HistoryStore, ALockHeldPastTheTimeoutLosesThatSeriesOnly) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    MakeHistory(path);
+    Told told;
+    history::Recorder recorder(path, told.Callback(), {}, 100);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    recorder.SeriesEnded(SmallSeries(GameSequence::LawOfThree, 3));
+    recorder.SeriesEnded(SmallSeries(GameSequence::LawOfThree, 3));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    recorder.SeriesEnded(SmallSeries(GameSequence::LawOfThree, 2));
+
+    ASSERT_EQ(told.problems.size(), 1u);
+    EXPECT_EQ(told.problems[0].problem, Problem::Locked);
+    const auto rows =
+        Store::Open(path, Store::Mode::ReadOnly).store->ListSeries(GameSequence::LawOfThree, false);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].stepCount, 2);
+}
+
+// A file size limit stands in for a full disk: the writes fail part way and the series that
+// were in the file stay readable.
+TEST(HistoryStore, AFullDiskIsToldAndTheFileStaysReadable) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    MakeHistory(path);
+    const int written = InChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{256 * 1024, 256 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Told told;
+        history::Recorder recorder(path, told.Callback());
+        int n = 0;
+        for (; n < 1000 && told.problems.empty(); ++n)
+            recorder.SeriesEnded(SmallSeries(GameSequence::Accuracy, 10));
+        const bool ok = told.problems.size() == 1 &&
+                        told.problems[0].problem == Problem::WriteFailed && n < 1000;
+        return ok ? 0 : 1;
+    });
+    EXPECT_EQ(written, 0);
+    auto opened = Store::Open(path, Store::Mode::ReadWrite);
+    ASSERT_TRUE(opened.store) << opened.status.message;
+    EXPECT_EQ(opened.status.problem, Problem::None);
+    EXPECT_GE(opened.store->ListSeries(GameSequence::Accuracy, false).size(), 1u);
+}
+
+// A history as the first version wrote it.
+constexpr const char* kVersion1 = R"(
+CREATE TABLE series(id INTEGER PRIMARY KEY, ended_at INTEGER NOT NULL, sequence TEXT NOT NULL,
+  kind TEXT NOT NULL, diatonic INTEGER NOT NULL, finished INTEGER NOT NULL, total REAL,
+  total_text TEXT NOT NULL);
+CREATE TABLE step(series_id INTEGER NOT NULL REFERENCES series(id) ON DELETE CASCADE,
+  position INTEGER NOT NULL, step INTEGER NOT NULL, target_point INTEGER NOT NULL,
+  target_x REAL NOT NULL, target_y REAL NOT NULL, release_x INTEGER NOT NULL,
+  release_y INTEGER NOT NULL, offset_x INTEGER NOT NULL, offset_y INTEGER NOT NULL, distance REAL,
+  PRIMARY KEY(series_id, position)) WITHOUT ROWID;
+INSERT INTO series VALUES(7, 1765000000000, 'law-of-three', 'evoligram', 1, 1, 9.0, '9.000000');
+INSERT INTO step VALUES(7, 0, 0, 9, 390.0, 10.0, 392, 14, 2, 4, 4.472136);
+INSERT INTO step VALUES(7, 1, 1, 3, 500.5, 200.5, 500, 200, 0, 0, 0.0);
+INSERT INTO step VALUES(7, 2, 2, 6, 280.0, 200.0, 280, 204, 0, 4, 4.0);
+INSERT INTO series VALUES(8, 1765000060000, 'law-of-three', 'novastar', 0, 0, NULL, 'nan');
+PRAGMA user_version = 1;
+)";
+
+TEST(HistoryStore, AVersionOneFileIsMigratedWithItsSeries) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    Exec(path, kVersion1);
+    auto opened = Store::Open(path, Store::Mode::ReadWrite);
+    ASSERT_TRUE(opened.store) << opened.status.message;
+    EXPECT_EQ(opened.status.problem, Problem::None);
+
+    const auto rows = opened.store->ListSeries(GameSequence::LawOfThree, true);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].endedAtMs, 1765000000000);
+    EXPECT_EQ(rows[0].kind, FigureKindName::Evoligram);
+    EXPECT_TRUE(rows[0].diatonic);
+    EXPECT_EQ(rows[0].stepCount, 3);
+    EXPECT_EQ(rows[0].totalText, "9.000000");
+    EXPECT_TRUE(std::isnan(rows[1].total));
+    EXPECT_FALSE(rows[1].finished);
+    const auto steps = opened.store->Steps(7);
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[2].targetPoint, 6);
+    EXPECT_EQ(steps[2].release, (win::Point{280, 204}));
+    const auto means = opened.store->MeanDistanceByTarget(GameSequence::LawOfThree, false);
+    ASSERT_EQ(means.size(), 3u);
+    EXPECT_EQ(means[0].targetPoint, 9);
+    EXPECT_NEAR(means[0].meanDistance, 4.472136, 1e-6);
+    opened.store.reset();
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT (SELECT user_version FROM pragma_user_version), "
+                       "(SELECT count(*) FROM sqlite_master WHERE name = 'series_by_sequence')",
+                       -1, &q, nullptr);
+    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(q, 0), Store::kSchemaVersion);
+    EXPECT_EQ(sqlite3_column_int(q, 1), 1);
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+}
+
+}  // namespace
