@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include "FigureEdit.h"
 #include "animation/RandomFigure.h"
 #include "app/NovastarDlg.h"
-#include "FigureEdit.h"
 #include "automate/HeadlessHost.h"
 #include "automate/StatePrinter.h"
 #include "commands.h"
@@ -134,6 +134,98 @@ TEST(Randomizer, SameSeedAndCommandsGiveTheSameState) {
     EXPECT_NE(first.State(), other.State());
 }
 
+void ExpectSameWords(const Figure& actual, const Figure& expected, const std::string& where) {
+    for (std::size_t i = 0; i < kFigureWords; ++i)
+        EXPECT_EQ(FigureWord(actual, i), FigureWord(expected, i)) << kFigureWordNames[i] << where;
+}
+
+// The random words of one figure, in the order they are drawn.
+struct Drawn {
+    std::int32_t colorChangeSpeed, rotateSpeed, visSpeed, circleSize, bounceSpeed;
+    std::int32_t spinSpeedX, spinSpeedY;
+    std::int32_t showCircle, showTwelve, showHexagram, showTwo, showThree, showFour, showTriangle,
+        showStar;
+    std::int32_t whiteBackground, diatonic, bounceStepX, bounceStepY;
+    std::int32_t Figure::*kind;
+    std::int32_t penWidth;
+};
+
+// A figure made from the start-up panel and then given its drawn words: at the origin, with the
+// start colours and everything else 0.
+Figure RandomFigureAtOrigin(const Drawn& d) {
+    Figure f{};
+    f.left = 240;
+    f.top = 10;
+    f.color0 = 0x0000FF00;
+    f.color1 = 0x000000FF;
+    f.color2 = 0x00FF0000;
+    f.color3 = 0x00FF0000;
+    f.color4 = 0x000000FF;
+    f.color5 = 0x00FF0000;
+    f.colorChangeSpeed = d.colorChangeSpeed;
+    f.rotateSpeed = d.rotateSpeed;
+    f.visSpeed = d.visSpeed;
+    f.circleSize = d.circleSize;
+    f.bounceSpeed = d.bounceSpeed;
+    f.spinSpeedX = d.spinSpeedX;
+    f.spinSpeedY = d.spinSpeedY;
+    f.showCircle = d.showCircle;
+    f.showTwelve = d.showTwelve;
+    f.showHexagram = d.showHexagram;
+    f.showTwo = d.showTwo;
+    f.showThree = d.showThree;
+    f.showFour = d.showFour;
+    f.showTriangle = d.showTriangle;
+    f.showStar = d.showStar;
+    f.whiteBackground = d.whiteBackground;
+    f.diatonic = d.diatonic;
+    f.bounceStepX = d.bounceStepX;
+    f.bounceStepY = d.bounceStepY;
+    f.*d.kind = 1;
+    f.penWidth = d.penWidth;
+    return f;
+}
+
+// One press after start-up (which draws nothing) with seed 20, worked out from the generator alone
+// (state = state * 214013 + 2531011 mod 2^32, rand = (state >> 16) & 0x7FFF), whose first 67
+// values are:
+//   figure 1: 103 26079 18073 24951 18538 24795 5078 6508 13002 5955 2895 28981 17936 3527 5628
+//             2235 21016 1573 6843 26421 19910
+//   count:    13830, so 13830 % 10 + 3 = 3 figures
+//   figure 2: 27040 2358 15605 25890 29068 4074 12976 13995 29697 30108 17317 8681 11060 27516
+//             31958 24098 5732 17568 12946 17852 24683 4680
+//   figure 3: 15268 29861 5267 21862 27850 9715 5546 26974 26729 5320 2905 3082 5758 25721 14769
+//             9985 22744 21487 30471 15897 20357 16461
+//   next:     13314
+// Figure 1 takes them in the order of drawing: 103 % 10 = 3, 26079 % 30 - 15 = -6,
+// 18073 % 20 - 10 = 3, 75 + 24951 % 75 = 126, 18538 % 10 = 8; 24795 % 6 = 3 and 5078 % 6 = 2, so
+// neither spin is drawn; eight overlays 6508 % 4 - 1 = -1 ... 5628 % 4 - 1 = -1; 2235 % 3 - 1 = -1;
+// 21016 % 5 = 1, not diatonic; 1573 % 120 - 60 = -47, 6843 % 120 - 60 = -57; 26421 % 9 = 6, an
+// Evoligram with pen 19910 % 8 = 6. Figures 2 and 3 each draw a spin X (figure 2: 4074 % 6 = 0,
+// then 12976 % 20 - 10 = 6). The last figure is then shown in the panel with its handlers running:
+// its bounce speed is 0, so its drawn steps (51, -3) become 0; applying its kind (Pentacle) sets
+// its drawn visualization speed (-3) to 0. Neither draws.
+TEST(Randomizer, OnePressForOneSeedAsTheGeneratorGivesIt) {
+    // clang-format off
+    const Drawn expected[] = {
+        // cc  rot vis size bnc  sx  sy  cir 12 hex two thr fou tri sta  wb dia  stepX stepY kind                    pen
+        {  3,  -6,  3, 126,  8,  0,  0,  -1,  1,  2,  2,  0, -1,  2, -1,  -1,  0,  -47,  -57, &Figure::kindEvoligram,  6},
+        {  0,   3, -5,  90,  8,  6,  0,   0, -1,  0,  0, -1, -1,  1,  1,   1,  0,   46,   32, &Figure::kindEvoligram,  0},
+        {  8,  -4,  0, 112,  0, -4,  0,   0, -1,  0,  1,  1,  0,  0,  0,   0,  0,    0,    0, &Figure::kindPentacle,   9},
+    };
+    // clang-format on
+    Session s(20);
+    s.Run(Click(res::IDC_RANDOMIZER));
+
+    ASSERT_EQ(s.dlg.Figures().Count(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        ExpectSameWords(s.FigureAt(i), RandomFigureAtOrigin(expected[i]),
+                        " of figure " + std::to_string(i + 1));
+    EXPECT_EQ(s.dlg.GetDlgItemText(res::IDC_NUMBER), "3");
+    EXPECT_EQ(s.dlg.GetDlgItemText(res::IDC_FIGURE_COUNT), "3");
+    EXPECT_EQ(win::Random(s.dlg.RandomGenerator()).rand(), 13314) << "66 draws, no more";
+}
+
 // ---- RandomizeFigure ----
 
 // The full form's draws as they are documented, one after another, from a copy of the generator.
@@ -179,12 +271,6 @@ Figure ExpectedFullForm(Figure f, win::Random& r, bool center, std::int32_t size
     return f;
 }
 
-void ExpectSameWords(const Figure& actual, const Figure& expected, int round) {
-    for (std::size_t i = 0; i < kFigureWords; ++i)
-        EXPECT_EQ(FigureWord(actual, i), FigureWord(expected, i))
-            << kFigureWordNames[i] << " in round " << round;
-}
-
 TEST(RandomizeFigure, FullFormDrawsInTheDocumentedOrder) {
     win::Random random;
     random.srand(21);
@@ -199,7 +285,7 @@ TEST(RandomizeFigure, FullFormDrawsInTheDocumentedOrder) {
         const Figure expected = ExpectedFullForm(f, reference, center, 150);
         RandomizeFigurePartial(f, random, center, false);
         RandomizeFigureRest(f, random, 150, false);
-        ExpectSameWords(f, expected, round);
+        ExpectSameWords(f, expected, " in round " + std::to_string(round));
         EXPECT_EQ(random.rand(), reference.rand()) << "no extra draws, round " << round;
     }
 }
@@ -228,8 +314,9 @@ TEST(RandomizeFigure, PartialFormTouchesOnlyItsEightWords) {
     expected.visSpeed = reference.rand() % 20 - 10;
     expected.showNotes = 0;
     expected.showNumbers = 0;
-    ExpectSameWords(f, expected, 0);
-    EXPECT_EQ(win::Random(s.dlg.RandomGenerator()).rand(), reference.rand()) << "exactly three draws";
+    ExpectSameWords(f, expected, "");
+    EXPECT_EQ(win::Random(s.dlg.RandomGenerator()).rand(), reference.rand())
+        << "exactly three draws";
 }
 
 TEST(RandomizeFigure, PartialFormKeepsACentredFiguresPlace) {

@@ -113,6 +113,18 @@ TEST(Scoring, SeriesEndWithTotalAndStartAgain) {
     }
 }
 
+// Releases 10, 30 and 90 pixels right of and one below the corner target are off by the
+// single-precision roots 10.049875, 30.016663 and 90.005554. Summed in single precision they give
+// 130.072083; summed in double, 130.072092, and that rounded to single precision, 130.072098.
+TEST(Scoring, SeriesTotalIsKeptInSinglePrecision) {
+    GameSession s;
+    s.Run({Type(IDC_CIRCLE_SIZE, "0"), Click(IDC_FORCE_TRAINING)});
+    for (int dx : {10, 30, 90}) s.Release({240 + dx, 11});
+    EXPECT_EQ(s.Report(),
+              "Your overall off-by's:130.072083...\r\n" + StepText(3, 330, 11, "90.005554") +
+                  StepText(2, 270, 11, "30.016663") + StepText(1, 250, 11, "10.049875"));
+}
+
 TEST(Scoring, SwitchingSequenceDropsTheSeriesInProgress) {
     struct Case {
         const char* name;
@@ -193,7 +205,8 @@ TEST(Scoring, CentredFigureIsScoredWhereItIsCentred) {
     s.EditFirstFigure([](Figure& f) { f.centered = 1; });
     s.Run({Click(IDC_ACCURACY_GAME), "release 472 169"});
     EXPECT_EQ(s.dlg.Game().releaseErrors, std::vector<win::Point>({{0, 0}}));
-    s.Run({Click(IDC_ACCURACY_GAME), Click(IDC_ACCURACY_GAME), "resize 1017 640", "release 472 169"});
+    s.Run(
+        {Click(IDC_ACCURACY_GAME), Click(IDC_ACCURACY_GAME), "resize 1017 640", "release 472 169"});
     EXPECT_EQ(s.dlg.Game().releaseErrors, std::vector<win::Point>({{-150, 0}}));
 }
 

@@ -121,6 +121,20 @@ struct Session {
     }
 };
 
+// Every check box and radio widget shows the check state of its control, and every control's
+// widget is shown exactly when the control is visible.
+void ExpectWidgetsShowTheModel(Session& s, const char* when) {
+    for (const win::Control& c : s.dlg.Controls()) {
+        QWidget* w = s.Widget().ControlWidget(c.id);
+        const std::string where = std::string(when) + ": control " + std::to_string(c.id);
+        if (c.kind == win::ControlKind::CheckBox || c.kind == win::ControlKind::RadioButton)
+            QVERIFY2(
+                qobject_cast<QAbstractButton*>(w)->isChecked() == s.dlg.IsDlgButtonChecked(c.id),
+                where.c_str());
+        QVERIFY2(w->isVisibleTo(&s.Widget()) == s.dlg.IsControlVisible(c.id), where.c_str());
+    }
+}
+
 // A window on the main template that records what reaches its handlers and never ends.
 class ProbeWindow : public win::Window {
 public:
@@ -202,7 +216,8 @@ private slots:
         QCOMPARE(widget.size(), QSize(717, 640));
         QCOMPARE(widget.windowTitle(), QString("Vorlix"));
         QVERIFY(!widget.windowIcon().isNull());
-        QCOMPARE(widget.ControlWidget(IDC_RANDOMIZER)->geometry(), QRect(92, 567, 77, 28));  // 61, 349, 51, 17 dialog units, each rounded
+        QCOMPARE(widget.ControlWidget(IDC_RANDOMIZER)->geometry(),
+                 QRect(92, 567, 77, 28));  // 61, 349, 51, 17 dialog units, each rounded
         QCOMPARE(qobject_cast<QLineEdit*>(widget.ControlWidget(IDC_CIRCLE_SIZE))->text(),
                  QString("150"));
         QVERIFY(!widget.ControlWidget(IDC_CROSSHAIR)->isVisible());
@@ -238,6 +253,31 @@ private slots:
         // A click on the checked radio leaves it checked: Qt does not toggle it.
         s.Click(IDC_EVOLIGRAM);
         QVERIFY(s.Control<QAbstractButton>(IDC_EVOLIGRAM)->isChecked());
+    }
+
+    void buttonsAndVisibilityFollowTheProgramThroughKindsAndTraining() {
+        Session s;
+        ExpectWidgetsShowTheModel(s, "start-up");
+        s.Click(IDC_NUMBERS);
+        for (int kind : {IDC_EVOLIGRAM, IDC_BE_HERE_NOW, IDC_PENTACLE, IDC_NOVASTAR}) {
+            s.Click(kind);
+            QVERIFY(s.dlg.IsDlgButtonChecked(kind));
+            ExpectWidgetsShowTheModel(s, ("kind " + std::to_string(kind)).c_str());
+        }
+        QTest::mouseClick(s.Widget().ControlWidget(IDC_FORCE_TRAINING), Qt::LeftButton);
+        QVERIFY(s.dlg.IsControlVisible(IDC_LAW_OF_THREE));
+        ExpectWidgetsShowTheModel(s, "Force Training");
+        // A Law radio shares the kind radios' group: the click unchecks Novastar until the next
+        // training tick checks it again.
+        s.Click(IDC_LAW_OF_OCTAVES);
+        QVERIFY(!s.dlg.IsDlgButtonChecked(IDC_NOVASTAR));
+        ExpectWidgetsShowTheModel(s, "Law of Octaves");
+        QTRY_VERIFY(s.dlg.IsDlgButtonChecked(IDC_NOVASTAR));
+        ExpectWidgetsShowTheModel(s, "training tick");
+        s.Click(IDC_LAW_OF_THREE);
+        ExpectWidgetsShowTheModel(s, "Law of Three");
+        QTest::mouseClick(s.Widget().ControlWidget(IDC_FORCE_TRAINING), Qt::LeftButton);
+        ExpectWidgetsShowTheModel(s, "training stopped");
     }
 
     void typingAndArrowsSetTheFigure() {
