@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "automate/RecordingSurface.h"
+#include "surface/RecordingSurface.h"
 #include "commands.h"
 #include "games_session.h"
 
 using namespace command;
 using namespace res;
-using automate::DrawOp;
-using Kind = automate::DrawOp::Kind;
+using qtsurface::DrawOp;
+using Kind = qtsurface::DrawOp::Kind;
 
 namespace {
 
