@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace qtsurface {
 
@@ -276,12 +277,11 @@ public:
           m_stepR(step - m_stepQ * d) {}
     std::int64_t Value() const { return m_q; }
     void Next() {
-        m_q += m_stepQ;
+        // Without a branch: whether the remainder carries is as good as random.
         m_r += m_stepR;
-        if (m_r >= m_d) {
-            m_r -= m_d;
-            ++m_q;
-        }
+        const std::int64_t carry = m_r >= m_d;
+        m_q += m_stepQ + carry;
+        m_r -= m_d & -carry;
     }
 
 private:
@@ -346,6 +346,22 @@ std::int64_t ISqrt(__int128 n) {
     return s;
 }
 
+// floor(sqrt(width^2 - Q^2)) for Q = -width ... width: the half chords of a round end in doubled
+// coordinates. A pass draws many lines with one pen, so the last pen's table is kept.
+const std::vector<std::int32_t>& HalfChords(int width) {
+    thread_local std::vector<std::int32_t> table;
+    thread_local int tableWidth = 0;
+    if (width != tableWidth) {
+        const std::int64_t w = width;
+        table.resize(static_cast<std::size_t>(2 * w + 1));
+        for (std::int64_t q = -w; q <= w; ++q)
+            table[static_cast<std::size_t>(q + w)] =
+                static_cast<std::int32_t>(ISqrt(w * w - q * q));
+        tableWidth = width;
+    }
+    return table;
+}
+
 // Whether a wide line is small enough for SteppedWideLine to give exactly the pixels the sampled
 // form gives: there, every floating-point boundary is either exact or further from a pixel centre
 // than its rounding error, which holds while the line's extent and the pen stay within 2^11 and
@@ -383,40 +399,69 @@ void SteppedWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std
     rows.last = std::min<std::int64_t>(rows.last, visible.bottom());
     if (rows.first > rows.last) return;
 
-    // P = 2 x + c for the columns x.
+    const std::vector<std::int32_t>& halfChords = HalfChords(width);
+    // P = 2 x + c for the columns x, Q = 2 y + twiceOffset - 2 y0 for the rows y.
     const std::int64_t c = twiceOffset - 2 * x0;
-    std::int64_t q = 2 * rows.first + twiceOffset - 2 * y0;
-    // Along: -c dx - Q dy <= 2 dx x <= 2 length2 - c dx - Q dy.
-    Strip along(2 * dx, -c * dx - q * dy, 2 * length2 - c * dx - q * dy, -2 * dy);
+    auto qOf = [twiceOffset, y0](std::int64_t y) { return 2 * y + twiceOffset - 2 * y0; };
     // Across: Q dx - c dy - reach <= 2 dy x <= Q dx - c dy + reach.
-    Strip across(2 * dy, q * dx - c * dy - reach, q * dx - c * dy + reach, 2 * dx);
-    // The columns of a round end's row: |P - centre| <= floor(sqrt(width^2 - Q'^2)).
-    auto endRow = [w2, c](std::int64_t qFromEnd, std::int64_t centre, std::int64_t& first,
-                          std::int64_t& last) {
-        const std::int64_t s = ISqrt(w2 - qFromEnd * qFromEnd);
-        // x = (P - c) / 2, rounded inwards; P - c is even exactly when P has c's parity.
-        const std::int64_t lo = centre - s - c, hi = centre + s - c;
-        first = std::min(first, lo >= 0 ? (lo + 1) / 2 : -((-lo) / 2));
-        last = std::max(last, hi >= 0 ? hi / 2 : -((1 - hi) / 2));
+    auto acrossFrom = [&](std::int64_t q) {
+        return Strip(2 * dy, q * dx - c * dy - reach, q * dx - c * dy + reach, 2 * dx);
     };
     const std::int64_t left = visible.left(), right = visible.right();
-    for (std::int64_t y = rows.first; y <= rows.last; ++y, q += 2) {
-        std::int64_t first = std::max(along.First(), across.First());
-        std::int64_t last = std::min(along.Last(), across.Last());
-        if (first > last || length2 == 0) {
-            first = std::numeric_limits<std::int64_t>::max();
-            last = std::numeric_limits<std::int64_t>::min();
-        }
-        if (q >= -w && q <= w) endRow(q, 0, first, last);
-        const std::int64_t qEnd = q - 2 * dy;
-        if (qEnd >= -w && qEnd <= w) endRow(qEnd, 2 * dx, first, last);
+    auto add = [&out, left, right](std::int64_t y, std::int64_t first, std::int64_t last) {
         first = std::max(first, left);
         last = std::min(last, right);
         if (first <= last)
             out.Add(static_cast<int>(y), static_cast<int>(first), static_cast<int>(last));
-        along.Next();
+    };
+
+    // Rows near an end, where the round ends and the band's ends count too.
+    auto nearEnds = [&](std::int64_t from, std::int64_t to) {
+        if (from > to) return;
+        std::int64_t q = qOf(from);
+        // Along: -c dx - Q dy <= 2 dx x <= 2 length2 - c dx - Q dy.
+        Strip along(2 * dx, -c * dx - q * dy, 2 * length2 - c * dx - q * dy, -2 * dy);
+        Strip across = acrossFrom(q);
+        // The columns of a round end's row: |P - centre| <= floor(sqrt(width^2 - Q'^2)).
+        auto endRow = [&halfChords, c, w](std::int64_t qFromEnd, std::int64_t centre,
+                                          std::int64_t& first, std::int64_t& last) {
+            const std::int64_t s = halfChords[static_cast<std::size_t>(qFromEnd + w)];
+            // x = (P - c) / 2, rounded inwards.
+            const std::int64_t lo = centre - s - c, hi = centre + s - c;
+            first = std::min(first, lo >= 0 ? (lo + 1) / 2 : -((-lo) / 2));
+            last = std::max(last, hi >= 0 ? hi / 2 : -((1 - hi) / 2));
+        };
+        for (std::int64_t y = from; y <= to; ++y, q += 2) {
+            std::int64_t first = std::max(along.First(), across.First());
+            std::int64_t last = std::min(along.Last(), across.Last());
+            if (first > last || length2 == 0) {
+                first = std::numeric_limits<std::int64_t>::max();
+                last = std::numeric_limits<std::int64_t>::min();
+            }
+            if (q >= -w && q <= w) endRow(q, 0, first, last);
+            const std::int64_t qEnd = q - 2 * dy;
+            if (qEnd >= -w && qEnd <= w) endRow(qEnd, 2 * dx, first, last);
+            add(y, first, last);
+            along.Next();
+            across.Next();
+        }
+    };
+
+    // Rows further than the radius from both ends' rows (Q > width and Q - 2 dy < -width): every
+    // pixel between the band's edges projects onto the segment, so the edges alone decide.
+    const std::int64_t middleFirst = std::max(rows.first, y0 + (w - twiceOffset) / 2 + 1);
+    const std::int64_t middleLast = std::min(rows.last, y1 - (w + twiceOffset) / 2 - 1);
+    if (middleFirst > middleLast) {
+        nearEnds(rows.first, rows.last);
+        return;
+    }
+    nearEnds(rows.first, middleFirst - 1);
+    Strip across = acrossFrom(qOf(middleFirst));
+    for (std::int64_t y = middleFirst; y <= middleLast; ++y) {
+        add(y, across.First(), across.Last());
         across.Next();
     }
+    nearEnds(middleLast + 1, rows.last);
 }
 
 }  // namespace
