@@ -1,7 +1,8 @@
 // The raster's pictures stay bit for bit what they were when these checksums were taken: a table of
 // scenes (every figure kind, thin and wide pens, huge sizes and pens, shapes partly and wholly off
 // the picture, white and no fill, labels over fills) painted and hashed. Label cells are left out
-// of the hash, since their glyphs come from the installed font.
+// of the hash, since their glyphs come from the installed font. Each scene is also painted with
+// every shape drawn, hidden or not, and compared whole.
 
 #include <gtest/gtest.h>
 
@@ -62,12 +63,12 @@ void Replay(const std::vector<DrawOp>& ops, win::Surface& surface) {
     }
 }
 
-QImage Paint(const Scene& scene) {
+QImage Paint(const Scene& scene, bool skipHidden = true) {
     QImage image(scene.width, scene.height, QImage::Format_RGB32);
     image.fill(kBackground);
     QPainter painter(&image);
     if (scene.clip.isValid()) painter.setClipRect(scene.clip);
-    qtsurface::PainterSurface surface(painter);
+    qtsurface::PainterSurface surface(painter, skipHidden);
     Replay(scene.ops, surface);
     return image;
 }
@@ -422,9 +423,12 @@ const std::map<std::string, std::uint64_t> kGolden = {
     {"window-filling pens, seed 2", 0x8ee5a48d38ee3d25ull},
 };
 
+// Each scene as it always was, and the same whether or not hidden shapes are skipped.
 void ExpectGolden(const std::vector<Scene>& scenes) {
     for (const Scene& scene : scenes) {
-        const std::uint64_t sum = Checksum(Paint(scene), scene.ops);
+        const QImage picture = Paint(scene);
+        EXPECT_TRUE(picture == Paint(scene, false)) << scene.name << ": skipping changed it";
+        const std::uint64_t sum = Checksum(picture, scene.ops);
         const auto found = kGolden.find(scene.name);
         EXPECT_TRUE(found != kGolden.end() && found->second == sum)
             << "{\"" << scene.name << "\", 0x" << std::hex << sum << "ull},";

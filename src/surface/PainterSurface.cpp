@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 
+#include "surface/Cover.h"
 #include "surface/Raster.h"
 
 namespace qtsurface {
@@ -82,18 +83,29 @@ win::Size TextExtent(const QFontMetrics& metrics, const std::string& text) {
     return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
 }
 
-PainterSurface::PainterSurface(QPainter& painter) : m_painter(painter) {
+PainterSurface::PainterSurface(QPainter& painter, bool skipHidden)
+    : m_painter(painter), m_skipHidden(skipHidden) {
     const QPaintDevice* device = m_painter.device();
     m_visible = QRect(0, 0, device->width(), device->height());
     if (m_painter.hasClipping()) m_visible &= m_painter.clipBoundingRect().toAlignedRect();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setPen(Qt::NoPen);
+    // The kept ops of the last surface on this thread, so that their storage is reused.
+    thread_local std::vector<Op> spare;
+    m_kept.swap(spare);
     if (QImage* image = DirectPixels(m_painter)) {
         m_pixels.emplace(*image);
         return;
     }
     // A shape never needs more spans than two a row, or one a column for a thin line.
     m_spans.spans.reserve(2 * static_cast<std::size_t>(m_visible.width() + m_visible.height()) + 4);
+}
+
+PainterSurface::~PainterSurface() {
+    DrawKept();
+    thread_local std::vector<Op> spare;
+    m_kept.clear();
+    m_kept.swap(spare);
 }
 
 void PainterSurface::SelectPen(int width, win::ColorRef color) {
@@ -106,13 +118,7 @@ void PainterSurface::SelectFill(bool white) {
 }
 
 void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
-    const EllipseBox box{left, top, right, bottom};
-    if (m_whiteFill) {
-        RasterEllipseFill(m_visible, box, StartShape(kWhite));
-        FinishShape();
-    }
-    RasterEllipseOutline(m_visible, box, m_penWidth, StartShape(m_penRgb));
-    FinishShape();
+    Add({Op::Kind::Ellipse, m_whiteFill, m_penWidth, m_penRgb, left, top, right, bottom, nullptr});
 }
 
 void PainterSurface::MoveTo(int x, int y) {
@@ -123,18 +129,7 @@ void PainterSurface::LineTo(int x, int y) {
     const win::Point from = m_position;
     m_position = {x, y};
     if (from == m_position) return;
-    if (m_penWidth > 1) {
-        RasterWideLine(m_visible, from.x, from.y, x, y, m_penWidth, StartShape(m_penRgb));
-        FinishShape();
-        return;
-    }
-    const ThinLineRun run = ClipThinLine(m_visible, from.x, from.y, x, y);
-    if (m_pixels) {
-        m_pixels->DrawThinLine(run, m_penRgb);
-    } else {
-        RasterThinLine(run, StartShape(m_penRgb));
-        FinishShape();
-    }
+    Add({Op::Kind::Line, m_whiteFill, m_penWidth, m_penRgb, from.x, from.y, x, y, nullptr});
 }
 
 const LabelCell& PainterSurface::Label(const std::string& text) {
@@ -147,7 +142,76 @@ win::Size PainterSurface::GetTextExtent(const std::string& text) {
 }
 
 void PainterSurface::TextOut(int x, int y, const std::string& text) {
-    const LabelCell& label = Label(text);
+    Add({Op::Kind::Text, m_whiteFill, m_penWidth, m_penRgb, x, y, 0, 0, &Label(text)});
+}
+
+void PainterSurface::Add(const Op& op) {
+    if (m_skipHidden)
+        m_kept.push_back(op);
+    else
+        Draw(op);
+}
+
+bool PainterSurface::Covers(const Op& op) const {
+    switch (op.kind) {
+        case Op::Kind::Ellipse:
+            return EllipseCovers(m_visible, {op.a, op.b, op.c, op.d}, op.penWidth, op.whiteFill);
+        case Op::Kind::Line:
+            return LineCovers(m_visible, op.a, op.b, op.c, op.d, op.penWidth);
+        case Op::Kind::Text:
+            return false;
+    }
+    return false;
+}
+
+void PainterSurface::DrawKept() {
+    std::size_t start = m_kept.size();
+    while (start > 0 && !Covers(m_kept[start - 1])) --start;
+    for (std::size_t i = start > 0 ? start - 1 : 0; i < m_kept.size(); ++i) Draw(m_kept[i]);
+}
+
+void PainterSurface::Draw(const Op& op) {
+    switch (op.kind) {
+        case Op::Kind::Ellipse:
+            DrawEllipse(op);
+            break;
+        case Op::Kind::Line:
+            DrawLine(op);
+            break;
+        case Op::Kind::Text:
+            DrawText(op);
+            break;
+    }
+}
+
+void PainterSurface::DrawEllipse(const Op& op) {
+    const EllipseBox box{op.a, op.b, op.c, op.d};
+    if (op.whiteFill) {
+        RasterEllipseFill(m_visible, box, StartShape(kWhite));
+        FinishShape();
+    }
+    RasterEllipseOutline(m_visible, box, op.penWidth, StartShape(op.penRgb));
+    FinishShape();
+}
+
+void PainterSurface::DrawLine(const Op& op) {
+    if (op.penWidth > 1) {
+        RasterWideLine(m_visible, op.a, op.b, op.c, op.d, op.penWidth, StartShape(op.penRgb));
+        FinishShape();
+        return;
+    }
+    const ThinLineRun run = ClipThinLine(m_visible, op.a, op.b, op.c, op.d);
+    if (m_pixels) {
+        m_pixels->DrawThinLine(run, op.penRgb);
+    } else {
+        RasterThinLine(run, StartShape(op.penRgb));
+        FinishShape();
+    }
+}
+
+void PainterSurface::DrawText(const Op& op) {
+    const LabelCell& label = *op.label;
+    const int x = op.a, y = op.b;
     // The visible part of the cell, worked out in 64 bits so that far-away labels stay far away.
     const std::int64_t left = std::max<std::int64_t>(x, m_visible.left());
     const std::int64_t top = std::max<std::int64_t>(y, m_visible.top());

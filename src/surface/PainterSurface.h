@@ -6,13 +6,20 @@
 // On a 32-bit QImage with a rectangular clip everything is written straight into its pixels
 // (ImagePixels.h); elsewhere spans go through QPainter::drawRects and labels through drawImage.
 // Labels are drawn once for the process and copied from then on; glyphs stay inside their cell.
+//
+// Shapes are kept until the surface is destroyed and only then drawn, starting from the last one
+// that covers the whole visible area (Cover.h): a figure file of pens millions wide would
+// otherwise paint every pixel thousands of times, all but the last unseen. The picture is the
+// same as when each shape is drawn at once.
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "surface/ImagePixels.h"
 #include "win/Surface.h"
@@ -30,8 +37,12 @@ struct LabelCell;
 
 class PainterSurface : public win::Surface {
 public:
-    // Draws within the painter's clip, or its whole device when it does not clip.
-    explicit PainterSurface(QPainter& painter);
+    // Draws within the painter's clip, or its whole device when it does not clip; with
+    // skipHidden false every shape is drawn at once.
+    explicit PainterSurface(QPainter& painter, bool skipHidden = true);
+    ~PainterSurface() override;
+    PainterSurface(const PainterSurface&) = delete;
+    PainterSurface& operator=(const PainterSurface&) = delete;
 
     void SelectPen(int width, win::ColorRef color) override;
     void SelectFill(bool white) override;
@@ -43,6 +54,24 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
 
 private:
+    // One drawing operation with the pen and fill it was given.
+    struct Op {
+        enum class Kind : std::uint8_t { Ellipse, Line, Text } kind;
+        bool whiteFill;
+        int penWidth;
+        QRgb penRgb;
+        int a, b, c, d;  // ellipse: its box; line: from (a, b) to (c, d); text: at (a, b)
+        const LabelCell* label;
+    };
+    void Add(const Op& op);
+    // Whether the op covers the whole visible area.
+    bool Covers(const Op& op) const;
+    void DrawKept();
+    void Draw(const Op& op);
+    void DrawEllipse(const Op& op);
+    void DrawLine(const Op& op);
+    void DrawText(const Op& op);
+
     // Where the spans of one shape in the colour go; FinishShape hands over the last of them and
     // paints them when they were listed rather than written.
     SpanSink& StartShape(QRgb rgb);
@@ -61,6 +90,8 @@ private:
     SpanList m_spans;  // a shape's spans for the painter, when they are not written directly
     QRgb m_spansRgb = 0;
     const LabelCell* m_lastLabel = nullptr;
+    const bool m_skipHidden;
+    std::vector<Op> m_kept;  // the ops not yet drawn
 };
 
 }  // namespace qtsurface
