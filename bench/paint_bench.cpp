@@ -24,10 +24,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <atomic>
-#include <ctime>
 #include <climits>
 #include <cstddef>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -325,11 +325,12 @@ std::pair<double, double> Alternate(benchmark::State& state, const std::function
     return {Median(firsts), Median(seconds)};
 }
 
-// One pass of the program into the picture, as the window paints it after erasing.
-std::function<void()> PaintPass(Program& program, QImage& image) {
-    return [&program, &image] {
+// One pass of the program into the picture, as the window paints it after erasing; with
+// skipHidden false the surface draws every shape at once, as it did before it skipped any.
+std::function<void()> PaintPass(Program& program, QImage& image, bool skipHidden = true) {
+    return [&program, &image, skipHidden] {
         QPainter painter(&image);
-        qtsurface::PainterSurface surface(painter);
+        qtsurface::PainterSurface surface(painter, skipHidden);
         program.dlg.Paint(surface);
     };
 }
@@ -447,6 +448,18 @@ void OrdinaryRatio(benchmark::State& state, const std::vector<Figure>& figures) 
     state.counters["x_ordinary"] = pass / ordinaryPass;
     state.counters["ordinary_us"] = ordinaryPass * 1e6;
 }
+
+// The bookkeeping of skipping on an ordinary set, where nothing is hidden: "x_drawing_all" is the
+// pass's time over that of a pass drawing every shape at once, the two run in turn.
+void BM_SkipBookkeeping(benchmark::State& state) {
+    Program skipping(RandomFigures()), drawingAll(RandomFigures());
+    QImage image(kWindowWidth, kWindowHeight, QImage::Format_RGB32);
+    QImage other = image;
+    const auto [pass, passDrawingAll] =
+        Alternate(state, PaintPass(skipping, image), PaintPass(drawingAll, other, false));
+    state.counters["x_drawing_all"] = pass / passDrawingAll;
+}
+BENCHMARK(BM_SkipBookkeeping)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Every element of every kind with the widest pen and a radius of a million: each shape covers the
 // whole picture.

@@ -83,6 +83,12 @@ win::Size TextExtent(const QFontMetrics& metrics, const std::string& text) {
     return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
 }
 
+// The kept ops' storage of the last surface on this thread, for the next one to reuse.
+std::vector<PainterSurface::Op>& PainterSurface::SpareOps() {
+    thread_local std::vector<Op> spare;
+    return spare;
+}
+
 PainterSurface::PainterSurface(QPainter& painter, bool skipHidden)
     : m_painter(painter), m_skipHidden(skipHidden) {
     const QPaintDevice* device = m_painter.device();
@@ -90,9 +96,7 @@ PainterSurface::PainterSurface(QPainter& painter, bool skipHidden)
     if (m_painter.hasClipping()) m_visible &= m_painter.clipBoundingRect().toAlignedRect();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setPen(Qt::NoPen);
-    // The kept ops of the last surface on this thread, so that their storage is reused.
-    thread_local std::vector<Op> spare;
-    m_kept.swap(spare);
+    m_kept.swap(SpareOps());
     if (QImage* image = DirectPixels(m_painter)) {
         m_pixels.emplace(*image);
         return;
@@ -103,9 +107,8 @@ PainterSurface::PainterSurface(QPainter& painter, bool skipHidden)
 
 PainterSurface::~PainterSurface() {
     DrawKept();
-    thread_local std::vector<Op> spare;
     m_kept.clear();
-    m_kept.swap(spare);
+    m_kept.swap(SpareOps());
 }
 
 void PainterSurface::SelectPen(int width, win::ColorRef color) {

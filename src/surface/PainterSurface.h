@@ -63,6 +63,7 @@ private:
         int a, b, c, d;  // ellipse: its box; line: from (a, b) to (c, d); text: at (a, b)
         const LabelCell* label;
     };
+    static std::vector<Op>& SpareOps();
     void Add(const Op& op);
     // Whether the op covers the whole visible area.
     bool Covers(const Op& op) const;
