@@ -2,6 +2,8 @@
 
 #include <QPaintDevice>
 #include <QStaticText>
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <string>
 
@@ -94,6 +96,9 @@ PainterSurface::PainterSurface(QPainter& painter, bool skipHidden)
     const QPaintDevice* device = m_painter.device();
     m_visible = QRect(0, 0, device->width(), device->height());
     if (m_painter.hasClipping()) m_visible &= m_painter.clipBoundingRect().toAlignedRect();
+    m_area = m_visible;
+    m_visibleArea =
+        m_visible.isEmpty() ? 0.0 : static_cast<double>(m_visible.width()) * m_visible.height();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setPen(Qt::NoPen);
     m_kept.swap(SpareOps());
@@ -170,7 +175,59 @@ bool PainterSurface::Covers(const Op& op) const {
 void PainterSurface::DrawKept() {
     std::size_t start = m_kept.size();
     while (start > 0 && !Covers(m_kept[start - 1])) --start;
-    for (std::size_t i = start > 0 ? start - 1 : 0; i < m_kept.size(); ++i) Draw(m_kept[i]);
+    if (start > 0) --start;
+    if (ExpectedOverdraw(start) < kBackToFrontOverdraw) {
+        for (std::size_t i = start; i < m_kept.size(); ++i) Draw(m_kept[i]);
+        return;
+    }
+    // From the last op back, each on the rows where it may still show.
+    m_coverage.emplace(m_visible);
+    for (std::size_t i = m_kept.size(); i-- > start && !m_coverage->AllCovered();) {
+        std::int64_t first, last;
+        RowsOf(m_kept[i], first, last);
+        if (!m_coverage->OpenRows(first, last)) continue;
+        m_area = QRect(m_visible.left(), static_cast<int>(first), m_visible.width(),
+                       static_cast<int>(last - first + 1));
+        Draw(m_kept[i]);
+    }
+    m_coverage.reset();
+    m_area = m_visible;
+}
+
+double PainterSurface::ExpectedOverdraw(std::size_t start) const {
+    // Each shape's pixels, guessed from its size and kept within the visible area.
+    double pixels = 0;
+    for (std::size_t i = start; i < m_kept.size(); ++i) {
+        const Op& op = m_kept[i];
+        const double pen = std::max(op.penWidth, 1);
+        const double w = std::fabs(static_cast<double>(op.c) - op.a),
+                     h = std::fabs(static_cast<double>(op.d) - op.b);
+        double shape = 0, box = 0;
+        switch (op.kind) {
+            case Op::Kind::Ellipse:
+                shape = 1.6 * (w + h) * pen + (op.whiteFill ? 0.8 * w * h : 0.0);
+                box = (w + pen) * (h + pen);
+                break;
+            case Op::Kind::Line:
+                shape = (std::max(w, h) + pen) * pen;
+                box = (w + pen) * (h + pen);
+                break;
+            case Op::Kind::Text:
+                shape = box = static_cast<double>(op.label->extent.cx) * op.label->extent.cy;
+                break;
+        }
+        pixels += std::min({shape, box, m_visibleArea});
+    }
+    return m_visibleArea > 0 ? pixels / m_visibleArea : 0.0;
+}
+
+void PainterSurface::RowsOf(const Op& op, std::int64_t& first, std::int64_t& last) const {
+    // Within half the pen and one of the ends or the box; a label's cell.
+    const std::int64_t margin = op.kind == Op::Kind::Text ? 0 : std::max(op.penWidth, 0) / 2 + 1;
+    const std::int64_t bottom =
+        op.kind == Op::Kind::Text ? std::int64_t{op.b} + op.label->extent.cy - 1 : op.d;
+    first = std::min<std::int64_t>(op.b, bottom) - margin;
+    last = std::max<std::int64_t>(op.b, bottom) + margin;
 }
 
 void PainterSurface::Draw(const Op& op) {
@@ -189,22 +246,27 @@ void PainterSurface::Draw(const Op& op) {
 
 void PainterSurface::DrawEllipse(const Op& op) {
     const EllipseBox box{op.a, op.b, op.c, op.d};
+    auto outline = [&] {
+        RasterEllipseOutline(m_area, box, op.penWidth, StartShape(op.penRgb));
+        FinishShape();
+    };
+    // The outline lies over the fill: first when drawing back to front.
+    if (m_coverage) outline();
     if (op.whiteFill) {
-        RasterEllipseFill(m_visible, box, StartShape(kWhite));
+        RasterEllipseFill(m_area, box, StartShape(kWhite));
         FinishShape();
     }
-    RasterEllipseOutline(m_visible, box, op.penWidth, StartShape(op.penRgb));
-    FinishShape();
+    if (!m_coverage) outline();
 }
 
 void PainterSurface::DrawLine(const Op& op) {
     if (op.penWidth > 1) {
-        RasterWideLine(m_visible, op.a, op.b, op.c, op.d, op.penWidth, StartShape(op.penRgb));
+        RasterWideLine(m_area, op.a, op.b, op.c, op.d, op.penWidth, StartShape(op.penRgb));
         FinishShape();
         return;
     }
-    const ThinLineRun run = ClipThinLine(m_visible, op.a, op.b, op.c, op.d);
-    if (m_pixels) {
+    const ThinLineRun run = ClipThinLine(m_area, op.a, op.b, op.c, op.d);
+    if (m_pixels && !m_coverage) {
         m_pixels->DrawThinLine(run, op.penRgb);
     } else {
         RasterThinLine(run, StartShape(op.penRgb));
@@ -225,22 +287,37 @@ void PainterSurface::DrawText(const Op& op) {
     if (left > right || top > bottom) return;
     const QRect area(QPoint(static_cast<int>(left), static_cast<int>(top)),
                      QPoint(static_cast<int>(right), static_cast<int>(bottom)));
-    if (m_pixels)
-        m_pixels->CopyCell(label.cell, QPoint(x, y), area);
-    else
-        m_painter.drawImage(area.topLeft(), label.cell, area.translated(-x, -y));
+    auto copy = [this, &label, x, y](const QRect& part) {
+        if (m_pixels)
+            m_pixels->CopyCell(label.cell, QPoint(x, y), part);
+        else
+            m_painter.drawImage(part.topLeft(), label.cell, part.translated(-x, -y));
+    };
+    if (!m_coverage) {
+        copy(area);
+        return;
+    }
+    for (int row = area.top(); row <= area.bottom(); ++row)
+        m_coverage->Claim(row, area.left(), area.right(), [&copy](int y, int first, int last) {
+            copy(QRect(first, y, last - first + 1, 1));
+        });
 }
 
 SpanSink& PainterSurface::StartShape(QRgb rgb) {
+    SpanSink* out = &m_spans;
     if (m_pixels) {
         m_pixels->SetColor(rgb);
-        return *m_pixels;
+        out = &*m_pixels;
+    } else {
+        m_spansRgb = rgb;
     }
-    m_spansRgb = rgb;
-    return m_spans;
+    if (!m_coverage) return *out;
+    m_coverage->SetTarget(*out);
+    return *m_coverage;
 }
 
 void PainterSurface::FinishShape() {
+    if (m_coverage) m_coverage->Flush();
     if (m_pixels) {
         m_pixels->Flush();
         return;

@@ -9,8 +9,10 @@
 //
 // Shapes are kept until the surface is destroyed and only then drawn, starting from the last one
 // that covers the whole visible area (Cover.h): a figure file of pens millions wide would
-// otherwise paint every pixel thousands of times, all but the last unseen. The picture is the
-// same as when each shape is drawn at once.
+// otherwise paint every pixel thousands of times, all but the last unseen. Where the rest would
+// still write most pixels many times, they are drawn from the last back, each writing only the
+// pixels no later one has covered (Coverage.h). The picture is the same as when each shape is
+// drawn at once.
 
 #include <QFont>
 #include <QFontMetrics>
@@ -21,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "surface/Coverage.h"
 #include "surface/ImagePixels.h"
 #include "win/Surface.h"
 
@@ -68,6 +71,10 @@ private:
     // Whether the op covers the whole visible area.
     bool Covers(const Op& op) const;
     void DrawKept();
+    // The pixels the ops from `start` on would write, in visible areas.
+    double ExpectedOverdraw(std::size_t start) const;
+    // The rows the op may draw on, at most.
+    void RowsOf(const Op& op, std::int64_t& first, std::int64_t& last) const;
     void Draw(const Op& op);
     void DrawEllipse(const Op& op);
     void DrawLine(const Op& op);
@@ -81,8 +88,15 @@ private:
     // one is kept at hand.
     const LabelCell& Label(const std::string& text);
 
+    // Drawing back to front costs about twice as much for each pixel it writes: worth it only
+    // where most pixels would be written many times.
+    static constexpr double kBackToFrontOverdraw = 6.0;
+
     QPainter& m_painter;
     QRect m_visible;
+    double m_visibleArea;
+    QRect m_area;  // where ops are drawn: the visible area, or its rows where an op may show
+    std::optional<Coverage> m_coverage;   // while drawing back to front
     std::optional<ImagePixels> m_pixels;  // when the painter's picture may be written directly
     int m_penWidth = 1;
     QRgb m_penRgb = 0xFF000000;
