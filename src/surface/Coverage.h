@@ -19,42 +19,52 @@ public:
     // Where uncovered pixels go from now on.
     void SetTarget(SpanSink& out) { m_out = &out; }
     bool AllCovered() const { return m_openTop > m_openBottom; }
-    // Narrows rows first ... last to those holding an uncovered pixel; false when there is none.
-    bool OpenRows(std::int64_t& first, std::int64_t& last) const;
+    // Narrows rows first ... last to those with an uncovered pixel in columns left ... right;
+    // false when there is none.
+    bool OpenRows(std::int64_t& first, std::int64_t& last, std::int64_t left, std::int64_t right);
     // Hands each uncovered run of pixels first ... last of row y to `take`, then covers them.
     template <class Run>
     void Claim(int y, int first, int last, Run take);
 
 private:
+    // The uncovered columns of a row lie within first ... last (relative to the left edge); none
+    // when first > last.
+    struct Open {
+        int first, last;
+    };
+    static constexpr int kBandRows = 16;
+
     void Take(const Span* spans, int count) override;
-    // The first pixel from x to end (relative to the left edge) that is covered, or not, or end
-    // + 1 when there is none.
-    int Next(const std::uint64_t* row, int x, int end, bool covered) const;
-    void Cover(std::uint64_t* row, int from, int to);
-    void RowCovered(int row);
+    // The first pixel from x on (up to end) that is covered, or not; end + 1 when there is none.
+    int Next(const std::uint64_t* bits, int x, int end, bool covered) const;
+    // The last uncovered pixel from x back (down to 0); -1 when there is none.
+    int PreviousOpen(const std::uint64_t* bits, int x) const;
+    void Cover(int row, std::uint64_t* bits, int from, int to);
+    // The open columns of a band of rows, at least.
+    const Open& Band(int band);
 
     QRect m_visible;
     int m_words;                        // 64-bit words a row
     std::vector<std::uint64_t> m_bits;  // a bit a pixel, set when covered
-    std::vector<int> m_open;            // uncovered pixels a row
-    int m_openTop, m_openBottom;        // the first and last rows with one, relative
+    std::vector<Open> m_open;           // a row's
+    std::vector<Open> m_bandOpen;       // a band's, when not stale
+    std::vector<bool> m_bandStale;
+    int m_openTop, m_openBottom;  // the first and last rows with an uncovered pixel, relative
     SpanSink* m_out = nullptr;
 };
 
 template <class Run>
 void Coverage::Claim(int y, int first, int last, Run take) {
     const int row = y - m_visible.top();
-    if (m_open[static_cast<std::size_t>(row)] == 0) return;
+    const Open& open = m_open[static_cast<std::size_t>(row)];
+    const int end = std::min(last - m_visible.left(), open.last);
     std::uint64_t* bits = &m_bits[static_cast<std::size_t>(row) * m_words];
-    const int end = last - m_visible.left();
-    for (int x = first - m_visible.left(); x <= end;) {
+    for (int x = std::max(first - m_visible.left(), open.first); x <= end;) {
         const int from = Next(bits, x, end, false);
         if (from > end) break;
         const int to = Next(bits, from, end, true) - 1;
         take(y, from + m_visible.left(), to + m_visible.left());
-        Cover(bits, from, to);
-        m_open[static_cast<std::size_t>(row)] -= to - from + 1;
-        if (m_open[static_cast<std::size_t>(row)] == 0) RowCovered(row);
+        Cover(row, bits, from, to);
         x = to + 1;
     }
 }

@@ -183,9 +183,9 @@ void PainterSurface::DrawKept() {
     // From the last op back, each on the rows where it may still show.
     m_coverage.emplace(m_visible);
     for (std::size_t i = m_kept.size(); i-- > start && !m_coverage->AllCovered();) {
-        std::int64_t first, last;
-        RowsOf(m_kept[i], first, last);
-        if (!m_coverage->OpenRows(first, last)) continue;
+        std::int64_t left, first, right, last;
+        BoundsOf(m_kept[i], left, first, right, last);
+        if (!m_coverage->OpenRows(first, last, left, right)) continue;
         m_area = QRect(m_visible.left(), static_cast<int>(first), m_visible.width(),
                        static_cast<int>(last - first + 1));
         Draw(m_kept[i]);
@@ -221,13 +221,17 @@ double PainterSurface::ExpectedOverdraw(std::size_t start) const {
     return m_visibleArea > 0 ? pixels / m_visibleArea : 0.0;
 }
 
-void PainterSurface::RowsOf(const Op& op, std::int64_t& first, std::int64_t& last) const {
+void PainterSurface::BoundsOf(const Op& op, std::int64_t& left, std::int64_t& top,
+                              std::int64_t& right, std::int64_t& bottom) {
     // Within half the pen and one of the ends or the box; a label's cell.
-    const std::int64_t margin = op.kind == Op::Kind::Text ? 0 : std::max(op.penWidth, 0) / 2 + 1;
-    const std::int64_t bottom =
-        op.kind == Op::Kind::Text ? std::int64_t{op.b} + op.label->extent.cy - 1 : op.d;
-    first = std::min<std::int64_t>(op.b, bottom) - margin;
-    last = std::max<std::int64_t>(op.b, bottom) + margin;
+    const bool text = op.kind == Op::Kind::Text;
+    const std::int64_t margin = text ? 0 : std::max(op.penWidth, 0) / 2 + 1;
+    const std::int64_t c = text ? std::int64_t{op.a} + op.label->extent.cx - 1 : op.c;
+    const std::int64_t d = text ? std::int64_t{op.b} + op.label->extent.cy - 1 : op.d;
+    left = std::min<std::int64_t>(op.a, c) - margin;
+    right = std::max<std::int64_t>(op.a, c) + margin;
+    top = std::min<std::int64_t>(op.b, d) - margin;
+    bottom = std::max<std::int64_t>(op.b, d) + margin;
 }
 
 void PainterSurface::Draw(const Op& op) {

@@ -73,8 +73,9 @@ private:
     void DrawKept();
     // The pixels the ops from `start` on would write, in visible areas.
     double ExpectedOverdraw(std::size_t start) const;
-    // The rows the op may draw on, at most.
-    void RowsOf(const Op& op, std::int64_t& first, std::int64_t& last) const;
+    // The box the op may draw in, at most.
+    static void BoundsOf(const Op& op, std::int64_t& left, std::int64_t& top, std::int64_t& right,
+                         std::int64_t& bottom);
     void Draw(const Op& op);
     void DrawEllipse(const Op& op);
     void DrawLine(const Op& op);
