@@ -456,10 +456,24 @@ void SteppedWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std
         return;
     }
     nearEnds(rows.first, middleFirst - 1);
-    Strip across = acrossFrom(qOf(middleFirst));
+    // Here dy > width > 0: first = ceil(lo / 2 dy) = -floor(-lo / 2 dy), last = floor(hi / 2 dy).
+    const std::int64_t q = qOf(middleFirst);
+    FloorStep negativeFirst(-(q * dx - c * dy - reach), 2 * dy, -2 * dx);
+    FloorStep last(q * dx - c * dy + reach, 2 * dy, 2 * dx);
+    // The band's edges move by dx / dy columns a row: within two columns of the straight lines
+    // from their first row's, so rows that far inside the visible columns need no clipping.
+    const std::int64_t firstEdge = -negativeFirst.Value(), lastEdge = last.Value();
+    const std::int64_t drift = (middleLast - middleFirst) * dx / dy;
+    const bool inside = std::min(firstEdge, firstEdge + drift) - 2 >= left &&
+                        std::max(lastEdge, lastEdge + drift) + 2 <= right;
     for (std::int64_t y = middleFirst; y <= middleLast; ++y) {
-        add(y, across.First(), across.Last());
-        across.Next();
+        if (inside)
+            out.Add(static_cast<int>(y), static_cast<int>(-negativeFirst.Value()),
+                    static_cast<int>(last.Value()));
+        else
+            add(y, -negativeFirst.Value(), last.Value());
+        negativeFirst.Next();
+        last.Next();
     }
     nearEnds(middleLast + 1, rows.last);
 }
