@@ -17,6 +17,22 @@
 // Before, every span went through a list and QImage::scanLine and every label was laid out anew
 // for each surface and drawn by QPainter. Qt's own drawLine takes 5.1 ... 6.6 ms for the chords
 // alone with pen 1 and 11.4 ... 15.5 ms with pen 11.
+//
+// Wide pens and the worst figure files. "x_spanfill": a pass over std::fill_n writing exactly the
+// spans it writes. "x_ordinary": a pass over that of 50 random figures in the default window
+// (717 x 640), about 1 ms. "x_drawing_all": a pass over one drawing every shape at once. Times
+// are processor time a pass; release build, three runs or more while other builds ran. Before,
+// wide lines were sampled in floating point row by row and every shape was drawn:
+//
+//                                    before                         after
+//   pen 11, 1920 x 1080  x_spanfill   2.1 ... 3.4                   1.66 ... 1.85
+//   50 random figures    x_spanfill   2.3 ... 2.6                   1.42 ... 1.59
+//   window-filling pens  time         260 ... 460 ms                0.13 ... 0.21 ms
+//                        x_ordinary   140 ... 600                   0.13 ... 0.16
+//   pen 400, radius 150  time         120 ... 210 ms                24 ... 26 ms
+//                        x_ordinary   67 ... 72                     21 ... 23
+//   pen 1                x_bresenham  1.30 ... 1.47                 1.39 ... 1.47
+//   random set           x_drawing_all                              0.99 ... 1.04
 
 #include <benchmark/benchmark.h>
 
