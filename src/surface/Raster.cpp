@@ -330,19 +330,11 @@ private:
     FloorStep m_first, m_last;
 };
 
-// floor(sqrt(n)) for 0 <= n < 2^62.
+// floor(sqrt(n)) for 0 <= n < 2^52.
 std::int64_t ISqrt(std::int64_t n) {
     auto s = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
     while (s * s > n) --s;
     while ((s + 1) * (s + 1) <= n) ++s;
-    return s;
-}
-
-// floor(sqrt(n)) for 0 <= n < 2^120.
-std::int64_t ISqrt(__int128 n) {
-    auto s = static_cast<std::int64_t>(std::sqrt(static_cast<long double>(n)));
-    while (static_cast<__int128>(s) * s > n) --s;
-    while (static_cast<__int128>(s + 1) * (s + 1) <= n) ++s;
     return s;
 }
 
@@ -392,7 +384,8 @@ void SteppedWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std
     const std::int64_t twiceOffset = width % 2 == 0 ? 1 : 0;
     const std::int64_t w = width, w2 = w * w;
     const std::int64_t length2 = dx * dx + dy * dy;
-    const std::int64_t reach = ISqrt(static_cast<__int128>(w2) * length2);  // floor(width x length)
+    // floor(width x length); below 2^23 within the steppable sizes.
+    const std::int64_t reach = ISqrt(w2 * length2);
     const double radius = width / 2.0, offset = twiceOffset / 2.0;
     RowRange rows = VisibleRows(visible, y0 - radius - offset, y1 + radius - offset);
     rows.first = std::max<std::int64_t>(rows.first, visible.top());
