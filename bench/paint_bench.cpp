@@ -29,8 +29,8 @@
 //   50 random figures    x_spanfill   2.3 ... 2.6                   1.42 ... 1.59
 //   window-filling pens  time         260 ... 460 ms                0.13 ... 0.21 ms
 //                        x_ordinary   140 ... 600                   0.13 ... 0.16
-//   pen 400, radius 150  time         120 ... 210 ms                24 ... 26 ms
-//                        x_ordinary   67 ... 72                     21 ... 23
+//   pen 400, radius 150  time         120 ... 210 ms                24 ... 27 ms
+//                        x_ordinary   67 ... 72                     21 ... 24
 //   pen 1                x_bresenham  1.30 ... 1.47                 1.39 ... 1.47
 //   random set           x_drawing_all                              0.99 ... 1.04
 

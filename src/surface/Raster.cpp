@@ -585,20 +585,29 @@ void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width
     const double innerA = e.a - half, innerB = e.b - half;
     const RowRange rows =
         VisibleRows(visible, e.cy - e.b - half - offset, e.cy + e.b + half - offset);
-    for (std::int64_t y = rows.first; y <= rows.last; ++y) {
-        const double sampleY = static_cast<double>(y) + offset;
-        const Interval outer = EllipseRow(e, e.a + half, e.b + half, sampleY);
-        if (outer.Empty()) continue;
-        const Interval inner = innerA > 0 && innerB > 0 && std::fabs(sampleY - e.cy) < innerB
-                                   ? EllipseRow(e, innerA, innerB, sampleY)
-                                   : Interval{};
+    // Rows y and mirror - y sample equally far above and below the centre, so their rows alike.
+    IdealEllipse sampled = e;
+    sampled.mirror -= width % 2 == 0 ? 1 : 0;
+    auto write = [&](std::int64_t y, const Interval& outer, const Interval& inner) {
         if (inner.Empty()) {
             AddInterval(visible, y, outer, offset, out);
-            continue;
+            return;
         }
         // Columns strictly inside the inner ellipse stay free; its edge belongs to the ring.
         AddInterval(visible, y, {outer.lo, inner.lo}, offset, out);
         AddInterval(visible, y, {inner.hi, outer.hi}, offset, out);
+    };
+    for (const RowRange& upper : UpperRows(sampled, rows)) {
+        for (std::int64_t y = upper.first; y <= upper.last; ++y) {
+            const double sampleY = static_cast<double>(y) + offset;
+            const Interval outer = EllipseRow(e, e.a + half, e.b + half, sampleY);
+            if (outer.Empty()) continue;
+            const Interval inner = innerA > 0 && innerB > 0 && std::fabs(sampleY - e.cy) < innerB
+                                       ? EllipseRow(e, innerA, innerB, sampleY)
+                                       : Interval{};
+            write(y, outer, inner);
+            if (sampled.mirror - y != y) write(sampled.mirror - y, outer, inner);
+        }
     }
 }
 
