@@ -25,12 +25,12 @@
 // wide lines were sampled in floating point row by row and every shape was drawn:
 //
 //                                    before                         after
-//   pen 11, 1920 x 1080  x_spanfill   2.1 ... 3.4                   1.66 ... 1.85
+//   pen 11, 1920 x 1080  x_spanfill   2.7 ... 3.4                   1.66 ... 1.85
 //   50 random figures    x_spanfill   2.3 ... 2.6                   1.42 ... 1.59
 //   window-filling pens  time         260 ... 460 ms                0.13 ... 0.21 ms
-//                        x_ordinary   140 ... 600                   0.13 ... 0.16
+//                        x_ordinary   139 ... 164                   0.13 ... 0.16
 //   pen 400, radius 150  time         120 ... 210 ms                24 ... 27 ms
-//                        x_ordinary   67 ... 72                     21 ... 24
+//                        x_ordinary   67 ... 73                     21 ... 24
 //   pen 1                x_bresenham  1.30 ... 1.47                 1.39 ... 1.47
 //   random set           x_drawing_all                              0.99 ... 1.04
 
