@@ -17,6 +17,22 @@
 // Before, every span went through a list and QImage::scanLine and every label was laid out anew
 // for each surface and drawn by QPainter. Qt's own drawLine takes 5.1 ... 6.6 ms for the chords
 // alone with pen 1 and 11.4 ... 15.5 ms with pen 11.
+//
+// Wide pens and the worst figure files. "x_spanfill": a pass over std::fill_n writing exactly the
+// spans it writes. "x_ordinary": a pass over that of 50 random figures in the default window
+// (717 x 640), about 1 ms. "x_drawing_all": a pass over one drawing every shape at once. Times
+// are processor time a pass; release build, three runs or more while other builds ran. Before,
+// wide lines were sampled in floating point row by row and every shape was drawn:
+//
+//                                    before                         after
+//   pen 11, 1920 x 1080  x_spanfill   2.7 ... 3.4                   1.66 ... 1.85
+//   50 random figures    x_spanfill   2.3 ... 2.6                   1.42 ... 1.59
+//   window-filling pens  time         260 ... 460 ms                0.13 ... 0.21 ms
+//                        x_ordinary   139 ... 164                   0.13 ... 0.16
+//   pen 400, radius 150  time         120 ... 210 ms                24 ... 27 ms
+//                        x_ordinary   67 ... 73                     21 ... 24
+//   pen 1                x_bresenham  1.30 ... 1.47                 1.39 ... 1.47
+//   random set           x_drawing_all                              0.99 ... 1.04
 
 #include <benchmark/benchmark.h>
 
@@ -24,16 +40,19 @@
 #include <QPainter>
 #include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <climits>
 #include <cstddef>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <vector>
 
+#include "animation/RandomFigure.h"
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
 #include "render/PaintPass.h"
 #include "surface/PainterSurface.h"
+#include "surface/Raster.h"
 #include "surface/RecordingSurface.h"
 
 namespace {
@@ -42,16 +61,18 @@ std::atomic<long> g_allocations{0};
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
+constexpr int kWindowWidth = 717;  // the drawing area of the default window
+constexpr int kWindowHeight = 640;
 constexpr int kFigures = 50;
 constexpr int kRadius = 150;
 constexpr QRgb kBackground = qtsurface::kWindowBackground;
 constexpr QRgb kChordColor = 0xFFC04000;
 
 // Ten columns of five figures spread over the picture, overlapping, labelled, in colour.
-void FillWithDiagrams(CNovastarDlg& dlg, int penWidth) {
+std::vector<Figure> Diagrams(int penWidth) {
     std::vector<Figure> figures(kFigures);
     for (int i = 0; i < kFigures; ++i) {
-        Figure& f = figures[static_cast<std::size_t>(i)];
+        Figure& f = figures[i];
         f.left = 20 + (i % 10) * 175;
         f.top = 30 + (i / 10) * 180;
         f.circleSize = kRadius;
@@ -63,17 +84,42 @@ void FillWithDiagrams(CNovastarDlg& dlg, int penWidth) {
         f.color0 = 0x00AA00;
         f.color3 = 0xC04000 + i;
     }
-    dlg.ReplaceFigures(figures);
-    // The first pass after start draws the first figure black; every timed pass comes later.
-    qtsurface::RecordingSurface firstPass([](const std::string&) { return win::Size{10, 19}; });
-    dlg.Paint(firstPass);
+    return figures;
 }
 
-// The program on the headless host, filled with the diagrams.
+// An ordinary set: 50 figures as the Randomizer draws them, radii 100 ... 199.
+std::vector<Figure> RandomFigures() {
+    win::Random random;
+    random.srand(1);
+    std::vector<Figure> figures(kFigures);
+    for (Figure& f : figures) {
+        f.penWidth = 1;
+        RandomizeFigurePartial(f, random, false, false);
+        RandomizeFigureRest(f, random, 200, false);
+    }
+    return figures;
+}
+
+// The random set with every kind flag and every element shown and one pen and radius for all, as
+// a figure file may hold them.
+std::vector<Figure> EverythingShown(int penWidth, int radius) {
+    std::vector<Figure> figures = RandomFigures();
+    for (Figure& f : figures) {
+        f.kindNovastar = f.kindBeHereNow = f.kindEvoligram = f.kindPentacle = 1;
+        f.showCircle = f.showStar = f.showTwelve = f.showHexagram = f.showTriangle = 1;
+        f.showTwo = f.showThree = f.showFour = f.showNumbers = f.showNotes = 1;
+        f.penWidth = penWidth;
+        f.circleSize = radius;
+    }
+    return figures;
+}
+
+// The program on the headless host, holding the figures.
 struct Program {
-    explicit Program(int penWidth) : host(1), dlg(host) {
+    explicit Program(const std::vector<Figure>& figures) : host(1), dlg(host) {
         dlg.Create();
-        FillWithDiagrams(dlg, penWidth);
+        dlg.RedrawWindow();  // the start-up pass turns the colours on
+        dlg.ReplaceFigures(figures);
     }
     automate::HeadlessHost host;
     CNovastarDlg dlg;
@@ -85,7 +131,7 @@ struct Chord {
 
 // The lines of one pass as its record shows them: from the current position to each LineTo.
 std::vector<Chord> ChordsOfThePass() {
-    Program program(1);
+    Program program(Diagrams(1));
     qtsurface::RecordingSurface recorder([](const std::string&) { return win::Size{10, 19}; });
     program.dlg.Paint(recorder);
     std::vector<Chord> chords;
@@ -156,10 +202,17 @@ QImage ErasedPicture() {
     return image;
 }
 
+// The processor time of the work on this thread: other builds sharing the machine then slow it
+// only through the caches, not by taking the processor away.
 double Seconds(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
+    auto now = [] {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    const double start = now();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return now() - start;
 }
 
 double Median(std::vector<double> values) {
@@ -173,6 +226,127 @@ bool LoopMatchesSurface(const std::vector<Chord>& chords) {
     PlainBresenham(loop, chords, kChordColor);
     SurfaceLines(surface, chords, kChordColor);
     return InsidePicture(chords) && loop == surface;
+}
+
+// A span the pass writes, in its colour.
+struct ColouredSpan {
+    int y, first, last;
+    QRgb rgb;
+};
+
+class SpanCollector final : public qtsurface::SpanSink {
+public:
+    std::vector<ColouredSpan> spans;
+    QRgb rgb = 0;
+
+private:
+    void Take(const Span* batch, int count) override {
+        for (int i = 0; i < count; ++i)
+            spans.push_back({batch[i].y, batch[i].first, batch[i].last, rgb});
+    }
+};
+
+QRgb FromColorRef(int c) {
+    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// Every span one pass of the program writes into a picture of the given size, shapes and label
+// cells alike, worked out by the raster from the pass's record.
+std::vector<ColouredSpan> SpansOfThePass(Program& program, const QRect& visible) {
+    const QFontMetrics metrics(qtsurface::LabelFont());
+    qtsurface::RecordingSurface recorder(
+        [&metrics](const std::string& text) { return qtsurface::TextExtent(metrics, text); });
+    program.dlg.Paint(recorder);
+    SpanCollector out;
+    int pen = 1;
+    QRgb penRgb = 0;
+    bool white = false;
+    int x = 0, y = 0;
+    using Kind = qtsurface::DrawOp::Kind;
+    for (const qtsurface::DrawOp& op : recorder.Ops()) {
+        switch (op.kind) {
+            case Kind::Pen:
+                pen = op.a;
+                penRgb = FromColorRef(op.b);
+                break;
+            case Kind::Fill:
+                white = op.a != 0;
+                break;
+            case Kind::Ellipse: {
+                const qtsurface::EllipseBox box{op.a, op.b, op.c, op.d};
+                if (white) {
+                    out.rgb = 0xFFFFFFFF;
+                    qtsurface::RasterEllipseFill(visible, box, out);
+                    out.Flush();
+                }
+                out.rgb = penRgb;
+                qtsurface::RasterEllipseOutline(visible, box, pen, out);
+                out.Flush();
+                break;
+            }
+            case Kind::Move:
+                x = op.a;
+                y = op.b;
+                break;
+            case Kind::Line:
+                out.rgb = penRgb;
+                if (x == op.a && y == op.b) break;
+                if (pen > 1)
+                    qtsurface::RasterWideLine(visible, x, y, op.a, op.b, pen, out);
+                else
+                    qtsurface::RasterThinLine(qtsurface::ClipThinLine(visible, x, y, op.a, op.b),
+                                              out);
+                out.Flush();
+                x = op.a;
+                y = op.b;
+                break;
+            case Kind::Text: {
+                const win::Size extent = qtsurface::TextExtent(metrics, op.text);
+                const QRect cell = QRect(op.a, op.b, extent.cx, extent.cy) & visible;
+                for (int row = cell.top(); row <= cell.bottom() && !cell.isEmpty(); ++row)
+                    out.spans.push_back({row, cell.left(), cell.right(), 0xFFFFFFFF});
+                break;
+            }
+            case Kind::Figure:
+                break;
+        }
+    }
+    return out.spans;
+}
+
+// The fill limit: exactly the pass's spans, each one std::fill_n.
+void FillSpans(QImage& image, const std::vector<ColouredSpan>& spans) {
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const ColouredSpan& s : spans)
+        std::fill_n(reinterpret_cast<QRgb*>(bits + s.y * stride) + s.first, s.last - s.first + 1,
+                    s.rgb);
+}
+
+// The medians of `first` and `second` run in turn, one pair per iteration; the benchmark's time
+// is that of `first`.
+std::pair<double, double> Alternate(benchmark::State& state, const std::function<void()>& first,
+                                    const std::function<void()>& second) {
+    first();  // warm the font caches
+    second();
+    std::vector<double> firsts, seconds;
+    for (auto _ : state) {
+        const double time = Seconds(first);
+        state.SetIterationTime(time);
+        firsts.push_back(time);
+        seconds.push_back(Seconds(second));
+    }
+    return {Median(firsts), Median(seconds)};
+}
+
+// One pass of the program into the picture, as the window paints it after erasing; with
+// skipHidden false the surface draws every shape at once, as it did before it skipped any.
+std::function<void()> PaintPass(Program& program, QImage& image, bool skipHidden = true) {
+    return [&program, &image, skipHidden] {
+        QPainter painter(&image);
+        qtsurface::PainterSurface surface(painter, skipHidden);
+        program.dlg.Paint(surface);
+    };
 }
 
 void BM_Erase(benchmark::State& state) {
@@ -215,7 +389,7 @@ void BM_PaintBeHereNow(benchmark::State& state) {
         state.SkipWithError("the plain loop does not set the pass's pixels");
         return;
     }
-    Program program(static_cast<int>(state.range(0)));
+    Program program(Diagrams(static_cast<int>(state.range(0))));
     QImage image = ErasedPicture();
     auto paint = [&program, &image] {
         QPainter painter(&image);
@@ -247,6 +421,72 @@ BENCHMARK(BM_PaintBeHereNow)
     ->ArgName("pen")
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+// A pass against the fill limit: "x_spanfill" is its time over that of std::fill_n writing exactly
+// the spans it writes (label cells included), the two run in turn on the same picture.
+void SpanFillRatio(benchmark::State& state, const std::vector<Figure>& figures, int width,
+                   int height) {
+    Program program(figures);
+    QImage image(width, height, QImage::Format_RGB32);
+    const std::vector<ColouredSpan> spans = SpansOfThePass(program, image.rect());
+    const auto [pass, fill] =
+        Alternate(state, PaintPass(program, image), [&image, &spans] { FillSpans(image, spans); });
+    state.counters["x_spanfill"] = pass / fill;
+    state.counters["spanfill_us"] = fill * 1e6;
+    state.counters["spans"] = static_cast<double>(spans.size());
+}
+
+void BM_SpanFillBeHereNow(benchmark::State& state) {
+    SpanFillRatio(state, Diagrams(static_cast<int>(state.range(0))), kWidth, kHeight);
+}
+BENCHMARK(BM_SpanFillBeHereNow)
+    ->Arg(11)
+    ->ArgName("pen")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// 50 figures as the Randomizer draws them, in the default window's drawing area.
+void BM_SpanFillRandom(benchmark::State& state) {
+    SpanFillRatio(state, RandomFigures(), kWindowWidth, kWindowHeight);
+}
+BENCHMARK(BM_SpanFillRandom)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The worst figure files against an ordinary set: "x_ordinary" is the pass's time over that of
+// the random set's pass, the two run in turn in pictures of the default window's size.
+void OrdinaryRatio(benchmark::State& state, const std::vector<Figure>& figures) {
+    Program worst(figures), ordinary(RandomFigures());
+    QImage worstImage(kWindowWidth, kWindowHeight, QImage::Format_RGB32);
+    QImage ordinaryImage = worstImage;
+    const auto [pass, ordinaryPass] =
+        Alternate(state, PaintPass(worst, worstImage), PaintPass(ordinary, ordinaryImage));
+    state.counters["x_ordinary"] = pass / ordinaryPass;
+    state.counters["ordinary_us"] = ordinaryPass * 1e6;
+}
+
+// The bookkeeping of skipping on an ordinary set, where nothing is hidden: "x_drawing_all" is the
+// pass's time over that of a pass drawing every shape at once, the two run in turn.
+void BM_SkipBookkeeping(benchmark::State& state) {
+    Program skipping(RandomFigures()), drawingAll(RandomFigures());
+    QImage image(kWindowWidth, kWindowHeight, QImage::Format_RGB32);
+    QImage other = image;
+    const auto [pass, passDrawingAll] =
+        Alternate(state, PaintPass(skipping, image), PaintPass(drawingAll, other, false));
+    state.counters["x_drawing_all"] = pass / passDrawingAll;
+}
+BENCHMARK(BM_SkipBookkeeping)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Every element of every kind with the widest pen and a radius of a million: each shape covers the
+// whole picture.
+void BM_WindowFillingPens(benchmark::State& state) {
+    OrdinaryRatio(state, EverythingShown(INT_MAX, 1000000));
+}
+BENCHMARK(BM_WindowFillingPens)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Pen 400, radius 150: no shape covers the picture, but most pixels are written many times.
+void BM_Pen400Radius150(benchmark::State& state) {
+    OrdinaryRatio(state, EverythingShown(400, 150));
+}
+BENCHMARK(BM_Pen400Radius150)->UseManualTime()->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 // Counts every heap allocation of the process, Qt's included: operator new and Qt's containers

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "surface/Cover.h"
 #include "surface/Raster.h"
 
 namespace qtsurface {
@@ -118,19 +119,36 @@ win::Size TextExtent(const QFontMetrics& metrics, const std::string& text) {
     return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
 }
 
-PainterSurface::PainterSurface(QPainter& painter) : m_painter(painter) {
+// The kept ops' storage of the last surface on this thread, for the next one to reuse.
+std::vector<PainterSurface::Op>& PainterSurface::SpareOps() {
+    thread_local std::vector<Op> spare;
+    return spare;
+}
+
+PainterSurface::PainterSurface(QPainter& painter, bool skipHidden)
+    : m_painter(painter), m_skipHidden(skipHidden) {
     const QPaintDevice* device = m_painter.device();
     m_ratio = device->devicePixelRatio();
     m_visible = QRect(0, 0, device->width(), device->height());
     if (m_painter.hasClipping()) m_visible &= m_painter.clipBoundingRect().toAlignedRect();
+    m_area = m_visible;
+    m_visibleArea =
+        m_visible.isEmpty() ? 0.0 : static_cast<double>(m_visible.width()) * m_visible.height();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setPen(Qt::NoPen);
+    m_kept.swap(SpareOps());
     if (QImage* image = DirectPixels(m_painter)) {
         m_pixels.emplace(*image);
         return;
     }
     // A shape never needs more spans than two a row, or one a column for a thin line.
     m_spans.spans.reserve(2 * static_cast<std::size_t>(m_visible.width() + m_visible.height()) + 4);
+}
+
+PainterSurface::~PainterSurface() {
+    DrawKept();
+    m_kept.clear();
+    m_kept.swap(SpareOps());
 }
 
 void PainterSurface::SelectPen(int width, win::ColorRef color) {
@@ -143,13 +161,8 @@ void PainterSurface::SelectFill(bool white) {
 }
 
 void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
-    const EllipseBox box{Device(left), Device(top), Device(right), Device(bottom)};
-    if (m_whiteFill) {
-        RasterEllipseFill(m_visible, box, StartShape(kWhite));
-        FinishShape();
-    }
-    RasterEllipseOutline(m_visible, box, m_penWidth, StartShape(m_penRgb));
-    FinishShape();
+    Add({Op::Kind::Ellipse, m_whiteFill, m_penWidth, m_penRgb, Device(left), Device(top),
+         Device(right), Device(bottom), nullptr});
 }
 
 void PainterSurface::MoveTo(int x, int y) {
@@ -160,19 +173,8 @@ void PainterSurface::LineTo(int x, int y) {
     const win::Point from = m_position;
     m_position = {x, y};
     if (from == m_position) return;
-    const std::int64_t x0 = Device(from.x), y0 = Device(from.y), x1 = Device(x), y1 = Device(y);
-    if (m_penWidth > 1) {
-        RasterWideLine(m_visible, x0, y0, x1, y1, m_penWidth, StartShape(m_penRgb));
-        FinishShape();
-        return;
-    }
-    const ThinLineRun run = ClipThinLine(m_visible, x0, y0, x1, y1);
-    if (m_pixels) {
-        m_pixels->DrawThinLine(run, m_penRgb);
-    } else {
-        RasterThinLine(run, StartShape(m_penRgb));
-        FinishShape();
-    }
+    Add({Op::Kind::Line, m_whiteFill, m_penWidth, m_penRgb, Device(from.x), Device(from.y),
+         Device(x), Device(y), nullptr});
 }
 
 const LabelCell& PainterSurface::Label(const std::string& text) {
@@ -186,36 +188,179 @@ win::Size PainterSurface::GetTextExtent(const std::string& text) {
 }
 
 void PainterSurface::TextOut(int x, int y, const std::string& text) {
-    const LabelCell& label = Label(text);
+    Add({Op::Kind::Text, m_whiteFill, m_penWidth, m_penRgb, Device(x), Device(y), 0, 0,
+         &Label(text)});
+}
+
+void PainterSurface::Add(const Op& op) {
+    if (m_skipHidden)
+        m_kept.push_back(op);
+    else
+        Draw(op);
+}
+
+bool PainterSurface::Covers(const Op& op) const {
+    switch (op.kind) {
+        case Op::Kind::Ellipse:
+            return EllipseCovers(m_visible, {op.a, op.b, op.c, op.d}, op.penWidth, op.whiteFill);
+        case Op::Kind::Line:
+            return LineCovers(m_visible, op.a, op.b, op.c, op.d, op.penWidth);
+        case Op::Kind::Text:
+            return false;
+    }
+    return false;
+}
+
+void PainterSurface::DrawKept() {
+    std::size_t start = m_kept.size();
+    while (start > 0 && !Covers(m_kept[start - 1])) --start;
+    if (start > 0) --start;
+    if (ExpectedOverdraw(start) < kBackToFrontOverdraw) {
+        for (std::size_t i = start; i < m_kept.size(); ++i) Draw(m_kept[i]);
+        return;
+    }
+    // From the last op back, each on the rows where it may still show.
+    m_coverage.emplace(m_visible);
+    for (std::size_t i = m_kept.size(); i-- > start && !m_coverage->AllCovered();) {
+        std::int64_t left, first, right, last;
+        BoundsOf(m_kept[i], left, first, right, last);
+        if (!m_coverage->OpenRows(first, last, left, right)) continue;
+        m_area = QRect(m_visible.left(), static_cast<int>(first), m_visible.width(),
+                       static_cast<int>(last - first + 1));
+        Draw(m_kept[i]);
+    }
+    m_coverage.reset();
+    m_area = m_visible;
+}
+
+double PainterSurface::ExpectedOverdraw(std::size_t start) const {
+    // Each shape's pixels, guessed from its size and kept within the visible area.
+    double pixels = 0;
+    for (std::size_t i = start; i < m_kept.size(); ++i) {
+        const Op& op = m_kept[i];
+        const double pen = std::max(op.penWidth, 1);
+        const double w = std::fabs(static_cast<double>(op.c) - op.a),
+                     h = std::fabs(static_cast<double>(op.d) - op.b);
+        double shape = 0, box = 0;
+        switch (op.kind) {
+            case Op::Kind::Ellipse:
+                shape = 1.6 * (w + h) * pen + (op.whiteFill ? 0.8 * w * h : 0.0);
+                box = (w + pen) * (h + pen);
+                break;
+            case Op::Kind::Line:
+                shape = (std::max(w, h) + pen) * pen;
+                box = (w + pen) * (h + pen);
+                break;
+            case Op::Kind::Text:
+                shape = box = static_cast<double>(op.label->cell.width()) * op.label->cell.height();
+                break;
+        }
+        pixels += std::min({shape, box, m_visibleArea});
+    }
+    return m_visibleArea > 0 ? pixels / m_visibleArea : 0.0;
+}
+
+void PainterSurface::BoundsOf(const Op& op, std::int64_t& left, std::int64_t& top,
+                              std::int64_t& right, std::int64_t& bottom) {
+    // Within half the pen and one of the ends or the box; a label's cell.
+    const bool text = op.kind == Op::Kind::Text;
+    const std::int64_t margin = text ? 0 : std::max(op.penWidth, 0) / 2 + 1;
+    const std::int64_t c = text ? op.a + op.label->cell.width() - 1 : op.c;
+    const std::int64_t d = text ? op.b + op.label->cell.height() - 1 : op.d;
+    left = std::min<std::int64_t>(op.a, c) - margin;
+    right = std::max<std::int64_t>(op.a, c) + margin;
+    top = std::min<std::int64_t>(op.b, d) - margin;
+    bottom = std::max<std::int64_t>(op.b, d) + margin;
+}
+
+void PainterSurface::Draw(const Op& op) {
+    switch (op.kind) {
+        case Op::Kind::Ellipse:
+            DrawEllipse(op);
+            break;
+        case Op::Kind::Line:
+            DrawLine(op);
+            break;
+        case Op::Kind::Text:
+            DrawText(op);
+            break;
+    }
+}
+
+void PainterSurface::DrawEllipse(const Op& op) {
+    const EllipseBox box{op.a, op.b, op.c, op.d};
+    auto outline = [&] {
+        RasterEllipseOutline(m_area, box, op.penWidth, StartShape(op.penRgb));
+        FinishShape();
+    };
+    // The outline lies over the fill: first when drawing back to front.
+    if (m_coverage) outline();
+    if (op.whiteFill) {
+        RasterEllipseFill(m_area, box, StartShape(kWhite));
+        FinishShape();
+    }
+    if (!m_coverage) outline();
+}
+
+void PainterSurface::DrawLine(const Op& op) {
+    if (op.penWidth > 1) {
+        RasterWideLine(m_area, op.a, op.b, op.c, op.d, op.penWidth, StartShape(op.penRgb));
+        FinishShape();
+        return;
+    }
+    const ThinLineRun run = ClipThinLine(m_area, op.a, op.b, op.c, op.d);
+    if (m_pixels && !m_coverage) {
+        m_pixels->DrawThinLine(run, op.penRgb);
+    } else {
+        RasterThinLine(run, StartShape(op.penRgb));
+        FinishShape();
+    }
+}
+
+void PainterSurface::DrawText(const Op& op) {
+    const LabelCell& label = *op.label;
     // The visible part of the cell, worked out in 64 bits so that far-away labels stay far away.
-    const std::int64_t cellX = Device(x), cellY = Device(y);
-    const std::int64_t left = std::max<std::int64_t>(cellX, m_visible.left());
-    const std::int64_t top = std::max<std::int64_t>(cellY, m_visible.top());
-    const std::int64_t right =
-        std::min<std::int64_t>(cellX + label.cell.width() - 1, m_visible.right());
+    const std::int64_t left = std::max<std::int64_t>(op.a, m_visible.left());
+    const std::int64_t top = std::max<std::int64_t>(op.b, m_visible.top());
+    const std::int64_t right = std::min<std::int64_t>(op.a + label.cell.width() - 1, m_visible.right());
     const std::int64_t bottom =
-        std::min<std::int64_t>(cellY + label.cell.height() - 1, m_visible.bottom());
+        std::min<std::int64_t>(op.b + label.cell.height() - 1, m_visible.bottom());
     if (left > right || top > bottom) return;
     const QRect area(QPoint(static_cast<int>(left), static_cast<int>(top)),
                      QPoint(static_cast<int>(right), static_cast<int>(bottom)));
     // Whatever of the cell is visible lies within 32 bits of the visible area.
-    const QPoint corner(static_cast<int>(cellX), static_cast<int>(cellY));
-    if (m_pixels)
-        m_pixels->CopyCell(label.cell, corner, area);
-    else
-        m_painter.drawImage(area.topLeft(), label.cell, area.translated(-corner));
+    const QPoint corner(static_cast<int>(op.a), static_cast<int>(op.b));
+    auto copy = [this, &label, corner](const QRect& part) {
+        if (m_pixels)
+            m_pixels->CopyCell(label.cell, corner, part);
+        else
+            m_painter.drawImage(part.topLeft(), label.cell, part.translated(-corner));
+    };
+    if (!m_coverage) {
+        copy(area);
+        return;
+    }
+    for (int row = area.top(); row <= area.bottom(); ++row)
+        m_coverage->Claim(row, area.left(), area.right(), [&copy](int y, int first, int last) {
+            copy(QRect(first, y, last - first + 1, 1));
+        });
 }
 
 SpanSink& PainterSurface::StartShape(QRgb rgb) {
+    SpanSink* out = &m_spans;
     if (m_pixels) {
         m_pixels->SetColor(rgb);
-        return *m_pixels;
+        out = &*m_pixels;
+    } else {
+        m_spansRgb = rgb;
     }
-    m_spansRgb = rgb;
-    return m_spans;
+    if (!m_coverage) return *out;
+    m_coverage->SetTarget(*out);
+    return *m_coverage;
 }
 
 void PainterSurface::FinishShape() {
+    if (m_coverage) m_coverage->Flush();
     if (m_pixels) {
         m_pixels->Flush();
         return;

@@ -13,6 +13,13 @@
 // into its pixels (ImagePixels.h); elsewhere spans go through QPainter::drawRects and labels
 // through drawImage. Labels are drawn once for the process and copied from then on; glyphs stay
 // inside their cell.
+//
+// Shapes are kept until the surface is destroyed and only then drawn, starting from the last one
+// that covers the whole visible area (Cover.h): a figure file of pens millions wide would
+// otherwise paint every pixel thousands of times, all but the last unseen. Where the rest would
+// still write most pixels many times, they are drawn from the last back, each writing only the
+// pixels no later one has covered (Coverage.h). The picture is the same as when each shape is
+// drawn at once.
 
 #include <QFont>
 #include <QFontMetrics>
@@ -21,7 +28,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "surface/Coverage.h"
 #include "surface/ImagePixels.h"
 #include "win/Surface.h"
 
@@ -50,8 +59,12 @@ QRect DeviceRect(const QRect& logical, qreal ratio);
 
 class PainterSurface : public win::Surface {
 public:
-    // Draws within the painter's clip, or its whole device when it does not clip.
-    explicit PainterSurface(QPainter& painter);
+    // Draws within the painter's clip, or its whole device when it does not clip; with
+    // skipHidden false every shape is drawn at once.
+    explicit PainterSurface(QPainter& painter, bool skipHidden = true);
+    ~PainterSurface() override;
+    PainterSurface(const PainterSurface&) = delete;
+    PainterSurface& operator=(const PainterSurface&) = delete;
 
     void SelectPen(int width, win::ColorRef color) override;
     void SelectFill(bool white) override;
@@ -63,6 +76,31 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
 
 private:
+    // One drawing operation with the pen and fill it was given.
+    struct Op {
+        enum class Kind : std::uint8_t { Ellipse, Line, Text } kind;
+        bool whiteFill;
+        int penWidth;
+        QRgb penRgb;
+        // In device pixels. Ellipse: its box; line: from (a, b) to (c, d); text: at (a, b).
+        std::int64_t a, b, c, d;
+        const LabelCell* label;
+    };
+    static std::vector<Op>& SpareOps();
+    void Add(const Op& op);
+    // Whether the op covers the whole visible area.
+    bool Covers(const Op& op) const;
+    void DrawKept();
+    // The pixels the ops from `start` on would write, in visible areas.
+    double ExpectedOverdraw(std::size_t start) const;
+    // The box the op may draw in, at most.
+    static void BoundsOf(const Op& op, std::int64_t& left, std::int64_t& top, std::int64_t& right,
+                         std::int64_t& bottom);
+    void Draw(const Op& op);
+    void DrawEllipse(const Op& op);
+    void DrawLine(const Op& op);
+    void DrawText(const Op& op);
+
     // Where the spans of one shape in the colour go; FinishShape hands over the last of them and
     // paints them when they were listed rather than written.
     SpanSink& StartShape(QRgb rgb);
@@ -73,9 +111,16 @@ private:
 
     std::int64_t Device(std::int64_t logical) const { return DevicePixel(logical, m_ratio); }
 
+    // Drawing back to front costs about twice as much for each pixel it writes: worth it only
+    // where most pixels would be written many times.
+    static constexpr double kBackToFrontOverdraw = 6.0;
+
     QPainter& m_painter;
-    qreal m_ratio = 1;                    // device pixels per logical pixel
-    QRect m_visible;                      // in device pixels
+    qreal m_ratio = 1;  // device pixels per logical pixel
+    QRect m_visible;    // in device pixels
+    double m_visibleArea;
+    QRect m_area;  // where ops are drawn: the visible area, or its rows where an op may show
+    std::optional<Coverage> m_coverage;   // while drawing back to front
     std::optional<ImagePixels> m_pixels;  // when the painter's picture may be written directly
     int m_penWidth = 1;
     QRgb m_penRgb = 0xFF000000;
@@ -84,6 +129,8 @@ private:
     SpanList m_spans;  // a shape's spans for the painter, when they are not written directly
     QRgb m_spansRgb = 0;
     const LabelCell* m_lastLabel = nullptr;
+    const bool m_skipHidden;
+    std::vector<Op> m_kept;  // the ops not yet drawn
 };
 
 }  // namespace qtsurface

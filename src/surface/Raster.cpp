@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace qtsurface {
 
@@ -234,6 +235,242 @@ bool ClipSteps(const QRect& visible, const LineSteps& line, std::int64_t& first,
     return first <= last;
 }
 
+// The row intervals of the line's three parts (band and round ends) worked out in floating point,
+// for lines too long or pens too wide for the exact stepping below.
+void SampledWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                     std::int64_t y1, int width, SpanSink& out) {
+    const double radius = width / 2.0;
+    const double offset = width % 2 == 0 ? 0.5 : 0.0;
+    const double ax = static_cast<double>(x0), ay = static_cast<double>(y0);
+    const double bx = static_cast<double>(x1), by = static_cast<double>(y1);
+    const double dx = bx - ax, dy = by - ay;
+    const double length2 = dx * dx + dy * dy;
+    const double reach = radius * std::sqrt(length2);  // radius x length
+
+    const RowRange rows = VisibleRows(visible, std::min(ay, by) - radius - offset,
+                                      std::max(ay, by) + radius - offset);
+    for (std::int64_t y = rows.first; y <= rows.last; ++y) {
+        const double sampleY = static_cast<double>(y) + offset;
+        Interval row = DiscRow(ax, ay, radius, sampleY);
+        row.Unite(DiscRow(bx, by, radius, sampleY));
+        if (length2 > 0) {
+            // The band along the segment: projection within it, distance from it within radius.
+            const double ey = sampleY - ay;
+            const Interval along = Solve(dx, -ey * dy, length2 - ey * dy);
+            const Interval across = Solve(dy, ey * dx - reach, ey * dx + reach);
+            const Interval band{std::max(along.lo, across.lo) + ax,
+                                std::min(along.hi, across.hi) + ax};
+            row.Unite(band);
+        }
+        AddInterval(visible, y, row, offset, out);
+    }
+}
+
+// floor(n / d) for d > 0 as n grows by `step` each row: a quotient and remainder stepped along.
+class FloorStep {
+public:
+    FloorStep(std::int64_t n, std::int64_t d, std::int64_t step)
+        : m_q(FloorDiv(n, d)),
+          m_r(n - m_q * d),
+          m_d(d),
+          m_stepQ(FloorDiv(step, d)),
+          m_stepR(step - m_stepQ * d) {}
+    std::int64_t Value() const { return m_q; }
+    void Next() {
+        // Without a branch: whether the remainder carries is as good as random.
+        m_r += m_stepR;
+        const std::int64_t carry = m_r >= m_d;
+        m_q += m_stepQ + carry;
+        m_r -= m_d & -carry;
+    }
+
+private:
+    static std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
+        const std::int64_t q = n / d;
+        return q * d > n ? q - 1 : q;
+    }
+    std::int64_t m_q, m_r, m_d, m_stepQ, m_stepR;
+};
+
+// The columns x with lo <= k x <= hi, where lo and hi grow by `step` each row: the band between two
+// parallel edges of a wide line, as exact integers.
+class Strip {
+public:
+    Strip(std::int64_t k, std::int64_t lo, std::int64_t hi, std::int64_t step)
+        : m_k(k),
+          m_lo(lo),
+          m_hi(hi),
+          m_step(step),
+          // first = ceil(lo / k) = -floor(-lo / k), last = floor(hi / k); the bounds swap for
+          // k < 0. With k = 0 every column or none is in: stepped as lo and hi instead.
+          m_first(k > 0 ? -lo : hi, Divisor(k), k > 0 ? -step : step),
+          m_last(k > 0 ? hi : -lo, Divisor(k), k > 0 ? step : -step) {}
+    std::int64_t First() const {
+        if (m_k != 0) return -m_first.Value();
+        return m_lo <= 0 && 0 <= m_hi ? std::numeric_limits<std::int64_t>::min() : 1;
+    }
+    std::int64_t Last() const {
+        if (m_k != 0) return m_last.Value();
+        return m_lo <= 0 && 0 <= m_hi ? std::numeric_limits<std::int64_t>::max() : 0;
+    }
+    void Next() {
+        if (m_k != 0) {
+            m_first.Next();
+            m_last.Next();
+        } else {
+            m_lo += m_step;
+            m_hi += m_step;
+        }
+    }
+
+private:
+    static std::int64_t Divisor(std::int64_t k) { return k == 0 ? 1 : std::llabs(k); }
+
+    std::int64_t m_k, m_lo, m_hi, m_step;
+    FloorStep m_first, m_last;
+};
+
+// floor(sqrt(n)) for 0 <= n < 2^52.
+std::int64_t ISqrt(std::int64_t n) {
+    auto s = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
+    while (s * s > n) --s;
+    while ((s + 1) * (s + 1) <= n) ++s;
+    return s;
+}
+
+// floor(sqrt(width^2 - Q^2)) for Q = -width ... width: the half chords of a round end in doubled
+// coordinates. A pass draws many lines with one pen, so the last pen's table is kept.
+const std::vector<std::int32_t>& HalfChords(int width) {
+    thread_local std::vector<std::int32_t> table;
+    thread_local int tableWidth = 0;
+    if (width != tableWidth) {
+        const std::int64_t w = width;
+        table.resize(static_cast<std::size_t>(2 * w + 1));
+        for (std::int64_t q = -w; q <= w; ++q)
+            table[static_cast<std::size_t>(q + w)] =
+                static_cast<std::int32_t>(ISqrt(w * w - q * q));
+        tableWidth = width;
+    }
+    return table;
+}
+
+// Whether a wide line is small enough for SteppedWideLine to give exactly the pixels the sampled
+// form gives: there, every floating-point boundary is either exact or further from a pixel centre
+// than its rounding error, which holds while the line's extent and the pen stay within 2^11 and
+// its ends and the picture within 2^14 of the origin.
+bool Steppable(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+               std::int64_t y1, int width) {
+    constexpr std::int64_t kExtent = 2048, kPlace = 16384;
+    auto near = [](std::int64_t v) { return v >= -kPlace && v <= kPlace; };
+    return width <= kExtent && std::llabs(x1 - x0) <= kExtent && std::llabs(y1 - y0) <= kExtent &&
+           near(x0) && near(y0) && near(x1) && near(y1) && near(visible.left()) &&
+           near(visible.right()) && near(visible.top()) && near(visible.bottom());
+}
+
+// The wide line row by row in integers. In doubled coordinates relative to the start, P = 2 (x +
+// offset - x0) and Q = 2 (y + offset - y0), a pixel belongs to the line when it lies within a
+// round end (P^2 + Q^2 <= width^2, or the same about the other end) or within the band: its
+// projection 0 <= P dx + Q dy <= 2 (dx^2 + dy^2) and its distance |Q dx - P dy| <= width x
+// length. The band's four edges step from row to row; square roots are taken only on the rows
+// of the round ends.
+void SteppedWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                     std::int64_t y1, int width, SpanSink& out) {
+    // The line is the same from either end: start at the upper one.
+    if (y1 < y0) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+    }
+    const std::int64_t dx = x1 - x0, dy = y1 - y0;
+    const std::int64_t twiceOffset = width % 2 == 0 ? 1 : 0;
+    const std::int64_t w = width, w2 = w * w;
+    const std::int64_t length2 = dx * dx + dy * dy;
+    // floor(width x length); below 2^23 within the steppable sizes.
+    const std::int64_t reach = ISqrt(w2 * length2);
+    const double radius = width / 2.0, offset = twiceOffset / 2.0;
+    RowRange rows = VisibleRows(visible, y0 - radius - offset, y1 + radius - offset);
+    rows.first = std::max<std::int64_t>(rows.first, visible.top());
+    rows.last = std::min<std::int64_t>(rows.last, visible.bottom());
+    if (rows.first > rows.last) return;
+
+    const std::vector<std::int32_t>& halfChords = HalfChords(width);
+    // P = 2 x + c for the columns x, Q = 2 y + twiceOffset - 2 y0 for the rows y.
+    const std::int64_t c = twiceOffset - 2 * x0;
+    auto qOf = [twiceOffset, y0](std::int64_t y) { return 2 * y + twiceOffset - 2 * y0; };
+    // Across: Q dx - c dy - reach <= 2 dy x <= Q dx - c dy + reach.
+    auto acrossFrom = [&](std::int64_t q) {
+        return Strip(2 * dy, q * dx - c * dy - reach, q * dx - c * dy + reach, 2 * dx);
+    };
+    const std::int64_t left = visible.left(), right = visible.right();
+    auto add = [&out, left, right](std::int64_t y, std::int64_t first, std::int64_t last) {
+        first = std::max(first, left);
+        last = std::min(last, right);
+        if (first <= last)
+            out.Add(static_cast<int>(y), static_cast<int>(first), static_cast<int>(last));
+    };
+
+    // Rows near an end, where the round ends and the band's ends count too.
+    auto nearEnds = [&](std::int64_t from, std::int64_t to) {
+        if (from > to) return;
+        std::int64_t q = qOf(from);
+        // Along: -c dx - Q dy <= 2 dx x <= 2 length2 - c dx - Q dy.
+        Strip along(2 * dx, -c * dx - q * dy, 2 * length2 - c * dx - q * dy, -2 * dy);
+        Strip across = acrossFrom(q);
+        // The columns of a round end's row: |P - centre| <= floor(sqrt(width^2 - Q'^2)).
+        auto endRow = [&halfChords, c, w](std::int64_t qFromEnd, std::int64_t centre,
+                                          std::int64_t& first, std::int64_t& last) {
+            const std::int64_t s = halfChords[static_cast<std::size_t>(qFromEnd + w)];
+            // x = (P - c) / 2, rounded inwards.
+            const std::int64_t lo = centre - s - c, hi = centre + s - c;
+            first = std::min(first, lo >= 0 ? (lo + 1) / 2 : -((-lo) / 2));
+            last = std::max(last, hi >= 0 ? hi / 2 : -((1 - hi) / 2));
+        };
+        for (std::int64_t y = from; y <= to; ++y, q += 2) {
+            std::int64_t first = std::max(along.First(), across.First());
+            std::int64_t last = std::min(along.Last(), across.Last());
+            if (first > last || length2 == 0) {
+                first = std::numeric_limits<std::int64_t>::max();
+                last = std::numeric_limits<std::int64_t>::min();
+            }
+            if (q >= -w && q <= w) endRow(q, 0, first, last);
+            const std::int64_t qEnd = q - 2 * dy;
+            if (qEnd >= -w && qEnd <= w) endRow(qEnd, 2 * dx, first, last);
+            add(y, first, last);
+            along.Next();
+            across.Next();
+        }
+    };
+
+    // Rows further than the radius from both ends' rows (Q > width and Q - 2 dy < -width): every
+    // pixel between the band's edges projects onto the segment, so the edges alone decide.
+    const std::int64_t middleFirst = std::max(rows.first, y0 + (w - twiceOffset) / 2 + 1);
+    const std::int64_t middleLast = std::min(rows.last, y1 - (w + twiceOffset) / 2 - 1);
+    if (middleFirst > middleLast) {
+        nearEnds(rows.first, rows.last);
+        return;
+    }
+    nearEnds(rows.first, middleFirst - 1);
+    // Here dy > width > 0: first = ceil(lo / 2 dy) = -floor(-lo / 2 dy), last = floor(hi / 2 dy).
+    const std::int64_t q = qOf(middleFirst);
+    FloorStep negativeFirst(-(q * dx - c * dy - reach), 2 * dy, -2 * dx);
+    FloorStep last(q * dx - c * dy + reach, 2 * dy, 2 * dx);
+    // The band's edges move by dx / dy columns a row: within two columns of the straight lines
+    // from their first row's, so rows that far inside the visible columns need no clipping.
+    const std::int64_t firstEdge = -negativeFirst.Value(), lastEdge = last.Value();
+    const std::int64_t drift = (middleLast - middleFirst) * dx / dy;
+    const bool inside = std::min(firstEdge, firstEdge + drift) - 2 >= left &&
+                        std::max(lastEdge, lastEdge + drift) + 2 <= right;
+    for (std::int64_t y = middleFirst; y <= middleLast; ++y) {
+        if (inside)
+            out.Add(static_cast<int>(y), static_cast<int>(-negativeFirst.Value()),
+                    static_cast<int>(last.Value()));
+        else
+            add(y, -negativeFirst.Value(), last.Value());
+        negativeFirst.Next();
+        last.Next();
+    }
+    nearEnds(middleLast + 1, rows.last);
+}
+
 }  // namespace
 
 void SpanList::Take(const Span* batch, int count) {
@@ -315,31 +552,10 @@ void RasterThinLine(const ThinLineRun& run, SpanSink& out) {
 
 void RasterWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
                     std::int64_t y1, int width, SpanSink& out) {
-    const double radius = width / 2.0;
-    const double offset = width % 2 == 0 ? 0.5 : 0.0;
-    const double ax = static_cast<double>(x0), ay = static_cast<double>(y0);
-    const double bx = static_cast<double>(x1), by = static_cast<double>(y1);
-    const double dx = bx - ax, dy = by - ay;
-    const double length2 = dx * dx + dy * dy;
-    const double reach = radius * std::sqrt(length2);  // radius x length
-
-    const RowRange rows = VisibleRows(visible, std::min(ay, by) - radius - offset,
-                                      std::max(ay, by) + radius - offset);
-    for (std::int64_t y = rows.first; y <= rows.last; ++y) {
-        const double sampleY = static_cast<double>(y) + offset;
-        Interval row = DiscRow(ax, ay, radius, sampleY);
-        row.Unite(DiscRow(bx, by, radius, sampleY));
-        if (length2 > 0) {
-            // The band along the segment: projection within it, distance from it within radius.
-            const double ey = sampleY - ay;
-            const Interval along = Solve(dx, -ey * dy, length2 - ey * dy);
-            const Interval across = Solve(dy, ey * dx - reach, ey * dx + reach);
-            const Interval band{std::max(along.lo, across.lo) + ax,
-                                std::min(along.hi, across.hi) + ax};
-            row.Unite(band);
-        }
-        AddInterval(visible, y, row, offset, out);
-    }
+    if (Steppable(visible, x0, y0, x1, y1, width))
+        SteppedWideLine(visible, x0, y0, x1, y1, width, out);
+    else
+        SampledWideLine(visible, x0, y0, x1, y1, width, out);
 }
 
 void RasterEllipseFill(const QRect& visible, const EllipseBox& box, SpanSink& out) {
@@ -369,20 +585,29 @@ void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width
     const double innerA = e.a - half, innerB = e.b - half;
     const RowRange rows =
         VisibleRows(visible, e.cy - e.b - half - offset, e.cy + e.b + half - offset);
-    for (std::int64_t y = rows.first; y <= rows.last; ++y) {
-        const double sampleY = static_cast<double>(y) + offset;
-        const Interval outer = EllipseRow(e, e.a + half, e.b + half, sampleY);
-        if (outer.Empty()) continue;
-        const Interval inner = innerA > 0 && innerB > 0 && std::fabs(sampleY - e.cy) < innerB
-                                   ? EllipseRow(e, innerA, innerB, sampleY)
-                                   : Interval{};
+    // Rows y and mirror - y sample equally far above and below the centre, so their rows alike.
+    IdealEllipse sampled = e;
+    sampled.mirror -= width % 2 == 0 ? 1 : 0;
+    auto write = [&](std::int64_t y, const Interval& outer, const Interval& inner) {
         if (inner.Empty()) {
             AddInterval(visible, y, outer, offset, out);
-            continue;
+            return;
         }
         // Columns strictly inside the inner ellipse stay free; its edge belongs to the ring.
         AddInterval(visible, y, {outer.lo, inner.lo}, offset, out);
         AddInterval(visible, y, {inner.hi, outer.hi}, offset, out);
+    };
+    for (const RowRange& upper : UpperRows(sampled, rows)) {
+        for (std::int64_t y = upper.first; y <= upper.last; ++y) {
+            const double sampleY = static_cast<double>(y) + offset;
+            const Interval outer = EllipseRow(e, e.a + half, e.b + half, sampleY);
+            if (outer.Empty()) continue;
+            const Interval inner = innerA > 0 && innerB > 0 && std::fabs(sampleY - e.cy) < innerB
+                                       ? EllipseRow(e, innerA, innerB, sampleY)
+                                       : Interval{};
+            write(y, outer, inner);
+            if (sampled.mirror - y != y) write(sampled.mirror - y, outer, inner);
+        }
     }
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+// The pixels of the visible area that shapes drawn later in a pass have already covered, for
+// drawing a pass of much overdraw from its last shape back to its first: every pixel is then
+// written once, by the shape that would have been drawn over it last. Spans handed to it pass on
+// only their pixels not yet covered, to another sink, and cover them.
+
+#include <QRect>
+#include <cstdint>
+#include <vector>
+
+#include "surface/Raster.h"
+
+namespace qtsurface {
+
+class Coverage final : public SpanSink {
+public:
+    explicit Coverage(const QRect& visible);
+
+    // Where uncovered pixels go from now on.
+    void SetTarget(SpanSink& out) { m_out = &out; }
+    bool AllCovered() const { return m_openTop > m_openBottom; }
+    // Narrows rows first ... last to those with an uncovered pixel in columns left ... right;
+    // false when there is none.
+    bool OpenRows(std::int64_t& first, std::int64_t& last, std::int64_t left, std::int64_t right);
+    // Hands each uncovered run of pixels first ... last of row y to `take`, then covers them.
+    template <class Run>
+    void Claim(int y, int first, int last, Run take);
+
+private:
+    // The uncovered columns of a row lie within first ... last (relative to the left edge); none
+    // when first > last.
+    struct Open {
+        int first, last;
+    };
+    static constexpr int kBandRows = 16;
+
+    void Take(const Span* spans, int count) override;
+    // The first pixel from x on (up to end) that is covered, or not; end + 1 when there is none.
+    int Next(const std::uint64_t* bits, int x, int end, bool covered) const;
+    // The last uncovered pixel from x back (down to 0); -1 when there is none.
+    int PreviousOpen(const std::uint64_t* bits, int x) const;
+    void Cover(int row, std::uint64_t* bits, int from, int to);
+    // The open columns of a band of rows, at least.
+    const Open& Band(int band);
+
+    QRect m_visible;
+    int m_words;                        // 64-bit words a row
+    std::vector<std::uint64_t> m_bits;  // a bit a pixel, set when covered
+    std::vector<Open> m_open;           // a row's
+    std::vector<Open> m_bandOpen;       // a band's, when not stale
+    std::vector<bool> m_bandStale;
+    int m_openTop, m_openBottom;  // the first and last rows with an uncovered pixel, relative
+    SpanSink* m_out = nullptr;
+};
+
+template <class Run>
+void Coverage::Claim(int y, int first, int last, Run take) {
+    const int row = y - m_visible.top();
+    const Open& open = m_open[static_cast<std::size_t>(row)];
+    const int end = std::min(last - m_visible.left(), open.last);
+    std::uint64_t* bits = &m_bits[static_cast<std::size_t>(row) * m_words];
+    for (int x = std::max(first - m_visible.left(), open.first); x <= end;) {
+        const int from = Next(bits, x, end, false);
+        if (from > end) break;
+        const int to = Next(bits, from, end, true) - 1;
+        take(y, from + m_visible.left(), to + m_visible.left());
+        Cover(row, bits, from, to);
+        x = to + 1;
+    }
+}
+
+}  // namespace qtsurface
