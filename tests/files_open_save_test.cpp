@@ -231,9 +231,7 @@ struct CountCase {
     bool madeFromPanel;  // else figure k is record k
 };
 
-void PrintTo(const CountCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 
 class OpeningACount : public FigureFiles, public ::testing::WithParamInterface<CountCase> {};
 
@@ -268,9 +266,7 @@ struct BrokenCase {
     const char* message;                            // @ stands for the path
 };
 
-void PrintTo(const BrokenCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 class OpeningABrokenFile : public FigureFiles, public ::testing::WithParamInterface<BrokenCase> {};
 
@@ -340,9 +336,7 @@ struct FailedSaveCase {
     const char* message;                            // @ stands for the path
 };
 
-void PrintTo(const FailedSaveCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const FailedSaveCase& c, std::ostream* os) { *os << c.name; }
 
 class AFailedSave : public FigureFiles, public ::testing::WithParamInterface<FailedSaveCase> {};
 
@@ -535,9 +529,7 @@ struct NobodyCase {
     const char* message;                            // @ the path, # its folder; none: saved
 };
 
-void PrintTo(const NobodyCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const NobodyCase& c, std::ostream* os) { *os << c.name; }
 
 class ASaveByNobody : public FigureFiles, public ::testing::WithParamInterface<NobodyCase> {};
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "surface/RecordingSurface.h"
 #include "commands.h"
 #include "games_session.h"
+#include "surface/RecordingSurface.h"
 
 using namespace command;
 using namespace res;

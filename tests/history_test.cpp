@@ -88,9 +88,7 @@ int InChild(const std::function<int()>& body, bool dropRoot = false) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
 }
 
-std::string StepLineOf(const SeriesStep& s) {
-    return StepLine(s.step, s.release, s.distance, "");
-}
+std::string StepLineOf(const SeriesStep& s) { return StepLine(s.step, s.release, s.distance, ""); }
 
 TEST(HistoryRecord, ASessionReadsBackWhatTheReportPrinted) {
     TempDir dir;

@@ -25,8 +25,8 @@ constexpr win::ControlTemplate kControls[] = {
     {61, K::DefPushButton, "default", 0, 120, 40, 10, true, false},
     {70, K::GroupBox, "group", 100, 100, 40, 40, true, false},
 };
-constexpr win::DialogTemplate kDialog = {1, "test", 200, 200, kControls,
-                                         sizeof(kControls) / sizeof(kControls[0])};
+constexpr win::DialogTemplate kDialog = {1,   "test",    200,
+                                         200, kControls, sizeof(kControls) / sizeof(kControls[0])};
 
 // Logs every message it gets; writing edit 10 writes edit 11 from its handler.
 class LoggingWindow : public win::Window {
@@ -37,7 +37,8 @@ public:
 protected:
     void OnCommand(int id, win::Notification code) override {
         if (code == win::Notification::Clicked)
-            log.push_back("click " + std::to_string(id) + (IsDlgButtonChecked(id) ? " on" : " off"));
+            log.push_back("click " + std::to_string(id) +
+                          (IsDlgButtonChecked(id) ? " on" : " off"));
         else
             log.push_back("change " + std::to_string(id) + " " + GetDlgItemText(id));
         if (id == 10 && code == win::Notification::Changed) {
@@ -99,9 +100,9 @@ TEST_F(LayerTest, UpDownArrowsProposeMinusOneUpAndPlusOneDown) {
 }
 
 TEST_F(LayerTest, HiddenOrWrongKindControlsRefuseUserInput) {
-    EXPECT_FALSE(window.UserClick(60));       // hidden
-    EXPECT_FALSE(window.UserClick(10));       // an edit
-    EXPECT_FALSE(window.UserType(40, "1"));   // a check box
+    EXPECT_FALSE(window.UserClick(60));        // hidden
+    EXPECT_FALSE(window.UserClick(10));        // an edit
+    EXPECT_FALSE(window.UserType(40, "1"));    // a check box
     EXPECT_FALSE(window.UserArrow(99, true));  // unknown
     EXPECT_TRUE(window.log.empty());
 }
@@ -113,12 +114,9 @@ TEST_F(LayerTest, ReleasesOverInputControlsGoToThemAndElsewhereToTheWindow) {
         win::Point at;
         bool toWindow;
     } cases[] = {
-        {"over an edit", {5, 5}, false},
-        {"over a radio", {5, 66}, false},
-        {"over a static", {5, 100}, true},
-        {"over a group box", {160, 170}, true},
-        {"over a hidden button", {5, 165}, true},
-        {"on the background", {300, 300}, true},
+        {"over an edit", {5, 5}, false},          {"over a radio", {5, 66}, false},
+        {"over a static", {5, 100}, true},        {"over a group box", {160, 170}, true},
+        {"over a hidden button", {5, 165}, true}, {"on the background", {300, 300}, true},
     };
     for (const Case& c : cases) {
         window.log.clear();
@@ -165,12 +163,18 @@ TEST(ParseDlgInt, ReadsWholeNumbersAndZeroOtherwise) {
         const char* text;
         int expected;
     } cases[] = {
-        {"150", 150},          {"-15", -15},
-        {" 7 ", 7},            {"+3", 3},
-        {"", 0},               {"abc", 0},
-        {"12a", 0},            {"-", 0},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
-        {"2147483648", 0},     {"99999999999999999999", 0},
+        {"150", 150},
+        {"-15", -15},
+        {" 7 ", 7},
+        {"+3", 3},
+        {"", 0},
+        {"abc", 0},
+        {"12a", 0},
+        {"-", 0},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", 0},
+        {"99999999999999999999", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(win::ParseDlgInt(c.text), c.expected) << c.text;
 }

@@ -65,7 +65,8 @@ TEST_F(PanelTest, TheFigureCountEditGrowsShrinksAndKeepsWhatWasTyped) {
 }
 
 TEST_F(PanelTest, NewFiguresTakeThePanelSettingsAtHomeWithStartColours) {
-    Run({Type(IDC_CIRCLE_SIZE, "90"), Click(IDC_NOTES), Tick(CORE_TIMER_ID, 3), Type(IDC_FIGURE_COUNT, "3")});
+    Run({Type(IDC_CIRCLE_SIZE, "90"), Click(IDC_NOTES), Tick(CORE_TIMER_ID, 3),
+         Type(IDC_FIGURE_COUNT, "3")});
     ASSERT_EQ(dlg.Figures().Count(), 3u);
     for (int i : {2, 3}) {
         EXPECT_EQ(Fig(i).circleSize, 90);
@@ -142,7 +143,8 @@ TEST_F(PanelTest, UpDownArrowsStepByTheirEditsStep) {
 
 TEST_F(PanelTest, SpeedsSetToZeroResetTheirQuantity) {
     const Figure& f = Fig(1);
-    Run({Type(IDC_ROTATE_SPEED, "1"), Type(IDC_SPIN_SPEED_X, "2"), Type(IDC_SPIN_SPEED_Y, "3"), Type(IDC_VIS_SPEED, "4")});
+    Run({Type(IDC_ROTATE_SPEED, "1"), Type(IDC_SPIN_SPEED_X, "2"), Type(IDC_SPIN_SPEED_Y, "3"),
+         Type(IDC_VIS_SPEED, "4")});
     EditFig(1, [](Figure& f) {
         f.rotation = 40;
         f.spinAngleX = 30;
@@ -150,7 +152,8 @@ TEST_F(PanelTest, SpeedsSetToZeroResetTheirQuantity) {
         f.visStage = 3;
         f.visPhase = 60;
     });
-    Run({Type(IDC_ROTATE_SPEED, "0"), Type(IDC_SPIN_SPEED_X, "0"), Type(IDC_SPIN_SPEED_Y, "0"), Type(IDC_VIS_SPEED, "0")});
+    Run({Type(IDC_ROTATE_SPEED, "0"), Type(IDC_SPIN_SPEED_X, "0"), Type(IDC_SPIN_SPEED_Y, "0"),
+         Type(IDC_VIS_SPEED, "0")});
     EXPECT_EQ(f.rotation, 0);
     EXPECT_EQ(f.spinAngleX, 0);
     EXPECT_EQ(f.spinAngleY, 0);
@@ -205,7 +208,8 @@ TEST_F(PanelTest, DiatonicTurnsLabelsOffAndHidesTheirBoxesUntilCleared) {
 }
 
 TEST_F(PanelTest, DefaultKeepsOneFigureWithDefaultsAndTheKindOfFigureOne) {
-    Run({Click(IDC_PENTACLE), Type(IDC_CIRCLE_SIZE, "40"), Type(IDC_FIGURE_COUNT, "5"), Type(IDC_NUMBER, "3"), Click(IDC_BE_HERE_NOW), Click(IDC_DEFAULT)});
+    Run({Click(IDC_PENTACLE), Type(IDC_CIRCLE_SIZE, "40"), Type(IDC_FIGURE_COUNT, "5"),
+         Type(IDC_NUMBER, "3"), Click(IDC_BE_HERE_NOW), Click(IDC_DEFAULT)});
     ASSERT_EQ(dlg.Figures().Count(), 1u);
     const Figure& f = Fig(1);
     EXPECT_EQ(f.kindPentacle, 1);
@@ -294,7 +298,8 @@ TEST_F(PanelTest, KindRadioWithoutACurrentFigureChangesOnlyTheRadio) {
 }
 
 TEST_F(PanelTest, CompactLayoutHidesThePanelAndMovesRestingFigures) {
-    Run({Type(IDC_FIGURE_COUNT, "3"), Click(IDC_NUMBERS), Click(IDC_NOTES)});  // figure 1 has both labels
+    Run({Type(IDC_FIGURE_COUNT, "3"), Click(IDC_NUMBERS),
+         Click(IDC_NOTES)});  // figure 1 has both labels
     EditFig(2, [](Figure& f) {
         f.bounceSpeed = 2;
         f.left = 600;
@@ -339,7 +344,7 @@ TEST_F(PanelTest, ShowingThePanelAgainFollowsTheRadiosAndDiatonic) {
 }
 
 TEST_F(PanelTest, QuitEscapeAndCloseEndTheWindowAndDestroyFreesTheFigures) {
-    for (const std::string how :
+    for (const std::string& how :
          {Click(IDC_QUIT), std::string("key escape"), std::string("close")}) {
         automate::HeadlessHost otherHost(1);
         CNovastarDlg other(otherHost);

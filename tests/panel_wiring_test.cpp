@@ -135,7 +135,8 @@ TEST_F(PanelWiring, ShowingAFigurePutsEachWordInItsControl) {
             FigureWord(f, WordIndex(only.word)) = 1;
         });
         dlg.ShowFigureInPanel(false);
-        for (const CheckRow& row : kChecks) EXPECT_EQ(Checked(row.id), row.id == only.id) << row.word;
+        for (const CheckRow& row : kChecks)
+            EXPECT_EQ(Checked(row.id), row.id == only.id) << row.word;
     }
 }
 

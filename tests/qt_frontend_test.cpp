@@ -56,9 +56,7 @@ void ClickOk(QWidget* box) {
         if (button->text() == "OK") QTest::mouseClick(button, Qt::LeftButton);
 }
 
-QPoint Centre(const QWidget* w) {
-    return w->geometry().center();
-}
+QPoint Centre(const QWidget* w) { return w->geometry().center(); }
 
 // Answers the next file dialog with the path, as a user typing it would.
 void AnswerFileDialog(const QString& path) {

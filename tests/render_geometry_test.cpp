@@ -127,9 +127,7 @@ struct PathCase {
     std::size_t total;  // ops the element draws in all (the 12-pointed figure: 72 chords, six
                         // of them stubs)
 };
-void PrintTo(const PathCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 
 class FigurePaths : public ::testing::TestWithParam<PathCase> {};
 

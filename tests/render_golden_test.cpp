@@ -415,6 +415,4 @@ TEST(RasterGolden, ShapesPaintAsTheyAlwaysHave) {
     ExpectGolden(DirectScenes());
 }
 
-TEST_F(FigureScenes, FigureSetsPaintAsTheyAlwaysHave) {
-    ExpectGolden(Scenes());
-}
+TEST_F(FigureScenes, FigureSetsPaintAsTheyAlwaysHave) { ExpectGolden(Scenes()); }

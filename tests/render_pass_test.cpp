@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/NovastarDlg.h"
 #include "animation/Animation.h"
+#include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
 #include "render/NinePoint.h"
 #include "render/PaintPass.h"
@@ -58,9 +58,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PaintPassTest, EmptySetDrawsNothing) {
-    EXPECT_TRUE(Paint({}).empty());
-}
+TEST_F(PaintPassTest, EmptySetDrawsNothing) { EXPECT_TRUE(Paint({}).empty()); }
 
 TEST_F(PaintPassTest, EachFigureStartsWithItsPositionPensAndFill) {
     Figure second = ExampleFigure();
@@ -170,7 +168,8 @@ TEST_F(PaintPassTest, VisualizationDotTakesRandomColourOnlyWhileColoursAreOn) {
     ops = Paint({f});
     EXPECT_EQ(OpsOfKind(ops, Kind::Pen), (std::vector<DrawOp>{{Kind::Pen, 1, 0}}));
     EXPECT_EQ(OpsOfKind(ops, Kind::Ellipse).size(), 1u);
-    EXPECT_EQ(win::Random(dlg.RandomGenerator()).rand(), before.rand()) << "no draws while the colour flag is clear";
+    EXPECT_EQ(win::Random(dlg.RandomGenerator()).rand(), before.rand())
+        << "no draws while the colour flag is clear";
 }
 
 TEST_F(PaintPassTest, DotNeedsTheNinePointKindAndAStageInRange) {

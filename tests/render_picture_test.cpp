@@ -7,9 +7,9 @@
 #include "FigureEdit.h"
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
-#include "surface/PainterSurface.h"
 #include "render/PaintPass.h"
 #include "render_fixtures.h"
+#include "surface/PainterSurface.h"
 
 using namespace rendertest;
 

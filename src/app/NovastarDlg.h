@@ -136,8 +136,8 @@ private:
     std::int32_t m_syncingPanel;  // sync guard of the panel transfers
     std::int32_t m_randomSizeBound;
     FigureSet m_figures;            // the figure set, in drawing order
-    GameState m_game;             // both games' steps and the series of releases
-    SeriesRecorder m_series;      // the running series, for the history when a host keeps one
+    GameState m_game;               // both games' steps and the series of releases
+    SeriesRecorder m_series;        // the running series, for the history when a host keeps one
     std::int32_t m_controlsHidden;  // compact layout
     win::Random m_random;           // the run-time generator, seeded once in OnCreate
     // Cleared at start and by a figure whose colours never change, set after each figure drawn:

@@ -100,9 +100,7 @@ std::string Arrow(CNovastarDlg& dlg, Arguments& args, bool up) {
     return {};
 }
 
-std::string Up(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
-    return Arrow(dlg, args, true);
-}
+std::string Up(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) { return Arrow(dlg, args, true); }
 
 std::string Down(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
     return Arrow(dlg, args, false);
@@ -171,9 +169,7 @@ std::string State(HeadlessHost& host, CNovastarDlg& dlg, Arguments&) {
     return StateJson(dlg, host);
 }
 
-std::string Ops(HeadlessHost& host, CNovastarDlg&, Arguments&) {
-    return OpsJson(host.Recorder());
-}
+std::string Ops(HeadlessHost& host, CNovastarDlg&, Arguments&) { return OpsJson(host.Recorder()); }
 
 std::string Png(HeadlessHost& host, CNovastarDlg&, Arguments& args) {
     const std::string& path = args.Text();

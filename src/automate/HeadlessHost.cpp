@@ -21,7 +21,6 @@ RecordingSurface::Measure LabelFontMeasure() {
     return [metrics](const std::string& text) { return qtsurface::TextExtent(metrics, text); };
 }
 
-
 }  // namespace
 
 void EnsureGuiApplication() {
@@ -81,9 +80,7 @@ void HeadlessHost::Repaint(win::Window& window, const win::Rect& area) {
     window.Paint(both);
 }
 
-win::Rect HeadlessHost::ClientRect(const win::Window&) const {
-    return {0, 0, m_width, m_height};
-}
+win::Rect HeadlessHost::ClientRect(const win::Window&) const { return {0, 0, m_width, m_height}; }
 
 win::Rect HeadlessHost::OuterRectInClient(const win::Window&) const {
     return {-kFrameSide, -kFrameTop, m_width + kFrameSide, m_height + kFrameSide};
@@ -122,7 +119,7 @@ std::string HeadlessHost::Execute(CNovastarDlg& dlg, const std::string& line) {
 }
 
 std::optional<std::string> HeadlessHost::WriteSvg(const CNovastarDlg& dlg,
-                                                   const std::string& path) const {
+                                                  const std::string& path) const {
     const QByteArray svg =
         qtsurface::SvgBytes(m_recorder.Ops(), dlg.DrawingArea(), qtsurface::kWindowBackground);
     return qtsurface::WritePicture(path, svg);

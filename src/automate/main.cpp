@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Runs Vorlix without a screen, driven by commands on stdin.");
     parser.addHelpOption();
-    QCommandLineOption seedOption("seed", "Seed the random generator with N instead of the time.", "N");
+    QCommandLineOption seedOption("seed", "Seed the random generator with N instead of the time.",
+                                  "N");
     parser.addOption(seedOption);
     QCommandLineOption historyOption(
         "history", "Record every series of the games in the SQLite database PATH.", "PATH");

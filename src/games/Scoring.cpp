@@ -25,9 +25,7 @@ void CNovastarDlg::EndSeries() {
     m_game.ClearSeries();
 }
 
-void CNovastarDlg::OnLButtonUp(unsigned flags, win::Point point) {
-    OnLButtonDblClk(flags, point);
-}
+void CNovastarDlg::OnLButtonUp(unsigned flags, win::Point point) { OnLButtonDblClk(flags, point); }
 
 void CNovastarDlg::OnLButtonDblClk(unsigned, win::Point point) {
     const std::int32_t step = m_game.RunningStep();

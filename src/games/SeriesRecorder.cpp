@@ -22,9 +22,7 @@ void SeriesRecorder::Step(GameSequence sequence, const Figure& figure, const Ser
     m_running.steps.push_back(step);
 }
 
-void SeriesRecorder::Finish(float total) {
-    End(true, total);
-}
+void SeriesRecorder::Finish(float total) { End(true, total); }
 
 void SeriesRecorder::Stop() {
     if (m_running.steps.empty()) return;

@@ -11,8 +11,7 @@ struct Target {
 };
 
 constexpr Target kTargets[kGameSteps] = {
-    {9,
-     "Accuracy Game: Hold button down and release when on top of upper point of the triangle",
+    {9, "Accuracy Game: Hold button down and release when on top of upper point of the triangle",
      "Force Training: Try to Hold button down and release when on top of the third force, "
      "NITROGEN, the neutralizing principle..."},
     {3,
@@ -20,8 +19,7 @@ constexpr Target kTargets[kGameSteps] = {
      "triangle",
      "Force Training: Try to Hold button down and release when on top of the first force, "
      "CARBON, the active principle..."},
-    {6,
-     "Accuracy Game: Hold button down and release when on top of lower left of the triangle",
+    {6, "Accuracy Game: Hold button down and release when on top of lower left of the triangle",
      "Force Training: Try to Hold button down and release when on top of the second force, "
      "OXYGEN, the passive principle..."},
     {1, "Accuracy Game: Hold button down and release when on top of 1 of hexagram",

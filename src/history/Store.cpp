@@ -147,9 +147,7 @@ Status StatusOf(int rc, sqlite3* db, const std::string& path) {
     }
 }
 
-int Exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-}
+int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
 // A transaction that rolls back unless committed.
 class Transaction {
@@ -339,9 +337,7 @@ Store::Opened Store::Open(const std::string& path, Mode mode, int busyTimeoutMs)
     return {std::unique_ptr<Store>(new Store(db)), status};
 }
 
-Store::~Store() {
-    sqlite3_close(m_db);
-}
+Store::~Store() { sqlite3_close(m_db); }
 
 Status Store::Append(const SeriesRecord& record, std::int64_t endedAtMs) {
     const std::string path = sqlite3_db_filename(m_db, "main");

@@ -3,6 +3,7 @@
 #include "model/Arith.h"
 
 const char* const kFigureWordNames[kFigureWords] = {
+    // clang-format off
     "rotation",     "left",         "top",          "bounceStepX",      "bounceStepY",
     "visStage",     "visPhase",     "showNotes",    "showNumbers",      "spinAngleX",
     "spinAngleY",   "reserved11",   "color0",       "color1",           "color2",
@@ -13,6 +14,7 @@ const char* const kFigureWordNames[kFigureWords] = {
     "diatonic",     "kindNovastar", "kindBeHereNow", "centered",        "kindEvoligram",
     "kindPentacle", "showTwo",      "showThree",    "showFour",         "colorTick",
     "rotateTick",   "bounceTick",   "spinTickX",    "spinTickY",        "visTick",
+    // clang-format on
 };
 
 std::int32_t& FigureWord(Figure& figure, std::size_t index) {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+// One word a line, the comments aligned as a table.
+// clang-format off
 struct Figure {
     std::int32_t rotation;          // degrees
     std::int32_t left;              // client pixels
@@ -57,6 +59,7 @@ struct Figure {
     std::int32_t spinTickY;
     std::int32_t visTick;
 };
+// clang-format on
 
 constexpr std::size_t kFigureWords = 50;
 // The most figures a set holds; larger counts are cut back to it.

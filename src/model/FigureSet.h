@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <type_traits>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "model/Figure.h"

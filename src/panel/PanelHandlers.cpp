@@ -138,7 +138,9 @@ void CNovastarDlg::OnEnChangeCoreSpeed() {
 int CNovastarDlg::OnDeltaposCircleSize(win::NMUPDOWN& c) {
     return OnPanelArrow(IDC_CIRCLE_SIZE_SPIN, c);
 }
-int CNovastarDlg::OnDeltaposPenWidth(win::NMUPDOWN& c) { return OnPanelArrow(IDC_PEN_WIDTH_SPIN, c); }
+int CNovastarDlg::OnDeltaposPenWidth(win::NMUPDOWN& c) {
+    return OnPanelArrow(IDC_PEN_WIDTH_SPIN, c);
+}
 int CNovastarDlg::OnDeltaposColorChangeSpeed(win::NMUPDOWN& c) {
     return OnPanelArrow(IDC_COLOR_CHANGE_SPEED_SPIN, c);
 }
@@ -171,15 +173,17 @@ void CNovastarDlg::OnBnClickedDefault() {
         int id;
         const char* text;
     } kDefaultTexts[] = {
-        {IDC_NUMBER, "1"},          {IDC_FIGURE_COUNT, "1"}, {IDC_CORE_SPEED, "25"},
-        {IDC_COLOR_CHANGE_SPEED, "0"}, {IDC_ROTATE_SPEED, "0"}, {IDC_CIRCLE_SIZE, "150"},
-        {IDC_VIS_SPEED, "0"},       {IDC_BOUNCE_SPEED, "0"}, {IDC_PEN_WIDTH, "1"},
-        {IDC_SPIN_SPEED_X, "0"},    {IDC_SPIN_SPEED_Y, "0"},
+        {IDC_NUMBER, "1"},       {IDC_FIGURE_COUNT, "1"},
+        {IDC_CORE_SPEED, "25"},  {IDC_COLOR_CHANGE_SPEED, "0"},
+        {IDC_ROTATE_SPEED, "0"}, {IDC_CIRCLE_SIZE, "150"},
+        {IDC_VIS_SPEED, "0"},    {IDC_BOUNCE_SPEED, "0"},
+        {IDC_PEN_WIDTH, "1"},    {IDC_SPIN_SPEED_X, "0"},
+        {IDC_SPIN_SPEED_Y, "0"},
     };
     for (const auto& d : kDefaultTexts) SetDlgItemText(d.id, d.text);
 
-    for (int id : {IDC_CIRCLE, IDC_TRIANGLE, IDC_HEXAGRAM, IDC_TWELVE, IDC_STAR, IDC_TWO,
-                   IDC_THREE, IDC_FOUR})
+    for (int id : {IDC_CIRCLE, IDC_TRIANGLE, IDC_HEXAGRAM, IDC_TWELVE, IDC_STAR, IDC_TWO, IDC_THREE,
+                   IDC_FOUR})
         CheckDlgButton(id, true);
     for (int id : {IDC_NUMBERS, IDC_NOTES, IDC_CENTER, IDC_DIATONIC}) CheckDlgButton(id, false);
 

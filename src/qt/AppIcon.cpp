@@ -60,8 +60,6 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
-QIcon IconResource(int id) {
-    return id == res::IDR_MAINFRAME ? ApplicationIcon() : QIcon();
-}
+QIcon IconResource(int id) { return id == res::IDR_MAINFRAME ? ApplicationIcon() : QIcon(); }
 
 }  // namespace qt

@@ -80,9 +80,7 @@ const WindowWidget* ScreenHost::Find(const win::Window& window) const {
     return it == m_widgets.end() ? nullptr : it->second.get();
 }
 
-void ScreenHost::Show(win::Window& window) {
-    WidgetFor(window).ShowWindow();
-}
+void ScreenHost::Show(win::Window& window) { WidgetFor(window).ShowWindow(); }
 
 void ScreenHost::OpenFile(win::Window& window, const QString& path) {
     m_openAnswer = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
@@ -90,9 +88,7 @@ void ScreenHost::OpenFile(win::Window& window, const QString& path) {
     m_openAnswer.reset();
 }
 
-unsigned ScreenHost::RandomSeed() {
-    return static_cast<unsigned>(std::time(nullptr));
-}
+unsigned ScreenHost::RandomSeed() { return static_cast<unsigned>(std::time(nullptr)); }
 
 void ScreenHost::ControlChanged(win::Window& window, int id) {
     WidgetFor(window).MirrorControl(id);
@@ -102,9 +98,7 @@ void ScreenHost::SetTimer(win::Window& window, int id, unsigned periodMs) {
     WidgetFor(window).SetTimer(id, periodMs);
 }
 
-void ScreenHost::KillTimer(win::Window& window, int id) {
-    WidgetFor(window).KillTimer(id);
-}
+void ScreenHost::KillTimer(win::Window& window, int id) { WidgetFor(window).KillTimer(id); }
 
 void ScreenHost::Repaint(win::Window& window, const win::Rect& area) {
     WidgetFor(window).Repaint(area);

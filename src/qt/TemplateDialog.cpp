@@ -26,8 +26,6 @@ TemplateDialog::TemplateDialog(const win::DialogTemplate& dialog, QWidget* owner
     }
 }
 
-void TemplateDialog::reject() {
-    done(win::IDCANCEL);
-}
+void TemplateDialog::reject() { done(win::IDCANCEL); }
 
 }  // namespace qt

@@ -22,9 +22,7 @@ TrainingHistory::TrainingHistory(const std::string& path) {
     });
 }
 
-TrainingHistory::~TrainingHistory() {
-    m_sink.reset();
-}
+TrainingHistory::~TrainingHistory() { m_sink.reset(); }
 
 QString DefaultHistoryPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +

@@ -37,9 +37,7 @@ win::Point ClientPoint(const QMouseEvent* event) {
     return {p.x(), p.y()};
 }
 
-QRect ToQRect(const win::Rect& r) {
-    return QRect(r.left, r.top, r.Width(), r.Height());
-}
+QRect ToQRect(const win::Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 // The one local file that a drag carries, else an empty path.
 QString DraggedFile(const QMimeData* data) {
@@ -240,9 +238,7 @@ void WindowWidget::FitBackingStore() {
     m_image = image;
 }
 
-win::Rect WindowWidget::ClientRect() const {
-    return {0, 0, width(), height()};
-}
+win::Rect WindowWidget::ClientRect() const { return {0, 0, width(), height()}; }
 
 win::Rect WindowWidget::OuterRectInClient() const {
     const QRect frame = frameGeometry();
@@ -251,9 +247,7 @@ win::Rect WindowWidget::OuterRectInClient() const {
             frame.y() + frame.height() - client.y()};
 }
 
-bool WindowWidget::IsIconic() const {
-    return isMinimized();
-}
+bool WindowWidget::IsIconic() const { return isMinimized(); }
 
 QWidget* WindowWidget::ControlWidget(int id) const {
     auto it = m_controls.find(id);

@@ -24,8 +24,10 @@ win::Point FigureCorner(const Figure& figure, bool controlsHidden, const win::Re
     if (figure.centered == 0) return {figure.left, figure.top};
     const FigureOrigin origin = OriginFor(controlsHidden);
     const std::int32_t r = figure.circleSize;
-    std::int32_t left = WrapSub(WrapSub(WrapAdd(origin.x, WrapSub(outer.right, origin.x) / 2), r), 10);
-    std::int32_t top = WrapSub(WrapSub(WrapAdd(origin.y, WrapSub(outer.bottom, origin.y) / 2), r), 10);
+    std::int32_t left =
+        WrapSub(WrapSub(WrapAdd(origin.x, WrapSub(outer.right, origin.x) / 2), r), 10);
+    std::int32_t top =
+        WrapSub(WrapSub(WrapAdd(origin.y, WrapSub(outer.bottom, origin.y) / 2), r), 10);
     if (left < origin.x) left = origin.x;
     if (top < origin.y) top = origin.y;
     return {left, top};

@@ -10,9 +10,7 @@ namespace {
 const std::string kNumbers[9] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 const std::string kNotes[9] = {"re", "mi", "X", "fa", "sol", "Y", "la", "si", "do"};
 
-std::int32_t LabelTheta(int point) {
-    return -50 + 40 * (point - 1);
-}
+std::int32_t LabelTheta(int point) { return -50 + 40 * (point - 1); }
 
 // Pushes the label outward from where the previous one left the corner, then draws it there.
 void PlaceLabel(win::Surface& surface, const FigureFrame& frame, win::Point& corner,

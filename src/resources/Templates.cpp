@@ -93,10 +93,12 @@ constexpr win::ControlTemplate kAboutControls[] = {
     {win::IDOK, K::DefPushButton, "OK", 178, 7, 50, 16, true, true},
 };
 
+// clang-format off
 constexpr win::DialogTemplate kMainDialog = {IDD_NOVASTAR_DIALOG, "Vorlix", 478, 394, kMainControls,
                                              sizeof(kMainControls) / sizeof(kMainControls[0])};
 constexpr win::DialogTemplate kAboutDialog = {IDD_ABOUTBOX, "Vorlix", 235, 115, kAboutControls,
                                               sizeof(kAboutControls) / sizeof(kAboutControls[0])};
+// clang-format on
 
 }  // namespace
 

@@ -9,9 +9,7 @@ namespace qtsurface {
 
 namespace {
 
-QColor FromColorRef(win::ColorRef c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
+QColor FromColorRef(win::ColorRef c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // The label font under the name of the face that draws it here, so that the drawing shows the
 // face the window shows rather than a viewer's substitute for a missing one.
@@ -34,9 +32,7 @@ void SvgSurface::SelectPen(int width, win::ColorRef color) {
     m_shift = width > 1 && width % 2 == 0 ? 0.0 : 0.5;
 }
 
-void SvgSurface::SelectFill(bool white) {
-    m_whiteFill = white;
-}
+void SvgSurface::SelectFill(bool white) { m_whiteFill = white; }
 
 void SvgSurface::Ellipse(int left, int top, int right, int bottom) {
     // In 64 bits: a box may span the whole 32-bit range.
@@ -49,9 +45,7 @@ void SvgSurface::Ellipse(int left, int top, int right, int bottom) {
                                  static_cast<double>(r - l - 1), static_cast<double>(b - t - 1)));
 }
 
-void SvgSurface::MoveTo(int x, int y) {
-    m_position = {x, y};
-}
+void SvgSurface::MoveTo(int x, int y) { m_position = {x, y}; }
 
 void SvgSurface::LineTo(int x, int y) {
     const win::Point from = m_position;
@@ -62,9 +56,7 @@ void SvgSurface::LineTo(int x, int y) {
                        QPointF(x + m_shift, y + m_shift));
 }
 
-win::Size SvgSurface::GetTextExtent(const std::string& text) {
-    return TextExtent(m_metrics, text);
-}
+win::Size SvgSurface::GetTextExtent(const std::string& text) { return TextExtent(m_metrics, text); }
 
 void SvgSurface::TextOut(int x, int y, const std::string& text) {
     const win::Size extent = GetTextExtent(text);

@@ -21,9 +21,7 @@ namespace {
 // As many symbolic links as the system itself follows in one path.
 constexpr int kMaxLinkHops = 40;
 
-std::string Quoted(const std::string& path) {
-    return "\"" + path + "\"";
-}
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
 // The sentence for the failure the system reported in errno.
 std::string Failure(const char* verb, const std::string& path) {

@@ -46,9 +46,7 @@ std::optional<int> ParseInt(const std::string& text) {
     return static_cast<int>(value);
 }
 
-int ParseDlgInt(const std::string& text) {
-    return ParseInt(text).value_or(0);
-}
+int ParseDlgInt(const std::string& text) { return ParseInt(text).value_or(0); }
 
 Window::Window(const DialogTemplate& dialog, Host& host) : m_template(dialog), m_host(host) {
     int group = 0;

@@ -4,13 +4,9 @@
 
 extern "C" {
 
-const char* __asan_default_options() {
-    return "halt_on_error=1:detect_leaks=1";
-}
+const char* __asan_default_options() { return "halt_on_error=1:detect_leaks=1"; }
 
-const char* __ubsan_default_options() {
-    return "halt_on_error=1:print_stacktrace=1";
-}
+const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
 
 const char* __lsan_default_options() {
     return "suppressions=" VORLIX_LSAN_SUPPRESSIONS ":print_suppressions=0";
