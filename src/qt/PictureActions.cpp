@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "qt/Warning.h"
 #include "qt/WindowWidget.h"
 #include "surface/PainterSurface.h"
 #include "surface/Pictures.h"
@@ -54,7 +55,7 @@ void AskAndSavePicture(WindowWidget& widget) {
     // The system's own encoding of the name, as figure files are opened.
     const std::optional<std::string> error =
         qtsurface::WritePicture(QFile::encodeName(path).toStdString(), asSvg ? svg : png);
-    if (error) QMessageBox::warning(&widget, widget.windowTitle(), QString::fromStdString(*error));
+    if (error) ShowWarning(&widget, widget.windowTitle(), QString::fromStdString(*error));
 }
 
 QAction* AddAction(WindowWidget& widget, const QString& text, const QKeySequence& keys) {

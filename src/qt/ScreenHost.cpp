@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTimer>
 #include <ctime>
 
 #include "qt/TemplateDialog.h"
+#include "qt/Warning.h"
 #include "resources/resource.h"
 
 namespace qt {
@@ -140,11 +140,8 @@ std::optional<std::string> ScreenHost::AskFileName(win::Window& owner,
 }
 
 void ScreenHost::ReportFileError(win::Window& owner, const std::string& message) {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(owner.Template().caption),
-                    QString::fromStdString(message), QMessageBox::Ok, &WidgetFor(owner));
-    // Messages quote paths and file contents, which must never be taken for markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowWarning(&WidgetFor(owner), QString::fromUtf8(owner.Template().caption),
+                QString::fromStdString(message));
     WidgetFor(owner).Invalidate();
 }
 

@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableWidget>
@@ -23,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "qt/Warning.h"
 
 namespace qt {
 
@@ -301,7 +302,7 @@ void StatisticsWindow::AskAndExport() {
         QFileDialog::getSaveFileName(this, "Export CSV", "series.csv", "CSV files (*.csv)");
     if (path.isEmpty()) return;
     QString error;
-    if (!ExportSelected(path, &error)) QMessageBox::warning(this, windowTitle(), error);
+    if (!ExportSelected(path, &error)) ShowWarning(this, windowTitle(), error);
 }
 
 void StatisticsWindow::changeEvent(QEvent* event) {

@@ -13,6 +13,7 @@
 #include "qt/ScreenHost.h"
 #include "qt/StatisticsWindow.h"
 #include "qt/TrainingHistory.h"
+#include "qt/Warning.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
         history = std::make_unique<qt::TrainingHistory>(historyPath);
         theApp.m_seriesSink = &history->Sink();
         QObject::connect(history.get(), &qt::TrainingHistory::problem, [](const QString& message) {
-            QMessageBox::warning(QApplication::activeWindow(), "Training history", message);
+            qt::ShowWarning(QApplication::activeWindow(), "Training history", message);
         });
     }
 
