@@ -177,6 +177,16 @@ TEST_F(PanelTest, BounceSpeedDrawsStepsAndZeroSendsTheFigureHome) {
     EXPECT_EQ(f.top, 10);
 }
 
+TEST_F(PanelTest, BounceSpeedDrawsNewStepsWhenEitherStepIsZero) {
+    // A file can hold a figure that moves along one axis only.
+    EditFig(1, [](Figure& f) {
+        f.bounceStepX = 30;
+        f.bounceStepY = 0;
+    });
+    Run({Type(IDC_BOUNCE_SPEED, "3")});
+    EXPECT_NE(Fig(1).bounceStepY, 0);
+}
+
 TEST_F(PanelTest, LabelFlagsMoveARestingFigureHome) {
     const Figure& f = Fig(1);
     Run({Click(IDC_NOTES)});
