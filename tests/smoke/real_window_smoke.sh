@@ -46,7 +46,8 @@ wait_for_window() {
   return 1
 }
 
-"$vorlix" >stdout.log 2>stderr.log &
+# The run keeps its training history beside its screenshots, not in the runner's home.
+"$vorlix" --history "$work/history.sqlite" >stdout.log 2>stderr.log &
 vorlix_pid=$!
 
 about=$(wait_for_window 353) || { import -window root about-missing.png; fail "no about box"; }
