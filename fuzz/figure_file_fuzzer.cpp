@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (records == 0) return 0;
 
-    std::vector<std::unique_ptr<Figure>> set;
-    for (const Figure& record : decoded.records) set.push_back(std::make_unique<Figure>(record));
+    FigureSet set;
+    set.Assign(decoded.records);
     const std::vector<unsigned char> encoded = EncodeFigureFile(set);
     // The count stays as stored; the records follow it.
     if (encoded.size() > size ||
