@@ -21,9 +21,7 @@ bool Coverage::OpenRows(std::int64_t& first, std::int64_t& last, std::int64_t le
     const std::int64_t top = m_visible.top();
     left -= m_visible.left();
     right -= m_visible.left();
-    auto meets = [left, right](const Open& open) {
-        return open.first <= open.last && open.first <= right && open.last >= left;
-    };
+    auto meets = [left, right](const Open& open) { return Meets(open, left, right); };
     // Row by row within the first and last bands that may hold such a row.
     std::int64_t from = std::max(first - top, std::int64_t{m_openTop});
     std::int64_t to = std::min(last - top, std::int64_t{m_openBottom});
@@ -36,6 +34,18 @@ bool Coverage::OpenRows(std::int64_t& first, std::int64_t& last, std::int64_t le
     first = top + from;
     last = top + to;
     return from <= to;
+}
+
+std::int64_t Coverage::OpenRunEnd(std::int64_t first, std::int64_t last, std::int64_t left,
+                                  std::int64_t right) const {
+    const std::int64_t top = m_visible.top();
+    left -= m_visible.left();
+    right -= m_visible.left();
+    const std::int64_t to = std::min(last - top, std::int64_t{m_openBottom});
+    std::int64_t end = first - top;
+    for (std::int64_t row = end + 1; row <= to && row - end <= kGapRows; ++row)
+        if (Meets(m_open[static_cast<std::size_t>(row)], left, right)) end = row;
+    return top + end;
 }
 
 const Coverage::Open& Coverage::Band(int band) {

@@ -22,6 +22,10 @@ public:
     // Narrows rows first ... last to those with an uncovered pixel in columns left ... right;
     // false when there is none.
     bool OpenRows(std::int64_t& first, std::int64_t& last, std::int64_t left, std::int64_t right);
+    // The last row of the run from `first` (a row with an uncovered pixel in columns left ...
+    // right) up to `last` that ends before a gap of such rows worth starting a shape anew for.
+    std::int64_t OpenRunEnd(std::int64_t first, std::int64_t last, std::int64_t left,
+                            std::int64_t right) const;
     // Hands each uncovered run of pixels first ... last of row y to `take`, then covers them.
     template <class Run>
     void Claim(int y, int first, int last, Run take);
@@ -33,6 +37,12 @@ private:
         int first, last;
     };
     static constexpr int kBandRows = 16;
+    static constexpr int kGapRows = 32;
+
+    // Whether a row has an uncovered pixel in columns left ... right, relative to the left edge.
+    static bool Meets(const Open& open, std::int64_t left, std::int64_t right) {
+        return open.first <= open.last && open.first <= right && open.last >= left;
+    }
 
     void Take(const Span* spans, int count) override;
     // The first pixel from x on (up to end) that is covered, or not; end + 1 when there is none.
