@@ -22,17 +22,25 @@
 // spans it writes. "x_ordinary": a pass over that of 50 random figures in the default window
 // (717 x 640), about 1 ms. "x_drawing_all": a pass over one drawing every shape at once. Times
 // are processor time a pass; release build, three runs or more while other builds ran. Before,
-// wide lines were sampled in floating point row by row and every shape was drawn:
+// wide lines were sampled in floating point row by row and every shape was drawn; "stepped" is
+// after exact stepping and skipping; "now" after spans written four pixels a store and, back to
+// front, shapes drawn only on runs of rows still open, passing over wholly covered words:
 //
-//                                    before                         after
-//   pen 11, 1920 x 1080  x_spanfill   2.7 ... 3.4                   1.66 ... 1.85
-//   50 random figures    x_spanfill   2.3 ... 2.6                   1.42 ... 1.59
-//   window-filling pens  time         260 ... 460 ms                0.13 ... 0.21 ms
-//                        x_ordinary   139 ... 164                   0.13 ... 0.16
-//   pen 400, radius 150  time         120 ... 210 ms                24 ... 27 ms
-//                        x_ordinary   67 ... 73                     21 ... 24
-//   pen 1                x_bresenham  1.30 ... 1.47                 1.39 ... 1.47
-//   random set           x_drawing_all                              0.99 ... 1.04
+//                                    before           stepped          now
+//   pen 11, 1920 x 1080  x_spanfill   2.7 ... 3.4     1.66 ... 1.85    1.52 ... 1.70
+//   50 random figures    x_spanfill   2.3 ... 2.6     1.42 ... 1.59    1.40 ... 1.47
+//   window-filling pens  time         260 ... 460 ms  0.13 ... 0.21 ms 0.15 ... 0.24 ms
+//                        x_ordinary   139 ... 164     0.13 ... 0.16    0.17 ... 0.18
+//   pen 400, radius 150  time         120 ... 210 ms  24 ... 27 ms     16.7 ... 18.5 ms
+//                        x_ordinary   67 ... 73       21 ... 24        16.0 ... 18.6
+//   pen 1                x_bresenham  1.30 ... 1.47   1.39 ... 1.47    1.60 ... 1.72
+//   random set           x_drawing_all                0.99 ... 1.04    1.00 ... 1.05
+//
+// Pen 400 took 22.6 ... 25.0 ms in runs where the ordinary pass itself was slowed from 0.9 to
+// 1.3 ... 1.4 ms by other work; "stepped" took 23.9 ... 43.6 ms in the same runs. Pen 1: the pass
+// took 818 ... 848 us against 806 ... 830 us for "stepped" in the same minutes; the ratio rose
+// because the plain loop, placed differently in this build, ran in 485 ... 500 us instead of
+// 645 ... 700 us.
 
 #include <benchmark/benchmark.h>
 

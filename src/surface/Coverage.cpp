@@ -8,6 +8,8 @@ Coverage::Coverage(const QRect& visible)
     : m_visible(visible),
       m_words((std::max(visible.width(), 0) + 63) / 64),
       m_bits(static_cast<std::size_t>(m_words) * std::max(visible.height(), 0), 0),
+      m_summaryWords((m_words + 63) / 64),
+      m_full(static_cast<std::size_t>(m_summaryWords) * std::max(visible.height(), 0), 0),
       m_open(static_cast<std::size_t>(std::max(visible.height(), 0)), Open{0, visible.width() - 1}),
       m_bandOpen((m_open.size() + kBandRows - 1) / kBandRows, Open{0, visible.width() - 1}),
       m_bandStale(m_bandOpen.size(), false),
@@ -21,9 +23,7 @@ bool Coverage::OpenRows(std::int64_t& first, std::int64_t& last, std::int64_t le
     const std::int64_t top = m_visible.top();
     left -= m_visible.left();
     right -= m_visible.left();
-    auto meets = [left, right](const Open& open) {
-        return open.first <= open.last && open.first <= right && open.last >= left;
-    };
+    auto meets = [left, right](const Open& open) { return Meets(open, left, right); };
     // Row by row within the first and last bands that may hold such a row.
     std::int64_t from = std::max(first - top, std::int64_t{m_openTop});
     std::int64_t to = std::min(last - top, std::int64_t{m_openBottom});
@@ -36,6 +36,18 @@ bool Coverage::OpenRows(std::int64_t& first, std::int64_t& last, std::int64_t le
     first = top + from;
     last = top + to;
     return from <= to;
+}
+
+std::int64_t Coverage::OpenRunEnd(std::int64_t first, std::int64_t last, std::int64_t left,
+                                  std::int64_t right) const {
+    const std::int64_t top = m_visible.top();
+    left -= m_visible.left();
+    right -= m_visible.left();
+    const std::int64_t to = std::min(last - top, std::int64_t{m_openBottom});
+    std::int64_t end = first - top;
+    for (std::int64_t row = end + 1; row <= to && row - end <= kGapRows; ++row)
+        if (Meets(m_open[static_cast<std::size_t>(row)], left, right)) end = row;
+    return top + end;
 }
 
 const Coverage::Open& Coverage::Band(int band) {
@@ -60,12 +72,33 @@ void Coverage::Take(const Span* spans, int count) {
               [this](int y, int first, int last) { m_out->Add(y, first, last); });
 }
 
-int Coverage::Next(const std::uint64_t* bits, int x, int end, bool covered) const {
+int Coverage::NextCovered(const std::uint64_t* bits, int x, int end) const {
     while (x <= end) {
-        const std::uint64_t word = covered ? bits[x >> 6] : ~bits[x >> 6];
-        const std::uint64_t from = word & (~std::uint64_t{0} << (x & 63));
+        const std::uint64_t from = bits[x >> 6] & (~std::uint64_t{0} << (x & 63));
         if (from != 0) return std::min(end + 1, (x & ~63) + __builtin_ctzll(from));
         x = (x & ~63) + 64;
+    }
+    return end + 1;
+}
+
+int Coverage::NextOpen(int row, int x, int end) const {
+    const std::uint64_t* bits = &m_bits[static_cast<std::size_t>(row) * m_words];
+    const std::uint64_t* full = &m_full[static_cast<std::size_t>(row) * m_summaryWords];
+    while (x <= end) {
+        const int word = x >> 6;
+        const std::uint64_t open = ~bits[word] & (~std::uint64_t{0} << (x & 63));
+        if (open != 0) return std::min(end + 1, (x & ~63) + __builtin_ctzll(open));
+        // On to the next word not wholly covered.
+        int next = word + 1;
+        while (next < m_words) {
+            const std::uint64_t notFull = ~full[next >> 6] & (~std::uint64_t{0} << (next & 63));
+            if (notFull != 0) {
+                next = (next & ~63) + __builtin_ctzll(notFull);
+                break;
+            }
+            next = (next & ~63) + 64;
+        }
+        x = next * 64;
     }
     return end + 1;
 }
@@ -87,10 +120,13 @@ void Coverage::Cover(int row, std::uint64_t* bits, int from, int to) {
         const std::uint64_t upToHi =
             hi == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (hi + 1)) - 1;
         bits[word] |= upToHi & (~std::uint64_t{0} << lo);
+        if (bits[word] == ~std::uint64_t{0})
+            m_full[static_cast<std::size_t>(row) * m_summaryWords + (word >> 6)] |= std::uint64_t{1}
+                                                                                    << (word & 63);
     }
     Open& open = m_open[static_cast<std::size_t>(row)];
     if (from > open.first && to < open.last) return;
-    if (from <= open.first) open.first = Next(bits, to + 1, open.last, false);
+    if (from <= open.first) open.first = NextOpen(row, to + 1, open.last);
     if (to >= open.last) open.last = open.first > open.last ? -1 : PreviousOpen(bits, from - 1);
     if (open.first > open.last) open = {m_visible.width(), -1};
     m_bandStale[static_cast<std::size_t>(row / kBandRows)] = true;

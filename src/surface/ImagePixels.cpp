@@ -8,17 +8,21 @@ namespace qtsurface {
 ImagePixels::ImagePixels(QImage& image) : m_bits(image.bits()), m_stride(image.bytesPerLine()) {}
 
 void ImagePixels::Take(const Span* spans, int count) {
-    const QRgb rgb = m_rgb;  // a copy: the compiler cannot tell that the stores leave it alone
+    // Four pixels at a time, in 16-byte stores, the last one overlapping its neighbour rather
+    // than finishing pixel by pixel: a wide line's spans are a dozen pixels or so, too short for a
+    // fill loop's set-up and tail. Spans of up to three pixels take three stores, some alike.
+    const QRgb quad[4] = {m_rgb, m_rgb, m_rgb, m_rgb};
     for (const Span* span = spans; span != spans + count; ++span) {
         QRgb* const p = Pixel(span->first, span->y);
         const int n = span->last - span->first + 1;
-        // Thin outlines are mostly spans of a pixel or two, too short for a fill loop's set-up.
-        if (n <= 2) {
-            p[0] = rgb;
-            p[n - 1] = rgb;
-        } else {
-            std::fill_n(p, n, rgb);
+        if (n < 4) {
+            p[0] = quad[0];
+            p[n >> 1] = quad[0];
+            p[n - 1] = quad[0];
+            continue;
         }
+        for (int i = 0; i < n - 4; i += 4) std::memcpy(p + i, quad, sizeof quad);
+        std::memcpy(p + n - 4, quad, sizeof quad);
     }
 }
 

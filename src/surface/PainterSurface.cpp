@@ -219,15 +219,18 @@ void PainterSurface::DrawKept() {
         for (std::size_t i = start; i < m_kept.size(); ++i) Draw(m_kept[i]);
         return;
     }
-    // From the last op back, each on the rows where it may still show.
+    // From the last op back, each on the runs of rows where it may still show.
     m_coverage.emplace(m_visible);
     for (std::size_t i = m_kept.size(); i-- > start && !m_coverage->AllCovered();) {
         std::int64_t left, first, right, last;
         BoundsOf(m_kept[i], left, first, right, last);
-        if (!m_coverage->OpenRows(first, last, left, right)) continue;
-        m_area = QRect(m_visible.left(), static_cast<int>(first), m_visible.width(),
-                       static_cast<int>(last - first + 1));
-        Draw(m_kept[i]);
+        while (first <= last && m_coverage->OpenRows(first, last, left, right)) {
+            const std::int64_t runLast = m_coverage->OpenRunEnd(first, last, left, right);
+            m_area = QRect(m_visible.left(), static_cast<int>(first), m_visible.width(),
+                           static_cast<int>(runLast - first + 1));
+            Draw(m_kept[i]);
+            first = runLast + 1;
+        }
     }
     m_coverage.reset();
     m_area = m_visible;
@@ -322,7 +325,8 @@ void PainterSurface::DrawText(const Op& op) {
     // The visible part of the cell, worked out in 64 bits so that far-away labels stay far away.
     const std::int64_t left = std::max<std::int64_t>(op.a, m_visible.left());
     const std::int64_t top = std::max<std::int64_t>(op.b, m_visible.top());
-    const std::int64_t right = std::min<std::int64_t>(op.a + label.cell.width() - 1, m_visible.right());
+    const std::int64_t right =
+        std::min<std::int64_t>(op.a + label.cell.width() - 1, m_visible.right());
     const std::int64_t bottom =
         std::min<std::int64_t>(op.b + label.cell.height() - 1, m_visible.bottom());
     if (left > right || top > bottom) return;

@@ -419,10 +419,10 @@ void SteppedWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std
         auto endRow = [&halfChords, c, w](std::int64_t qFromEnd, std::int64_t centre,
                                           std::int64_t& first, std::int64_t& last) {
             const std::int64_t s = halfChords[static_cast<std::size_t>(qFromEnd + w)];
-            // x = (P - c) / 2, rounded inwards.
+            // x = (P - c) / 2, rounded inwards: shifting right floors, negative values too.
             const std::int64_t lo = centre - s - c, hi = centre + s - c;
-            first = std::min(first, lo >= 0 ? (lo + 1) / 2 : -((-lo) / 2));
-            last = std::max(last, hi >= 0 ? hi / 2 : -((1 - hi) / 2));
+            first = std::min(first, (lo + 1) >> 1);
+            last = std::max(last, hi >> 1);
         };
         for (std::int64_t y = from; y <= to; ++y, q += 2) {
             std::int64_t first = std::max(along.First(), across.First());
