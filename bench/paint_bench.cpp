@@ -254,9 +254,7 @@ private:
     }
 };
 
-QRgb FromColorRef(int c) {
-    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
+QRgb FromColorRef(int c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // Every span one pass of the program writes into a picture of the given size, shapes and label
 // cells alike, worked out by the raster from the pass's record.

@@ -26,9 +26,7 @@ namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 
-QRgb FromColorRef(win::ColorRef c) {
-    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
+QRgb FromColorRef(win::ColorRef c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // The painter's picture when opaque colours may be stored straight into its pixels: a 32-bit
 // QImage, painted without transform or opacity, clipped to one rectangle at most.
@@ -156,18 +154,14 @@ void PainterSurface::SelectPen(int width, win::ColorRef color) {
     m_penRgb = FromColorRef(color);
 }
 
-void PainterSurface::SelectFill(bool white) {
-    m_whiteFill = white;
-}
+void PainterSurface::SelectFill(bool white) { m_whiteFill = white; }
 
 void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
     Add({Op::Kind::Ellipse, m_whiteFill, m_penWidth, m_penRgb, Device(left), Device(top),
          Device(right), Device(bottom), nullptr});
 }
 
-void PainterSurface::MoveTo(int x, int y) {
-    m_position = {x, y};
-}
+void PainterSurface::MoveTo(int x, int y) { m_position = {x, y}; }
 
 void PainterSurface::LineTo(int x, int y) {
     const win::Point from = m_position;
@@ -183,9 +177,7 @@ const LabelCell& PainterSurface::Label(const std::string& text) {
     return *m_lastLabel;
 }
 
-win::Size PainterSurface::GetTextExtent(const std::string& text) {
-    return Label(text).extent;
-}
+win::Size PainterSurface::GetTextExtent(const std::string& text) { return Label(text).extent; }
 
 void PainterSurface::TextOut(int x, int y, const std::string& text) {
     Add({Op::Kind::Text, m_whiteFill, m_penWidth, m_penRgb, Device(x), Device(y), 0, 0,
