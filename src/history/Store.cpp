@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <thread>
 
 namespace history {
 
@@ -284,6 +286,20 @@ const char* KindName(FigureKindName kind) {
 }
 
 Store::Opened Store::Open(const std::string& path, Mode mode, int busyTimeoutMs) {
+    // A file that another window sets up at the same moment (switching it to WAL, recovering its
+    // log) can be refused without SQLite waiting: try again until the timeout has passed.
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(busyTimeoutMs);
+    for (;;) {
+        Opened opened = OpenOnce(path, mode, busyTimeoutMs);
+        if (opened.store || opened.status.problem != Problem::Locked ||
+            std::chrono::steady_clock::now() >= deadline)
+            return opened;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+Store::Opened Store::OpenOnce(const std::string& path, Mode mode, int busyTimeoutMs) {
     const bool write = mode == Mode::ReadWrite;
     if (write) {
         std::error_code ignored;

@@ -81,6 +81,7 @@ public:
     std::vector<SeriesStep> Steps(std::int64_t seriesId) const;
 
 private:
+    static Opened OpenOnce(const std::string& path, Mode mode, int busyTimeoutMs);
     explicit Store(sqlite3* db) : m_db(db) {}
     sqlite3* m_db;
 };
