@@ -34,7 +34,7 @@ QString InitialSaveName(const win::FileDialogSpec& spec, const QString& currentF
     return "figures." + QString::fromUtf8(spec.defaultExtension);
 }
 
-// The file dialog for the spec; the chosen path in the system's own encoding, in which the
+// The file dialog the request describes; the chosen path in the system's own encoding, in which the
 // program opens files.
 std::optional<std::string> AskInDialog(WindowWidget& owner, const win::FileDialogSpec& spec) {
     const bool save = spec.kind == win::FileDialogKind::Save;
