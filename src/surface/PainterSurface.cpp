@@ -26,8 +26,6 @@ namespace {
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 
-QRgb FromColorRef(win::ColorRef c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 // The painter's picture when opaque colours may be stored straight into its pixels: a 32-bit
 // QImage, painted without transform or opacity, clipped to one rectangle at most.
 QImage* DirectPixels(QPainter& painter) {
@@ -86,6 +84,8 @@ const LabelCell& CachedLabel(const std::string& text, qreal ratio) {
 }
 
 }  // namespace
+
+QRgb FromColorRef(win::ColorRef c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 qreal PaintInDevicePixels(QPainter& painter) {
     const qreal ratio = painter.device()->devicePixelRatio();

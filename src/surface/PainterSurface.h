@@ -48,6 +48,9 @@ win::Size TextExtent(const QFontMetrics& metrics, const std::string& text);
 
 struct LabelCell;
 
+// A colour 0x00BBGGRR as an opaque Qt colour.
+QRgb FromColorRef(win::ColorRef c);
+
 // Sets the painter's world transform so that it paints in device pixels on a device that has a
 // pixel ratio; the ratio.
 qreal PaintInDevicePixels(QPainter& painter);

@@ -9,8 +9,6 @@ namespace qtsurface {
 
 namespace {
 
-QColor FromColorRef(win::ColorRef c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 // The label font under the name of the face that draws it here, so that the drawing shows the
 // face the window shows rather than a viewer's substitute for a missing one.
 QFont ResolvedLabelFont() {
@@ -27,8 +25,8 @@ SvgSurface::SvgSurface(QPainter& painter)
 }
 
 void SvgSurface::SelectPen(int width, win::ColorRef color) {
-    m_pen =
-        QPen(FromColorRef(color), std::max(width, 1), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    m_pen = QPen(QColor::fromRgb(FromColorRef(color)), std::max(width, 1), Qt::SolidLine,
+                 Qt::RoundCap, Qt::RoundJoin);
     m_shift = width > 1 && width % 2 == 0 ? 0.0 : 0.5;
 }
 
