@@ -16,7 +16,8 @@ public:
     explicit ImagePixels(QImage& image);
 
     // The colour of the spans from now on.
-    void SetColor(QRgb rgb) { m_rgb = rgb; }
+    void SetColor(QRgb rgb) { m_rows.rgb = rgb; }
+    const PixelRows* DirectRows() const override { return &m_rows; }
     void DrawThinLine(const ThinLineRun& run, QRgb rgb);
     // Copies the part of `cell` that lands in `area` (image coordinates) with its corner at
     // `corner`; `area` must lie inside both the image and the cell placed there.
@@ -24,11 +25,9 @@ public:
 
 private:
     void Take(const Span* spans, int count) override;
-    QRgb* Pixel(int x, int y) const { return reinterpret_cast<QRgb*>(m_bits + y * m_stride) + x; }
+    QRgb* Pixel(int x, int y) const { return m_rows.Pixel(x, y); }
 
-    uchar* m_bits;
-    qsizetype m_stride;
-    QRgb m_rgb = 0xFF000000;
+    PixelRows m_rows;
 };
 
 }  // namespace qtsurface

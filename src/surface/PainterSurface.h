@@ -112,7 +112,9 @@ private:
     // one is kept at hand.
     const LabelCell& Label(const std::string& text);
 
-    std::int64_t Device(std::int64_t logical) const { return DevicePixel(logical, m_ratio); }
+    std::int64_t Device(std::int64_t logical) const {
+        return m_ratio == 1 ? logical : DevicePixel(logical, m_ratio);
+    }
 
     // Drawing back to front costs about twice as much for each pixel it writes: worth it only
     // where most pixels would be written many times.

@@ -145,23 +145,30 @@ OutlineRow ThinOutlineRow(const PixelRow& above, const PixelRow& row, const Pixe
 }
 
 // Hands a shape's spans to the sink, clipping them only when the shape may reach outside the
-// visible rectangle.
+// visible rectangle; into a picture they are written at once, sparing the hand-over.
 class SpanWriter {
 public:
     SpanWriter(const QRect& visible, bool clip, SpanSink& out)
-        : m_visible(visible), m_clip(clip), m_out(out) {}
+        : m_visible(visible), m_clip(clip), m_out(out), m_pixels(out.DirectRows()) {
+        m_out.Flush();
+    }
     void operator()(std::int64_t y, const PixelRow& row) {
         if (row.Empty()) return;
-        if (m_clip)
+        if (m_clip) {
             AddSpan(m_visible, y, row.first, row.last, m_out);
-        else
+        } else if (m_pixels) {
+            FillPixels(m_pixels->Pixel(static_cast<int>(row.first), static_cast<int>(y)),
+                       static_cast<int>(row.last - row.first + 1), m_pixels->rgb);
+        } else {
             m_out.Add(static_cast<int>(y), static_cast<int>(row.first), static_cast<int>(row.last));
+        }
     }
 
 private:
     const QRect& m_visible;
     const bool m_clip;
     SpanSink& m_out;
+    const PixelRows* const m_pixels;
 };
 
 // Whether the pixels of the box's ellipse may reach outside the visible rectangle: they lie
@@ -271,17 +278,19 @@ class FloorStep {
 public:
     FloorStep(std::int64_t n, std::int64_t d, std::int64_t step)
         : m_q(FloorDiv(n, d)),
-          m_r(n - m_q * d),
+          m_r(n - m_q * d - d),
           m_d(d),
           m_stepQ(FloorDiv(step, d)),
           m_stepR(step - m_stepQ * d) {}
     std::int64_t Value() const { return m_q; }
+    std::int64_t Remainder() const { return m_r + m_d; }  // n - d floor(n / d)
     void Next() {
-        // Without a branch: whether the remainder carries is as good as random.
+        // Without a branch, whether the remainder carries being as good as random, and with the
+        // remainder kept less m_d, so that a row's carry is the sign of one addition.
         m_r += m_stepR;
-        const std::int64_t carry = m_r >= m_d;
+        const bool carry = m_r >= 0;
         m_q += m_stepQ + carry;
-        m_r -= m_d & -carry;
+        m_r = carry ? m_r - m_d : m_r;
     }
 
 private:
@@ -292,42 +301,35 @@ private:
     std::int64_t m_q, m_r, m_d, m_stepQ, m_stepR;
 };
 
-// The columns x with lo <= k x <= hi, where lo and hi grow by `step` each row: the band between two
-// parallel edges of a wide line, as exact integers.
+// The columns x with lo <= k x <= hi, where lo and hi (hi >= lo) grow by `step` each row: the band
+// between two parallel edges of a wide line, as exact integers. With k < 0 these are the columns
+// with -hi <= -k x <= -lo. With lo = k m + r and hi - lo = k a + b (0 <= r, b < k) the band is
+// m + (r > 0) ... m + a + (r + b >= k): one quotient stepped for both edges. With k = 0 every
+// column or none is in, and the quotient of a divisor 1 steps lo itself.
 class Strip {
 public:
     Strip(std::int64_t k, std::int64_t lo, std::int64_t hi, std::int64_t step)
-        : m_k(k),
-          m_lo(lo),
-          m_hi(hi),
-          m_step(step),
-          // first = ceil(lo / k) = -floor(-lo / k), last = floor(hi / k); the bounds swap for
-          // k < 0. With k = 0 every column or none is in: stepped as lo and hi instead.
-          m_first(k > 0 ? -lo : hi, Divisor(k), k > 0 ? -step : step),
-          m_last(k > 0 ? hi : -lo, Divisor(k), k > 0 ? step : -step) {}
+        : m_k(std::llabs(k)),
+          m_width(hi - lo),
+          m_lower(k < 0 ? -hi : lo, std::max<std::int64_t>(m_k, 1), k < 0 ? -step : step),
+          m_a(m_k == 0 ? 0 : m_width / m_k),
+          m_b(m_k == 0 ? 0 : m_width % m_k) {}
     std::int64_t First() const {
-        if (m_k != 0) return -m_first.Value();
-        return m_lo <= 0 && 0 <= m_hi ? std::numeric_limits<std::int64_t>::min() : 1;
+        if (m_k == 0) return Open() ? std::numeric_limits<std::int64_t>::min() : 1;
+        return m_lower.Value() + (m_lower.Remainder() > 0);
     }
     std::int64_t Last() const {
-        if (m_k != 0) return m_last.Value();
-        return m_lo <= 0 && 0 <= m_hi ? std::numeric_limits<std::int64_t>::max() : 0;
+        if (m_k == 0) return Open() ? std::numeric_limits<std::int64_t>::max() : 0;
+        return m_lower.Value() + m_a + (m_lower.Remainder() + m_b >= m_k);
     }
-    void Next() {
-        if (m_k != 0) {
-            m_first.Next();
-            m_last.Next();
-        } else {
-            m_lo += m_step;
-            m_hi += m_step;
-        }
-    }
+    void Next() { m_lower.Next(); }
 
 private:
-    static std::int64_t Divisor(std::int64_t k) { return k == 0 ? 1 : std::llabs(k); }
+    bool Open() const { return m_lower.Value() <= 0 && 0 <= m_lower.Value() + m_width; }
 
-    std::int64_t m_k, m_lo, m_hi, m_step;
-    FloorStep m_first, m_last;
+    std::int64_t m_k, m_width;
+    FloorStep m_lower;
+    std::int64_t m_a, m_b;
 };
 
 // floor(sqrt(n)) for 0 <= n < 2^52.
@@ -354,6 +356,46 @@ const std::vector<std::int32_t>& HalfChords(int width) {
     return table;
 }
 
+// Hands rows from ... to, each row's span given by rowSpan(y, first, last) and clipped to the
+// columns left ... right, to the sink. Into a picture each row is written as it comes; otherwise
+// the spans are gathered a chunk at a time in an array of this function's own, where the loop
+// keeps its count in a register rather than in the sink's memory.
+template <bool kClip, class RowSpan>
+void AddRows(std::int64_t from, std::int64_t to, std::int64_t left, std::int64_t right,
+             SpanSink& out, RowSpan rowSpan) {
+    auto span = [&](std::int64_t y, std::int64_t& first, std::int64_t& last) {
+        rowSpan(y, first, last);
+        if (kClip) {
+            first = std::max(first, left);
+            last = std::min(last, right);
+        }
+        return first <= last;
+    };
+    if (const PixelRows* pixels = out.DirectRows()) {
+        out.Flush();
+        for (std::int64_t y = from; y <= to; ++y) {
+            std::int64_t first, last;
+            if (span(y, first, last))
+                FillPixels(pixels->Pixel(static_cast<int>(first), static_cast<int>(y)),
+                           static_cast<int>(last - first + 1), pixels->rgb);
+        }
+        return;
+    }
+    constexpr std::int64_t kChunk = 64;
+    std::array<SpanSink::Span, kChunk> chunk;
+    for (std::int64_t y = from; y <= to;) {
+        const std::int64_t end = std::min(to, y + kChunk - 1);
+        int kept = 0;
+        for (; y <= end; ++y) {
+            std::int64_t first, last;
+            if (span(y, first, last))
+                chunk[kept++] = {static_cast<int>(y), static_cast<int>(first),
+                                 static_cast<int>(last)};
+        }
+        if (kept > 0) out.Add(chunk.data(), kept);
+    }
+}
+
 // Whether a wide line is small enough for SteppedWideLine to give exactly the pixels the sampled
 // form gives: there, every floating-point boundary is either exact or further from a pixel centre
 // than its rounding error, which holds while the line's extent and the pen stay within 2^11 and
@@ -373,6 +415,7 @@ bool Steppable(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int6
 // projection 0 <= P dx + Q dy <= 2 (dx^2 + dy^2) and its distance |Q dx - P dy| <= width x
 // length. The band's four edges step from row to row; square roots are taken only on the rows
 // of the round ends.
+template <bool kClip>
 void SteppedWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
                      std::int64_t y1, int width, SpanSink& out) {
     // The line is the same from either end: start at the upper one.
@@ -401,12 +444,6 @@ void SteppedWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std
         return Strip(2 * dy, q * dx - c * dy - reach, q * dx - c * dy + reach, 2 * dx);
     };
     const std::int64_t left = visible.left(), right = visible.right();
-    auto add = [&out, left, right](std::int64_t y, std::int64_t first, std::int64_t last) {
-        first = std::max(first, left);
-        last = std::min(last, right);
-        if (first <= last)
-            out.Add(static_cast<int>(y), static_cast<int>(first), static_cast<int>(last));
-    };
 
     // Rows near an end, where the round ends and the band's ends count too.
     auto nearEnds = [&](std::int64_t from, std::int64_t to) {
@@ -424,20 +461,21 @@ void SteppedWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std
             first = std::min(first, (lo + 1) >> 1);
             last = std::max(last, hi >> 1);
         };
-        for (std::int64_t y = from; y <= to; ++y, q += 2) {
-            std::int64_t first = std::max(along.First(), across.First());
-            std::int64_t last = std::min(along.Last(), across.Last());
-            if (first > last || length2 == 0) {
-                first = std::numeric_limits<std::int64_t>::max();
-                last = std::numeric_limits<std::int64_t>::min();
-            }
-            if (q >= -w && q <= w) endRow(q, 0, first, last);
-            const std::int64_t qEnd = q - 2 * dy;
-            if (qEnd >= -w && qEnd <= w) endRow(qEnd, 2 * dx, first, last);
-            add(y, first, last);
-            along.Next();
-            across.Next();
-        }
+        AddRows<kClip>(from, to, left, right, out,
+                       [&](std::int64_t, std::int64_t& first, std::int64_t& last) {
+                           first = std::max(along.First(), across.First());
+                           last = std::min(along.Last(), across.Last());
+                           if (first > last || length2 == 0) {
+                               first = std::numeric_limits<std::int64_t>::max();
+                               last = std::numeric_limits<std::int64_t>::min();
+                           }
+                           if (q >= -w && q <= w) endRow(q, 0, first, last);
+                           const std::int64_t qEnd = q - 2 * dy;
+                           if (qEnd >= -w && qEnd <= w) endRow(qEnd, 2 * dx, first, last);
+                           along.Next();
+                           across.Next();
+                           q += 2;
+                       });
     };
 
     // Rows further than the radius from both ends' rows (Q > width and Q - 2 dy < -width): every
@@ -449,26 +487,25 @@ void SteppedWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std
         return;
     }
     nearEnds(rows.first, middleFirst - 1);
-    // Here dy > width > 0: first = ceil(lo / 2 dy) = -floor(-lo / 2 dy), last = floor(hi / 2 dy).
-    const std::int64_t q = qOf(middleFirst);
-    FloorStep negativeFirst(-(q * dx - c * dy - reach), 2 * dy, -2 * dx);
-    FloorStep last(q * dx - c * dy + reach, 2 * dy, 2 * dx);
-    // The band's edges move by dx / dy columns a row: within two columns of the straight lines
-    // from their first row's, so rows that far inside the visible columns need no clipping.
-    const std::int64_t firstEdge = -negativeFirst.Value(), lastEdge = last.Value();
-    const std::int64_t drift = (middleLast - middleFirst) * dx / dy;
-    const bool inside = std::min(firstEdge, firstEdge + drift) - 2 >= left &&
-                        std::max(lastEdge, lastEdge + drift) + 2 <= right;
-    for (std::int64_t y = middleFirst; y <= middleLast; ++y) {
-        if (inside)
-            out.Add(static_cast<int>(y), static_cast<int>(-negativeFirst.Value()),
-                    static_cast<int>(last.Value()));
-        else
-            add(y, -negativeFirst.Value(), last.Value());
-        negativeFirst.Next();
-        last.Next();
-    }
+    Strip across = acrossFrom(qOf(middleFirst));
+    AddRows<kClip>(middleFirst, middleLast, left, right, out,
+                   [&across](std::int64_t, std::int64_t& first, std::int64_t& last) {
+                       first = across.First();
+                       last = across.Last();
+                       across.Next();
+                   });
     nearEnds(middleLast + 1, rows.last);
+}
+
+// Every pixel of a wide line lies within half the pen and one of its ends' columns, so a line that
+// far inside the visible columns needs no clipping row by row.
+void SteppedWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                     std::int64_t y1, int width, SpanSink& out) {
+    const std::int64_t reach = width / 2 + 2;
+    if (std::min(x0, x1) - reach >= visible.left() && std::max(x0, x1) + reach <= visible.right())
+        SteppedWideLine<false>(visible, x0, y0, x1, y1, width, out);
+    else
+        SteppedWideLine<true>(visible, x0, y0, x1, y1, width, out);
 }
 
 }  // namespace

@@ -9,10 +9,39 @@
 
 #include <QRect>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace qtsurface {
+
+// The rows of a 32-bit picture and the colour of the spans written into them.
+struct PixelRows {
+    unsigned char* bits;
+    std::ptrdiff_t stride;  // bytes a row
+    std::uint32_t rgb;
+
+    std::uint32_t* Pixel(int x, int y) const {
+        return reinterpret_cast<std::uint32_t*>(bits + y * stride) + x;
+    }
+};
+
+// Sets the n pixels from p on (n >= 1) to the colour. Four pixels at a time, in 16-byte stores,
+// the last one overlapping its neighbour rather than finishing pixel by pixel: a wide line's spans
+// are a dozen pixels or so, too short for a fill loop's set-up and tail. Spans of up to three
+// pixels take three stores, some alike.
+inline void FillPixels(std::uint32_t* p, int n, std::uint32_t rgb) {
+    const std::uint32_t quad[4] = {rgb, rgb, rgb, rgb};
+    if (n < 4) {
+        p[0] = rgb;
+        p[n >> 1] = rgb;
+        p[n - 1] = rgb;
+        return;
+    }
+    for (int i = 0; i < n - 4; i += 4) std::memcpy(p + i, quad, sizeof quad);
+    std::memcpy(p + n - 4, quad, sizeof quad);
+}
 
 // Where a shape's spans go: pixels first ... last of row y, all visible, first <= last. A shape
 // may hand over a pixel twice. Spans are collected and handed over a batch at a time, so that
@@ -24,6 +53,15 @@ public:
         int y, first, last;
     };
 
+    // The picture when the spans are set in it straight away in one colour: a shape stepping
+    // along many rows may then write each row itself, sparing the hand-over.
+    virtual const PixelRows* DirectRows() const { return nullptr; }
+
+    // Spans worked out in the caller's own array, after those added before.
+    void Add(const Span* spans, int count) {
+        Flush();
+        Take(spans, count);
+    }
     void Add(int y, int first, int last) {
         m_batch[m_count++] = {y, first, last};
         if (m_count == kBatch) Flush();
