@@ -12,17 +12,20 @@ void ImagePixels::Take(const Span* spans, int count) {
 }
 
 void ImagePixels::DrawThinLine(const ThinLineRun& run, QRgb rgb) {
-    // Bresenham in byte offsets: one store and one add a pixel, a second add on minor steps.
+    // Bresenham in byte offsets: one store and one add a pixel, a second add on minor steps. The
+    // run's fields are read once: a pixel store could alias them, so each would be read again for
+    // every pixel.
     const qsizetype majorStep = run.majorX * qsizetype{4} + run.majorY * m_rows.stride;
     const qsizetype minorStep = run.minorX * qsizetype{4} + run.minorY * m_rows.stride;
+    const std::int64_t errorStep = run.errorStep, errorLimit = run.errorLimit;
     uchar* p = reinterpret_cast<uchar*>(Pixel(run.x, run.y));
     std::int64_t error = run.error;
-    for (int i = 0; i < run.count; ++i) {
+    for (int i = run.count; i > 0; --i) {
         *reinterpret_cast<QRgb*>(p) = rgb;
         p += majorStep;
-        error += run.errorStep;
-        if (error >= run.errorLimit) {
-            error -= run.errorLimit;
+        error += errorStep;
+        if (error >= errorLimit) {
+            error -= errorLimit;
             p += minorStep;
         }
     }
