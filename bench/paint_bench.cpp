@@ -23,24 +23,28 @@
 // (717 x 640), about 1 ms. "x_drawing_all": a pass over one drawing every shape at once. Times
 // are processor time a pass; release build, three runs or more while other builds ran. Before,
 // wide lines were sampled in floating point row by row and every shape was drawn; "stepped" is
-// after exact stepping and skipping; "now" after spans written four pixels a store and, back to
-// front, shapes drawn only on runs of rows still open, passing over wholly covered words:
+// after exact stepping and skipping; "spans by 4" after spans written four pixels a store and,
+// back to front, shapes drawn only on runs of rows still open; "direct" after wide lines write
+// each row into the picture as they step it, one quotient giving both edges of the band, and
+// label rows are copied 16 bytes a store:
 //
-//                                    before           stepped          now
-//   pen 11, 1920 x 1080  x_spanfill   2.7 ... 3.4     1.66 ... 1.85    1.52 ... 1.70
-//   50 random figures    x_spanfill   2.3 ... 2.6     1.42 ... 1.59    1.40 ... 1.47
-//   window-filling pens  time         260 ... 460 ms  0.13 ... 0.21 ms 0.15 ... 0.24 ms
-//                        x_ordinary   139 ... 164     0.13 ... 0.16    0.17 ... 0.18
-//   pen 400, radius 150  time         120 ... 210 ms  24 ... 27 ms     16.7 ... 18.5 ms
-//                        x_ordinary   67 ... 73       21 ... 24        16.0 ... 18.6
-//   pen 1                x_bresenham  1.30 ... 1.47   1.39 ... 1.47    1.60 ... 1.72
-//   random set           x_drawing_all                0.99 ... 1.04    1.00 ... 1.05
+//                                    before          stepped         spans by 4      direct
+//   pen 11, 1920 x 1080  x_spanfill   2.7 ... 3.4    1.66 ... 1.85   1.52 ... 1.70   1.27 ... 1.39
+//   50 random figures    x_spanfill   2.3 ... 2.6    1.42 ... 1.59   1.40 ... 1.47   1.13 ... 1.23
+//   window-filling pens  ms a pass    260 ... 460    0.13 ... 0.21   0.15 ... 0.24   0.19 ... 0.24
+//                        x_ordinary   139 ... 164    0.13 ... 0.16   0.17 ... 0.18   0.18 ... 0.19
+//   pen 400, radius 150  ms a pass    120 ... 210    24 ... 27       16.7 ... 18.5   17.5 ... 18.1
+//                        x_ordinary   67 ... 73      21 ... 24       16.0 ... 18.6   18.0 ... 19.4
+//   pen 1                x_bresenham  1.30 ... 1.47  1.39 ... 1.47   1.60 ... 1.72   1.34 ... 1.40
+//   random set           x_drawing_all               0.99 ... 1.04   1.00 ... 1.05   1.01 ... 1.02
 //
-// Pen 400 took 22.6 ... 25.0 ms in runs where the ordinary pass itself was slowed from 0.9 to
-// 1.3 ... 1.4 ms by other work; "stepped" took 23.9 ... 43.6 ms in the same runs. Pen 1: the pass
-// took 818 ... 848 us against 806 ... 830 us for "stepped" in the same minutes; the ratio rose
-// because the plain loop, placed differently in this build, ran in 485 ... 500 us instead of
-// 645 ... 700 us.
+// Pen 400 took up to 25.9 ms in runs where other work slowed the ordinary pass from 0.94 to 1.34
+// ms; x_ordinary stayed within the range above. The plain loop's own time moved by up to a third
+// with where the linker happened to place it: 0.48 ... 0.81 ms over builds of one source, which
+// swung x_bresenham between 1.40 and 1.72 for one and the same pass. The benchmark's loops are now
+// aligned to 64 bytes (CMakeLists.txt), where the plain loop takes 0.60 ... 0.65 ms on a quiet
+// machine; "direct" is against that. The build before wide pens were touched gives 1.34 ... 1.39
+// for pen 1 in the same minutes.
 
 #include <benchmark/benchmark.h>
 
