@@ -401,27 +401,17 @@ void BM_PaintBeHereNow(benchmark::State& state) {
     }
     Program program(Diagrams(static_cast<int>(state.range(0))));
     QImage image = ErasedPicture();
-    auto paint = [&program, &image] {
-        QPainter painter(&image);
-        qtsurface::PainterSurface surface(painter);
-        program.dlg.Paint(surface);
-    };
-    auto loop = [&image, &chords] { PlainBresenham(image, chords, kChordColor); };
+    const std::function<void()> paint = PaintPass(program, image);
     paint();  // warm the font caches
 
     const long allocationsBefore = g_allocations.load();
     paint();
     const long allocations = g_allocations.load() - allocationsBefore;
 
-    std::vector<double> passes, loops;
-    for (auto _ : state) {
-        const double pass = Seconds(paint);
-        state.SetIterationTime(pass);
-        passes.push_back(pass);
-        loops.push_back(Seconds(loop));
-    }
-    state.counters["x_bresenham"] = Median(passes) / Median(loops);
-    state.counters["bresenham_us"] = Median(loops) * 1e6;
+    const auto [pass, loop] =
+        Alternate(state, paint, [&image, &chords] { PlainBresenham(image, chords, kChordColor); });
+    state.counters["x_bresenham"] = pass / loop;
+    state.counters["bresenham_us"] = loop * 1e6;
     state.counters["allocs"] = static_cast<double>(allocations);
     state.counters["lines"] = static_cast<double>(chords.size());
 }

@@ -285,8 +285,8 @@ public:
     std::int64_t Value() const { return m_q; }
     std::int64_t Remainder() const { return m_r + m_d; }  // n - d floor(n / d)
     void Next() {
-        // Without a branch, whether the remainder carries being as good as random, and with the
-        // remainder kept less m_d, so that a row's carry is the sign of one addition.
+        // Without a branch, since whether the remainder carries is as good as random. The
+        // remainder is kept less m_d, so that a row's carry is the sign of one addition.
         m_r += m_stepR;
         const bool carry = m_r >= 0;
         m_q += m_stepQ + carry;
