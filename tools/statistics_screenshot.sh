@@ -29,7 +29,7 @@ wait_for() {
   return 1
 }
 click() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.9; }
-about=$(wait_for '^Vorlix$' 352); xdotool windowfocus --sync "$about"; xdotool key Return
+about=$(wait_for '^Vorlix$' 353); xdotool windowfocus --sync "$about"; xdotool key Return
 main=$(wait_for '^Vorlix$' 717); sleep 0.5
 # The default figure's targets, step by step.
 targets=(390,10 520,235 260,235 486,45 441,301 538,134 294,45 339,301 242,134 486,45)
