@@ -6,7 +6,11 @@
 # returns once it takes clients, with DISPLAY and xvfb_pid set.
 start_xvfb() {
   local screen="$1" log="$2" number
-  coproc XVFB_SERVER { exec Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp 2>"$log"; }
+  # The number comes on a descriptor of its own, which Xvfb closes once it has written: were it
+  # standard output, the first client's connection would take its place and get what is printed.
+  coproc XVFB_SERVER {
+    exec Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>&1 >"$log" 2>&1 </dev/null
+  }
   xvfb_pid=$XVFB_SERVER_PID
   # It writes the display's number once it listens, and nothing when it fails to start.
   if ! read -r -t 30 -u "${XVFB_SERVER[0]}" number; then
