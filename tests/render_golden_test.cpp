@@ -2,13 +2,14 @@
 // scenes (every figure kind, thin and wide pens, huge sizes and pens, shapes partly and wholly off
 // the picture, white and no fill, labels over fills) painted and hashed. Label cells are left out
 // of the hash, since their glyphs come from the installed font. Each scene is also painted with
-// every shape drawn, hidden or not, and compared whole.
+// every shape drawn, hidden or not, and compared whole; so are random scenes of much overdraw.
 
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <map>
@@ -69,13 +70,14 @@ std::uint64_t Checksum(const QImage& image, const std::vector<DrawOp>& ops) {
 // A small deterministic generator, so the scenes never depend on the program's own.
 class Draws {
 public:
+    explicit Draws(std::uint64_t seed = 7) : m_state(seed) {}
     int Next(int lo, int hi) {
         m_state = m_state * 6364136223846793005ull + 1442695040888963407ull;
         return lo + static_cast<int>((m_state >> 33) % static_cast<std::uint64_t>(hi - lo + 1));
     }
 
 private:
-    std::uint64_t m_state = 7;
+    std::uint64_t m_state;
 };
 
 // Ops on a 160 x 120 picture.
@@ -408,6 +410,51 @@ void ExpectGolden(const std::vector<Scene>& scenes) {
     }
 }
 
+// A random scene, most often heavy enough to be drawn back to front from its last shape: many wide
+// pens and large shapes, white fills and labels, on a picture of random size, clipped or not.
+Scene HeavyRandomScene(std::uint32_t seed) {
+    Draws draws(seed);
+    const int width = draws.Next(16, 720), height = draws.Next(16, 640);
+    QRect clip;
+    if (draws.Next(0, 1) == 1)
+        clip = QRect(draws.Next(-20, width / 2), draws.Next(-20, height / 2),
+                     draws.Next(width / 4, width), draws.Next(height / 4, height));
+    const int span = std::max(width, height);
+    auto x = [&] { return draws.Next(-width / 4, width * 5 / 4); };
+    auto y = [&] { return draws.Next(-height / 4, height * 5 / 4); };
+    Ops ops;
+    for (int i = draws.Next(40, 120); i > 0; --i) {
+        const int pen = draws.Next(0, 5) == 0 ? draws.Next(0, 3) : draws.Next(4, span / 3 + 4);
+        ops.Pen(pen, draws.Next(0, 0xFFFFFF));
+        const int x0 = x(), y0 = y(), size = draws.Next(1, span / 2);
+        switch (draws.Next(0, 5)) {
+            case 0:  // a ring or disc
+                ops.Fill(draws.Next(0, 1) == 1)
+                    .Ellipse(x0 - size, y0 - draws.Next(1, span / 2), x0 + size,
+                             y0 + draws.Next(1, span / 2));
+                break;
+            case 1:
+                ops.Line(x0, y0, x(), y());
+                break;
+            case 2:
+                ops.Line(x0, y0, x0 + size, y0);
+                break;
+            case 3:
+                ops.Line(x0, y0, x0, y0 + size);
+                break;
+            case 4:  // all round ends
+                ops.Line(x0, y0, x0 + draws.Next(-8, 8), y0 + draws.Next(-8, 8));
+                break;
+            default:
+                ops.Text(x0, y0, std::to_string(draws.Next(1, 12)));
+        }
+    }
+    std::string name = "seed " + std::to_string(seed) + ", " + std::to_string(width) + " x " +
+                       std::to_string(height);
+    if (clip.isValid()) name += ", clipped";
+    return {name, width, height, clip, ops.Take()};
+}
+
 }  // namespace
 
 TEST(RasterGolden, ShapesPaintAsTheyAlwaysHave) {
@@ -416,3 +463,13 @@ TEST(RasterGolden, ShapesPaintAsTheyAlwaysHave) {
 }
 
 TEST_F(FigureScenes, FigureSetsPaintAsTheyAlwaysHave) { ExpectGolden(Scenes()); }
+
+// Where a shape's band edges meet the covered pixels depends on the whole scene, so many scenes
+// are tried; a failure names its seed.
+TEST(RasterGolden, HeavyRandomScenesPaintTheSameWhetherOrNotHiddenShapesAreSkipped) {
+    automate::EnsureGuiApplication();
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        const Scene scene = HeavyRandomScene(seed);
+        EXPECT_TRUE(Paint(scene) == Paint(scene, false)) << scene.name;
+    }
+}

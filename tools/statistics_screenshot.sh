@@ -4,15 +4,18 @@
 # screen (docs/statistics.png); then plays one more series with the statistics open and takes
 # OUT-after.png, where it must have appeared. Usage: statistics_screenshot.sh VORLIX OUT.png
 set -euo pipefail
+source "$(dirname "$(realpath "$0")")/../tests/smoke/xvfb.sh"
 vorlix="$(realpath "$1")"; out="$2"; work="$(mktemp -d)"
-display=:113
-Xvfb $display -screen 0 1640x740x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
 vorlix_pid=""
-trap 'kill $vorlix_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=$display XDG_RUNTIME_DIR="$work"
+cleanup() {
+  end_process "$vorlix_pid"
+  stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+start_xvfb 1640x740x24 "$work/xvfb.log"
+export XDG_RUNTIME_DIR="$work"
 unset QT_QPA_PLATFORM
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 "$vorlix" --history "$work/history.sqlite" >"$work/out.log" 2>"$work/err.log" &
 vorlix_pid=$!
 # Waits for a visible window of that name and width; prints its id.
@@ -26,7 +29,7 @@ wait_for() {
   return 1
 }
 click() { xdotool mousemove --window "$main" "$1" "$2" click 1; sleep 0.9; }
-about=$(wait_for '^Vorlix$' 352); xdotool windowfocus --sync "$about"; xdotool key Return
+about=$(wait_for '^Vorlix$' 353); xdotool windowfocus --sync "$about"; xdotool key Return
 main=$(wait_for '^Vorlix$' 717); sleep 0.5
 # The default figure's targets, step by step.
 targets=(390,10 520,235 260,235 486,45 441,301 538,134 294,45 339,301 242,134 486,45)

@@ -4,6 +4,7 @@
 # Escape ends the program with status 0 and nothing on standard error. Screenshots stay in the
 # working folder so that a failure can be looked at.
 set -euo pipefail
+source "$(dirname "$(realpath "$0")")/xvfb.sh"
 vorlix="$(realpath "$1")"
 work="${2:-$PWD}"
 mkdir -p "$work"
@@ -15,24 +16,15 @@ fail() { echo "smoke: $*" >&2; exit 1; }
 QT_QPA_PLATFORM=offscreen "$vorlix" --version 2>/dev/null | grep -qx 'Vorlix [0-9.]*' || fail "--version"
 QT_QPA_PLATFORM=offscreen "$vorlix" --help 2>/dev/null | grep -q '\[FILE\]' || fail "--help names no FILE"
 
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free X display"
-
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >xvfb.log 2>&1 &
-xvfb_pid=$!
 vorlix_pid=""
 cleanup() {
-  [ -n "$vorlix_pid" ] && kill "$vorlix_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
+  end_process "$vorlix_pid"
+  stop_xvfb
 }
 trap cleanup EXIT
-export DISPLAY="$display"
+start_xvfb 1280x800x24 xvfb.log || fail "no X server"
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Waits for a visible window whose name is exactly Vorlix and that is W pixels wide; prints its id.
 wait_for_window() {
