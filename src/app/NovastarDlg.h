@@ -115,6 +115,7 @@ private:
     void TrainingTick();
     // Ends both games as a kind change or the compact layout does; the release lists stay.
     void StopGames();
+    void UpdateGameCaptions();
 
     // ---- Window messages ----
     int OnCreate() override;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "games/SeriesRecord.h"
+#include "history/KindNames.h"
 
 struct sqlite3;
 
@@ -91,8 +92,7 @@ struct Store::Opened {
     Status status;
 };
 
-// The names the database stores, also used in exports.
+// The name the database stores, also used in exports; KindNames.h has the figure kinds'.
 const char* SequenceName(GameSequence sequence);
-const char* KindName(FigureKindName kind);
 
 }  // namespace history

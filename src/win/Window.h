@@ -50,6 +50,9 @@ struct Control {
     int group = 0;
 };
 
+// A control as its template creates it, in group 0: id, kind, text, place in pixels, visibility.
+Control ControlFromTemplate(const ControlTemplate& t);
+
 class Window {
 public:
     static constexpr unsigned kMinimumTimerPeriodMs = 10;
