@@ -38,7 +38,7 @@ public:
     void ReplaceFigures(const std::vector<Figure>& records);
     void ShowFigureInPanel(bool runHandlers);
     // Randomises the figure at position: in full, or only its speeds, place and labels (partial).
-    void RandomizeFigure(std::int32_t position, int partial);
+    void RandomizeFigure(std::int32_t position, bool partial);
 
 private:
     // ---- The figure set and the panel transfers ----

@@ -43,7 +43,7 @@ struct SeriesSummary {
     bool diatonic;
     bool finished;
     std::int32_t stepCount;
-    float total;  // NaN when the total was
+    float total;  // NaN when a step's distance was (an absurd figure); stored as NULL
     std::string totalText;
 };
 

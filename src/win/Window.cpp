@@ -255,8 +255,6 @@ void Window::UserKey(Key key) {
         case Key::Escape:
             DispatchCommand(IDCANCEL, Notification::Clicked);
             break;
-        case Key::F1:
-            break;
     }
 }
 

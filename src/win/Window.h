@@ -33,7 +33,7 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 
 enum class Notification { Clicked, Changed };  // button click, edit change
-enum class Key { Enter, Escape, F1 };
+enum class Key { Enter, Escape };
 
 struct NMUPDOWN {
     int iPos = 0;

@@ -109,7 +109,7 @@ void CNovastarDlg::OnBnClickedLawOfOctaves() { RestartTrainingSequence(kHexagram
 // times a second. The busy flag keeps the speed handlers from treating a zero speed as a reset.
 void CNovastarDlg::TrainingTick() {
     m_game.trainingBusy = 1;
-    RandomizeFigure(GetDlgItemInt(IDC_NUMBER), 1);
+    RandomizeFigure(GetDlgItemInt(IDC_NUMBER), true);
     if (CurrentFigure()) {
         ShowFigureInPanel(false);
         RedrawFigureArea();
