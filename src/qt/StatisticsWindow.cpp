@@ -102,22 +102,6 @@ StatisticsWindow::StatisticsWindow(const std::string& historyPath, QWidget* pare
     Reload();
 }
 
-QLayout* StatisticsWindow::BuildChoices() {
-    m_sequence = new QComboBox;
-    for (const SequenceChoice& choice : kSequences) m_sequence->addItem(choice.label);
-    auto* sequenceLabel = new QLabel("&Game:");
-    sequenceLabel->setBuddy(m_sequence);
-    m_unfinished = new QCheckBox("Include &unfinished series");
-    m_status = new QLabel;
-    auto* row = new QHBoxLayout;
-    row->addWidget(sequenceLabel);
-    row->addWidget(m_sequence);
-    row->addWidget(m_unfinished);
-    row->addStretch();
-    row->addWidget(m_status);
-    return row;
-}
-
 void StatisticsWindow::BuildTotalsChart() {
     m_totalsChart = MakeChart("Total of each series");
     m_totals = AddLine(m_totalsChart, "Total");
@@ -151,19 +135,6 @@ void StatisticsWindow::BuildMeansChart() {
     m_meansChart->legend()->hide();
 }
 
-QLayout* StatisticsWindow::BuildChartViews() {
-    auto* row = new QHBoxLayout;
-    for (QChart* chart : {m_totalsChart, m_meansChart}) {
-        auto* view = new QChartView(chart);
-        view->setObjectName(chart == m_totalsChart ? "totals" : "means");
-        view->setRenderHint(QPainter::Antialiasing);
-        view->setFocusPolicy(Qt::NoFocus);
-        view->setMinimumSize(320, 300);
-        row->addWidget(view, chart == m_totalsChart ? 3 : 2);
-    }
-    return row;
-}
-
 void StatisticsWindow::BuildTable() {
     m_table = new QTableWidget(0, 6);
     m_table->setHorizontalHeaderLabels({"Ended", "Figure", "Layout", "Steps", "Total", "Finished"});
@@ -179,6 +150,35 @@ QDialogButtonBox* StatisticsWindow::BuildButtons() {
     m_export = buttons->addButton("&Export CSV…", QDialogButtonBox::ActionRole);
     m_export->setEnabled(false);
     return buttons;
+}
+
+QLayout* StatisticsWindow::BuildChoices() {
+    m_sequence = new QComboBox;
+    for (const SequenceChoice& choice : kSequences) m_sequence->addItem(choice.label);
+    auto* sequenceLabel = new QLabel("&Game:");
+    sequenceLabel->setBuddy(m_sequence);
+    m_unfinished = new QCheckBox("Include &unfinished series");
+    m_status = new QLabel;
+    auto* row = new QHBoxLayout;
+    row->addWidget(sequenceLabel);
+    row->addWidget(m_sequence);
+    row->addWidget(m_unfinished);
+    row->addStretch();
+    row->addWidget(m_status);
+    return row;
+}
+
+QLayout* StatisticsWindow::BuildChartViews() {
+    auto* row = new QHBoxLayout;
+    for (QChart* chart : {m_totalsChart, m_meansChart}) {
+        auto* view = new QChartView(chart);
+        view->setObjectName(chart == m_totalsChart ? "totals" : "means");
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setFocusPolicy(Qt::NoFocus);
+        view->setMinimumSize(320, 300);
+        row->addWidget(view, chart == m_totalsChart ? 3 : 2);
+    }
+    return row;
 }
 
 void StatisticsWindow::ConnectControls(QDialogButtonBox* buttons) {

@@ -2,7 +2,8 @@
 // The training statistics: for one game sequence, the total of each series over time with the
 // best so far and a moving average, the mean distance per target point, and a table of the
 // series from which one is exported as CSV. It reads the history file each time it is asked to
-// reload, so it shows what every window recorded.
+// reload, so it shows what every window recorded. The arithmetic and the CSV text come from
+// history/SeriesStatistics.h; the window only shows them.
 
 #include <QWidget>
 #include <cstdint>
@@ -46,13 +47,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // The constructor's steps, in order: each builds its widgets into the members.
-    QLayout* BuildChoices();
+    // The constructor's steps, in order. Each keeps what it builds in the members; a step that
+    // returns a row or the buttons leaves laying them out to the constructor.
     void BuildTotalsChart();
     void BuildMeansChart();
-    QLayout* BuildChartViews();
     void BuildTable();
     QDialogButtonBox* BuildButtons();
+    QLayout* BuildChoices();
+    QLayout* BuildChartViews();
     void ConnectControls(QDialogButtonBox* buttons);
 
     void ShowTotals(const std::vector<history::SeriesSummary>& rows);
