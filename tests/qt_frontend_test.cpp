@@ -85,6 +85,15 @@ int TextContrast(const QImage& image, const QRect& area) {
 
 // The real program on the screen host, started as the user sees it: the about box answered
 // OK, then the main window shown.
+// A dark desktop theme's colours.
+QPalette DarkPalette() {
+    QPalette dark(QColor(49, 54, 59), QColor(35, 38, 41));
+    dark.setColor(QPalette::WindowText, QColor(239, 240, 241));
+    dark.setColor(QPalette::Text, QColor(239, 240, 241));
+    dark.setColor(QPalette::ButtonText, QColor(239, 240, 241));
+    return dark;
+}
+
 struct Session {
     qt::ScreenHost host;
     CNovastarDlg dlg{host};
@@ -341,8 +350,10 @@ private slots:
         report->setFocus();
         QTest::keyClick(report, Qt::Key_Return);
         p.Widget().close();
-        std::vector<std::string> expected = {"click 5",    "cancel",  "syscommand 16",
-                                             "click 1017", "click 5", "close"};
+        const auto click = [](int id) { return "click " + std::to_string(id); };
+        std::vector<std::string> expected = {click(IDC_RANDOMIZER), "cancel",
+                                             "syscommand 16",       click(IDC_DEFAULT),
+                                             click(IDC_RANDOMIZER), "close"};
         QCOMPARE(p.window.events, expected);
         QVERIFY(p.Widget().isVisible());
     }
@@ -543,10 +554,7 @@ private slots:
 
     void panelFollowsADarkPaletteOnALightCanvas() {
         const QPalette original = QApplication::palette();
-        QPalette dark(QColor(49, 54, 59), QColor(35, 38, 41));
-        dark.setColor(QPalette::WindowText, QColor(239, 240, 241));
-        dark.setColor(QPalette::Text, QColor(239, 240, 241));
-        dark.setColor(QPalette::ButtonText, QColor(239, 240, 241));
+        const QPalette dark = DarkPalette();
         QApplication::setPalette(dark);
         {
             Session s;
@@ -556,6 +564,38 @@ private slots:
                          qPrintable(QString::number(id)));
             QCOMPARE(shot.pixel(5, 630), dark.color(QPalette::Window).rgb());
             QCOMPARE(shot.pixel(700, 630), qtsurface::kWindowBackground);
+        }
+        QApplication::setPalette(original);
+    }
+
+    // Also run on a screen scaled by 2 (see CMakeLists.txt): the panel's colour reaches every
+    // device pixel of the panel, where a panel erased at a ratio of 1 fills a quarter of it. Dark,
+    // so that the panel differs from the canvas.
+    void panelBackgroundCoversTheWholePanel() {
+        const QPalette original = QApplication::palette();
+        QApplication::setPalette(DarkPalette());
+        {
+            Session s;
+            QVERIFY(QTest::qWaitForWindowExposed(&s.Widget()));
+            const QImage& image = s.Widget().BackingStore();
+            const qreal ratio = image.devicePixelRatio();
+            const QRect logical = s.Widget().PanelRect();
+            QVERIFY(logical.width() > 200 && logical.height() >= 640);
+            const QRect panel(QPoint(qCeil(logical.left() * ratio), qCeil(logical.top() * ratio)),
+                              QPoint(qFloor((logical.right() + 1) * ratio) - 1,
+                                     qFloor((logical.bottom() + 1) * ratio) - 1));
+            const QRgb colour = DarkPalette().color(QPalette::Window).rgb();
+            int wrong = 0;
+            QPoint first;
+            for (int y = panel.top(); y <= panel.bottom(); ++y)
+                for (int x = panel.left(); x <= panel.right(); ++x)
+                    if (image.pixel(x, y) != colour && wrong++ == 0) first = {x, y};
+            QVERIFY2(wrong == 0, qPrintable(QString("%1 pixels at ratio %2 not the panel's, the "
+                                                    "first at %3, %4")
+                                                .arg(wrong)
+                                                .arg(ratio)
+                                                .arg(first.x())
+                                                .arg(first.y())));
         }
         QApplication::setPalette(original);
     }

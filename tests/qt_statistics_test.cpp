@@ -1,6 +1,7 @@
 // The statistics window built offscreen from a history written for it: the charts' points, the
 // table, the unfinished series on request, the CSV export, and a picture to look at.
 
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -11,6 +12,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "app/NovastarDlg.h"
 #include "history/Store.h"
@@ -53,6 +57,28 @@ QList<qreal> Ys(const QList<QPointF>& points) {
     QList<qreal> ys;
     for (const QPointF& p : points) ys.append(p.y());
     return ys;
+}
+
+// A desktop theme's palette: its window colour and the text on it.
+QPalette Theme(QColor window, QColor text) {
+    QPalette palette(window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::ButtonText, text);
+    return palette;
+}
+
+// The contrast of two colours as readability guidelines measure it: from 1, for the same colour,
+// to 21 for black on white.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 class StatisticsWindowTest : public QObject {
@@ -108,12 +134,12 @@ private slots:
     void exportWritesTheSelectedSeriesSteps() {
         qt::StatisticsWindow window(m_path);
         window.findChild<QComboBox*>()->setCurrentIndex(1);
-        QString error;
         const QString csv = m_dir.filePath("series.csv");
-        QVERIFY(!window.ExportSelected(csv, &error));
+        QCOMPARE(window.ExportSelected(csv), std::optional<QString>("No series is selected."));
         auto* table = window.findChild<QTableWidget*>();
         table->selectRow(1);  // the second newest: totals 2, 4, 6
-        QVERIFY2(window.ExportSelected(csv, &error), qPrintable(error));
+        const std::optional<QString> error = window.ExportSelected(csv);
+        QVERIFY2(!error, qPrintable(error.value_or("")));
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()),
@@ -138,6 +164,36 @@ private slots:
             window.Reload();
             QCOMPARE(table->rowCount(), before + n);
         }
+    }
+
+    // Every text of both charts is readable on the chart's background, in a light and a dark
+    // desktop theme: the title, the legend where it shows, and each axis's labels and title.
+    void chartTextsStandOutInLightAndDarkThemes() {
+        const QPalette original = QApplication::palette();
+        qt::StatisticsWindow window(m_path);
+        for (const QPalette& theme : {Theme(QColor(239, 239, 239), Qt::black),
+                                      Theme(QColor(35, 38, 41), QColor(239, 240, 241))}) {
+            QApplication::setPalette(theme);
+            QCoreApplication::processEvents();  // the change comes as a posted event
+            for (const char* view : {"totals", "means"}) {
+                const QChart* chart = window.findChild<QChartView*>(view)->chart();
+                const QColor background = chart->backgroundBrush().color();
+                QCOMPARE(background, theme.color(QPalette::Window));
+                std::vector<std::pair<QString, QColor>> texts = {
+                    {"title", chart->titleBrush().color()}};
+                if (chart->legend()->isVisible())
+                    texts.push_back({"legend", chart->legend()->labelColor()});
+                for (const QAbstractAxis* axis : chart->axes()) {
+                    texts.push_back({"axis labels", axis->labelsBrush().color()});
+                    texts.push_back({"axis title", axis->titleBrush().color()});
+                }
+                for (const auto& [text, colour] : texts)
+                    QVERIFY2(Contrast(colour, background) >= 4.5,
+                             qPrintable(QString("%1 %2 %3 on %4")
+                                            .arg(view, text, colour.name(), background.name())));
+            }
+        }
+        QApplication::setPalette(original);
     }
 
     void aMissingHistoryShowsEmptyCharts() {

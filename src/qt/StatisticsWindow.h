@@ -2,21 +2,30 @@
 // The training statistics: for one game sequence, the total of each series over time with the
 // best so far and a moving average, the mean distance per target point, and a table of the
 // series from which one is exported as CSV. It reads the history file each time it is asked to
-// reload, so it shows what every window recorded.
+// reload, so it shows what every window recorded. The arithmetic and the CSV text come from
+// history/SeriesStatistics.h; the window only shows them.
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "history/Store.h"
 
+class QBarCategoryAxis;
+class QBarSet;
 class QChart;
 class QCheckBox;
 class QComboBox;
+class QDateTimeAxis;
+class QDialogButtonBox;
 class QLabel;
+class QLayout;
+class QLineSeries;
 class QPushButton;
 class QTableWidget;
+class QValueAxis;
 
 namespace qt {
 
@@ -30,14 +39,24 @@ public:
 
     // Reads the history again for the chosen sequence.
     void Reload();
-    // Writes the selected series' steps as CSV, replacing the file only once it is complete;
-    // false with a message when it cannot.
-    bool ExportSelected(const QString& path, QString* error) const;
+    // Writes the selected series' steps as CSV, replacing the file only once it is complete, or
+    // says why it cannot.
+    std::optional<QString> ExportSelected(const QString& path) const;
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The constructor's steps, in order. Each keeps what it builds in the members; a step that
+    // returns a row or the buttons leaves laying them out to the constructor.
+    void BuildTotalsChart();
+    void BuildMeansChart();
+    void BuildTable();
+    QDialogButtonBox* BuildButtons();
+    QLayout* BuildChoices();
+    QLayout* BuildChartViews();
+    void ConnectControls(QDialogButtonBox* buttons);
+
     void ShowTotals(const std::vector<history::SeriesSummary>& rows);
     void ShowMeans(const std::vector<history::TargetMean>& means);
     void ShowTable(const std::vector<history::SeriesSummary>& rows);
@@ -49,7 +68,15 @@ private:
     QCheckBox* m_unfinished;
     QLabel* m_status;
     QChart* m_totalsChart;
+    QLineSeries* m_totals;
+    QLineSeries* m_bestSoFar;
+    QLineSeries* m_movingAverage;
+    QDateTimeAxis* m_timeAxis;
+    QValueAxis* m_totalAxis;
     QChart* m_meansChart;
+    QBarSet* m_meanBars;
+    QBarCategoryAxis* m_pointAxis;
+    QValueAxis* m_meanAxis;
     QTableWidget* m_table;
     QPushButton* m_export;
     std::vector<std::int64_t> m_rowIds;  // the series id of each table row

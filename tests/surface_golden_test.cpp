@@ -1,8 +1,9 @@
 // The raster's pictures stay bit for bit what they were when these checksums were taken: a table of
 // scenes (every figure kind, thin and wide pens, huge sizes and pens, shapes partly and wholly off
-// the picture, white and no fill, labels over fills) painted and hashed. Label cells are left out
-// of the hash, since their glyphs come from the installed font. Each scene is also painted with
-// every shape drawn, hidden or not, and compared whole; so are random scenes of much overdraw.
+// the picture, white and no fill, labels over fills, a wide ring whose hole shows what lies
+// beneath) painted and hashed. Label cells are left out of the hash, since their glyphs come from
+// the installed font. Each scene is also painted with every shape drawn, hidden or not, and
+// compared whole; so are random scenes of much overdraw.
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "Program.h"
 #include "animation/RandomFigure.h"
-#include "app/NovastarDlg.h"
-#include "automate/HeadlessHost.h"
 #include "render/PaintPass.h"
 #include "render_fixtures.h"
 #include "surface/PainterSurface.h"
@@ -203,18 +203,25 @@ std::vector<Scene> DirectScenes() {
                                                             .Line(10, 100, 150, 5)
                                                             .Text(100, 80, "si")
                                                             .Take());
+    // The ring covers the picture's four corners, yet its hole dips into the top edge between
+    // them and shows the shapes beneath.
+    add("a wide ring whose hole shows the shapes beneath", Ops()
+                                                               .Pen(3, 0x00AA00)
+                                                               .Line(20, 4, 140, 6)
+                                                               .Fill(true)
+                                                               .Pen(1)
+                                                               .Ellipse(70, -6, 92, 12)
+                                                               .Fill(false)
+                                                               .Pen(140, 0xFF0000)
+                                                               .Ellipse(-190, -460, 350, 80)
+                                                               .Take());
     return scenes;
 }
 
 // The figure sets the headless host paints at 717 x 640, as the ops it records.
-class FigureScenes : public ::testing::Test {
+// The start-up pass has turned the colours on.
+class FigureScenes : public ProgramTest {
 protected:
-    // The start-up pass turns the colours on.
-    void SetUp() override {
-        dlg.Create();
-        dlg.RedrawWindow();
-    }
-
     Scene Record(const std::string& name, const std::vector<Figure>& figures) {
         dlg.ReplaceFigures(figures);
         dlg.RedrawWindow();
@@ -289,9 +296,6 @@ protected:
         }
         return figures;
     }
-
-    automate::HeadlessHost host{1};
-    CNovastarDlg dlg{host};
 };
 
 // Today's checksums, by scene name.
@@ -358,6 +362,8 @@ const std::map<std::string, std::uint64_t> kGolden = {
     {"labels over fills and shapes over labels, clipped", 0x405935a2432483eeull},
     {"shapes covering the whole picture, then more", 0x8ce1ef064e1a6ef4ull},
     {"shapes covering the whole picture, then more, clipped", 0x8ab888bbe1a7e396ull},
+    {"a wide ring whose hole shows the shapes beneath", 0xc41573e8b4241d34ull},
+    {"a wide ring whose hole shows the shapes beneath, clipped", 0x5b59c58547200719ull},
     {"nine-point figure, pen 1, size 150", 0x2cb7f259ea90d070ull},
     {"nine-point figure, pen 1, size 1000000", 0x3d784e0fb4312d25ull},
     {"nine-point figure, pen 11, size 150", 0x4c59faa81652c07aull},
