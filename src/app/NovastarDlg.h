@@ -101,6 +101,11 @@ public:
     void OnBnClickedRandomizer();
     void RandomizeFigure(std::int32_t position, int partial);
 
+    // ---- Recording ----
+    // Makes this window, created on a host of its own, carry on exactly as the original would:
+    // its controls, timers, figures, generator, games and layout. The original is only read.
+    void CopyAnimationFrom(const CNovastarDlg& original);
+
     // ---- Games ----
     void OnBnClickedAccuracyGame();
     void OnBnClickedForceTraining();
