@@ -1,17 +1,18 @@
 // Recording 10 s of 50 random figures (as the Randomizer draws them) in a 717 x 640 drawing area
 // at 40 frames a second, once in each format, with the time per frame of drawing and of encoding
 // apart. "x_realtime" is the clip's length over the time it took to record; "draw_share" the
-// drawing's part of that time. GIF draws the clip twice, once for its palette.
+// drawing's part of that time; all three from the processor time of the recording's one thread.
+// GIF draws the clip twice, once for its palette.
 //
 // Goal: every format at least 4 times faster than real time at 1x, drawing under 10 % of the
-// total. Release build on the two-core development machine while other builds ran, wall time:
+// total. RelWithDebInfo build on the two-core development machine while other builds ran:
 //
 //   (the table is filled in below the first measured run)
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "app/NovastarDlg.h"
@@ -26,9 +27,13 @@ constexpr int kSeconds = 10;
 constexpr int kFps = 40;
 constexpr int kFigures = 50;
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+// Processor time of this thread, which does all the drawing and encoding: other builds on the
+// machine would make wall time say more about them than about the recording.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 // The program with 50 random figures and a drawing area of 717 x 640 beside the panel.
 struct Program {
@@ -60,12 +65,12 @@ void BM_Record(benchmark::State& state) {
         record::VideoEncoder encoder(format, clip.FrameSize(), kFps);
         const auto pass = [&](auto&& add) {
             for (int k = 0; k < kSeconds * kFps; ++k) {
-                const Clock::time_point start = Clock::now();
+                const double start = ThreadSeconds();
                 const QImage frame = clip.Next();
-                const Clock::time_point drawn = Clock::now();
+                const double drawn = ThreadSeconds();
                 if (add(frame)) state.SkipWithError("the encoder failed");
-                drawing += Seconds(drawn - start);
-                encoding += Seconds(Clock::now() - drawn);
+                drawing += drawn - start;
+                encoding += ThreadSeconds() - drawn;
             }
         };
         if (record::VideoEncoder::NeedsPalettePass(format)) {
@@ -73,9 +78,9 @@ void BM_Record(benchmark::State& state) {
             clip.Restart();
         }
         pass([&](const QImage& frame) { return encoder.AddFrame(frame); });
-        const Clock::time_point start = Clock::now();
+        const double start = ThreadSeconds();
         if (encoder.Finish()) state.SkipWithError("the encoder failed");
-        encoding += Seconds(Clock::now() - start);
+        encoding += ThreadSeconds() - start;
         frames += kSeconds * kFps;
         benchmark::DoNotOptimize(encoder.TakeBytes());
     }

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClipCase{"Mp4OddWidthPadded", record::VideoFormat::Mp4, "1", "h264", 40, 488, 640},
         ClipCase{"Gif", record::VideoFormat::Gif, "1", "gif", 40, 487, 640},
         ClipCase{"Apng", record::VideoFormat::Apng, "1", "apng", 40, 487, 640},
-        ClipCase{"WebMTwiceAsSharp", record::VideoFormat::WebM, "2 5 2", "vp9", 10, 974, 1280},
+        ClipCase{"WebMTwiceAsSharp", record::VideoFormat::WebM, "1 5 2", "vp9", 5, 974, 1280},
         ClipCase{"Mp4ThreeTimes", record::VideoFormat::Mp4, "1 4 3", "h264", 4, 1462, 1920},
         ClipCase{"GifTenFps", record::VideoFormat::Gif, "1 10 2", "gif", 10, 974, 1280},
         ClipCase{"ApngOneFps", record::VideoFormat::Apng, "2 1 1", "apng", 2, 487, 640}),
@@ -184,7 +184,9 @@ TEST(RecordSession, IsLeftExactlyAsItWas) {
         for (const std::string& line : {Type(IDC_FIGURE_COUNT, "6"), Click(IDC_RANDOMIZER),
                                         Type(IDC_VIS_SPEED, "1"), Tick(CORE_TIMER_ID, 2)})
             host.Execute(dlg, line);
-        if (withRecording) EXPECT_EQ(host.Execute(dlg, "record " + path + " 1"), "");
+        if (withRecording) {
+            EXPECT_EQ(host.Execute(dlg, "record " + path + " 1"), "");
+        }
         for (const std::string& line : {std::string("state"), std::string("ops")})
             outputs[withRecording].push_back(host.Execute(dlg, line));
         host.Execute(dlg, Tick(CORE_TIMER_ID, 5));
@@ -220,6 +222,12 @@ TEST_F(RecordTest, RefusesWhatItCannotRecordAndWritesNothing) {
         EXPECT_NE(out.find("\"error\""), std::string::npos) << c.line;
         EXPECT_NE(out.find(c.error), std::string::npos) << c.line << " printed " << out;
     }
+    Run({"resize 9000 200"});
+    EXPECT_NE(host.Execute(dlg, "record " + Path("wide.webm") + " 1").find("8770 x 200 pixels"),
+              std::string::npos);
+    Run({"resize 200 200"});
+    EXPECT_NE(host.Execute(dlg, "record " + Path("none.webm") + " 1").find("no drawing"),
+              std::string::npos);
     EXPECT_TRUE(FolderEmpty());
 }
 

@@ -79,6 +79,7 @@ record::RecordOutcome RecordWithProgress(QWidget* parent, record::AnimationFrame
     QProgressDialog progress(parent);
     progress.setWindowTitle(kTitle);
     progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * 48);
     progress.setRange(0, 1000);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);

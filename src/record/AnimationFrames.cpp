@@ -14,34 +14,36 @@ QRect ToQRect(const win::Rect& r) { return QRect(r.left, r.top, r.Width(), r.Hei
 
 }  // namespace
 
-// A host with no screen for the copy: the window's geometry as it was, a picture of the client
-// area at the recording's pixel ratio that every repaint erases and paints into, and no timers,
-// boxes or dialogs (the copy's ticks are given to it directly).
+// A host with no screen for the copy: the window's geometry as it was, once shown a picture of
+// the client area at the recording's pixel ratio that every repaint erases and paints into, and
+// no timers, boxes or dialogs (the copy's ticks are given to it directly). A picture too large
+// to hold stays null and is not painted.
 class AnimationFrames::CopyHost : public win::Host {
 public:
-    CopyHost(const win::Window& window, int scale)
-        : m_client(window.GetClientRect()), m_outer(window.GetWindowRectInClient()) {
+    explicit CopyHost(const win::Window& window)
+        : m_client(window.GetClientRect()), m_outer(window.GetWindowRectInClient()) {}
+
+    // Makes the picture, showing a recorded pass over the area as a repaint drew it.
+    void Show(int scale, const std::vector<qtsurface::DrawOp>& ops, const win::Rect& area) {
         m_picture =
             QImage(QSize(m_client.Width(), m_client.Height()) * scale, QImage::Format_RGB32);
+        if (m_picture.isNull()) return;
         m_picture.setDevicePixelRatio(scale);
         m_picture.fill(qtsurface::kWindowBackground);
-    }
-
-    QImage& Picture() { return m_picture; }
-
-    // Draws a recorded pass over the area, as a repaint would have drawn it.
-    void Replay(const std::vector<qtsurface::DrawOp>& ops, const win::Rect& area) {
         QPainter painter(&m_picture);
         Erase(painter, area);
         qtsurface::PainterSurface surface(painter);
         qtsurface::Replay(ops, surface);
     }
 
+    const QImage& Picture() const { return m_picture; }
+
     unsigned RandomSeed() override { return 0; }
     void ControlChanged(win::Window&, int) override {}
     void SetTimer(win::Window&, int, unsigned) override {}
     void KillTimer(win::Window&, int) override {}
     void Repaint(win::Window& window, const win::Rect& area) override {
+        if (m_picture.isNull()) return;
         QPainter painter(&m_picture);
         Erase(painter, area);
         qtsurface::PainterSurface surface(painter);
@@ -82,7 +84,7 @@ AnimationFrames::AnimationFrames(const CNovastarDlg& window,
         QRect(QPoint(0, 0),
               QSize(window.GetClientRect().Width(), window.GetClientRect().Height()) * scale);
     m_frameSize = m_frameRect.size();
-    m_originalHost = std::make_unique<CopyHost>(window, 1);
+    m_originalHost = std::make_unique<CopyHost>(window);
     m_original = std::make_unique<CNovastarDlg>(*m_originalHost);
     m_original->Create();
     m_original->CopyAnimationFrom(window);
@@ -103,11 +105,11 @@ void AnimationFrames::Restart() {
 
 QImage AnimationFrames::Next() {
     if (!m_copy) {
-        m_host = std::make_unique<CopyHost>(*m_original, m_scale);
+        m_host = std::make_unique<CopyHost>(*m_original);
         m_copy = std::make_unique<CNovastarDlg>(*m_host);
         m_copy->Create();
         m_copy->CopyAnimationFrom(*m_original);
-        m_host->Replay(m_lastPass, m_copy->DrawingArea());
+        m_host->Show(m_scale, m_lastPass, m_copy->DrawingArea());
     } else {
         for (long long tick = TicksDueBy(m_next - 1); tick < TicksDueBy(m_next); ++tick)
             m_copy->TimerFired(res::CORE_TIMER_ID);

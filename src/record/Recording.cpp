@@ -9,6 +9,9 @@ namespace record {
 
 namespace {
 
+// The widest frame every format's encoder takes; pictures larger still would take gigabytes.
+constexpr int kMaxFrameSide = 8192;
+
 std::string Range(const char* what, int low, int high) {
     return std::string(what) + " must be from " + std::to_string(low) + " to " +
            std::to_string(high);
@@ -45,6 +48,12 @@ RecordOutcome RecordAnimation(AnimationFrames& frames, const RecordSettings& set
     if (auto problem = SettingsProblem(settings)) return Failure(path, *problem);
     const QSize size = frames.FrameSize();
     if (size.isEmpty()) return Failure(path, "the window shows no drawing to record");
+    if (size.width() > kMaxFrameSide || size.height() > kMaxFrameSide)
+        return Failure(path, "frames of " + std::to_string(size.width()) + " x " +
+                                 std::to_string(size.height()) +
+                                 " pixels are larger than a video may be, at most " +
+                                 std::to_string(kMaxFrameSide) + " x " +
+                                 std::to_string(kMaxFrameSide));
     VideoEncoder encoder(settings.format, size, settings.fps);
     Progress progress;
     progress.frameCount = settings.FrameCount();

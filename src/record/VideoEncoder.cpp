@@ -11,6 +11,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -103,7 +104,7 @@ std::string SourceOptions(AVPixelFormat format, QSize size, int fps) {
 class GifPalette {
 public:
     GifPalette(QSize size, int fps) : m_size(size), m_fps(fps) {
-        m_graph = Check(avfilter_graph_alloc(), "palette");
+        m_graph = NewGraph();
         m_source = AddFilter(m_graph, "buffer", "in", SourceOptions(kFramePixels, size, fps));
         AVFilterContext* generate = AddFilter(m_graph, "palettegen", "palettegen", "");
         m_sink = AddFilter(m_graph, "buffersink", "out", "");
@@ -124,7 +125,7 @@ public:
         Check(av_buffersink_get_frame(m_sink, palette.get()), "palette");
         avfilter_graph_free(&m_graph);
 
-        m_graph = Check(avfilter_graph_alloc(), "palette");
+        m_graph = NewGraph();
         m_source = AddFilter(m_graph, "buffer", "in", SourceOptions(kFramePixels, m_size, m_fps));
         AVFilterContext* colours =
             AddFilter(m_graph, "buffer", "palette",
@@ -159,6 +160,12 @@ public:
     }
 
 private:
+    static AVFilterGraph* NewGraph() {
+        AVFilterGraph* graph = Check(avfilter_graph_alloc(), "palette");
+        graph->nb_threads = 1;  // like the encoders, on the recording's thread alone
+        return graph;
+    }
+
     QSize m_size;
     int m_fps;
     AVFilterGraph* m_graph = nullptr;
