@@ -7,7 +7,17 @@
 // Goal: every format at least 4 times faster than real time at 1x, drawing under 10 % of the
 // total. RelWithDebInfo build on the two-core development machine while other builds ran:
 //
-//   (the table is filled in below the first measured run)
+//                      draw ms   encode ms   draw_share   x_realtime
+//   WebM (VP9)          0.29      9.5         3.0 %        2.5
+//   MP4 (H.264)         0.28      5.5         4.9 %        4.3
+//   GIF                 0.49      10.6        4.4 %        2.3
+//   APNG                0.27      18.4        1.5 %        1.3
+//
+// Per frame of the clip; GIF's drawing and palette pass included. The machine was so busy that
+// the runs took 21 ... 43 s of wall time for 2.3 ... 7.5 s of processor time. Drawing stays far
+// under its 10 %; only MP4 reaches 4 times real time. The encoders' own settings set the rest:
+// VP9 already runs libvpx's fastest real-time speed, and FFmpeg's APNG encoder compresses every
+// frame once for each way of blending it with the last, which no option turns off.
 
 #include <benchmark/benchmark.h>
 
