@@ -105,6 +105,11 @@ private:
     void CoreTick();
     void OnBnClickedRandomizer();
 
+    // ---- Recording ----
+    // Makes this window, created on a host of its own, carry on exactly as the original would:
+    // its controls, timers, figures, generator, games and layout. The original is only read.
+    void CopyAnimationFrom(const CNovastarDlg& original);
+
     // ---- Games ----
     void OnBnClickedAccuracyGame();
     void OnBnClickedForceTraining();

@@ -11,6 +11,7 @@
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
 #include "automate/StatePrinter.h"
+#include "record/Recording.h"
 #include "resources/resource.h"
 
 namespace automate {
@@ -185,6 +186,35 @@ std::string Svg(HeadlessHost& host, CNovastarDlg& dlg, Arguments& args) {
     return {};
 }
 
+// Records from a copy of the session, which itself goes on as if nothing had happened.
+std::string Record(HeadlessHost& host, CNovastarDlg& dlg, Arguments& args) {
+    const std::string path = args.Word();
+    std::vector<int> numbers;
+    for (std::string word = args.Word(); !word.empty(); word = args.Word())
+        numbers.push_back(Arguments::Number(word));
+    if (path.empty() || numbers.empty() || numbers.size() > 3)
+        throw CommandError("record needs PATH SECONDS [FPS] [SCALE]");
+    const std::optional<record::VideoFormat> format = record::FormatOfPath(path);
+    if (!format) {
+        std::string suffixes;
+        for (record::VideoFormat available : record::AvailableFormats())
+            suffixes +=
+                std::string(suffixes.empty() ? "" : ", ") + "." + record::InfoOf(available).suffix;
+        throw CommandError("record: the name '" + path + "' must end in one of " + suffixes);
+    }
+    record::RecordSettings settings;
+    settings.format = *format;
+    settings.seconds = numbers[0];
+    if (numbers.size() > 1) settings.fps = numbers[1];
+    if (numbers.size() > 2) settings.scale = numbers[2];
+    if (auto problem = record::SettingsProblem(settings)) throw CommandError("record: " + *problem);
+    record::AnimationFrames frames(dlg, host.Recorder().Ops(), settings.fps, settings.scale);
+    const record::RecordOutcome outcome = record::RecordAnimation(
+        frames, settings, path, [](const record::Progress&) { return true; });
+    if (outcome.kind != record::RecordOutcome::Kind::Written) throw CommandError(outcome.message);
+    return {};
+}
+
 struct Command {
     const char* word;
     Handler run;
@@ -208,6 +238,7 @@ const Command kCommands[] = {
     {"ops", Ops},               // ops
     {"png", Png},               // png PATH
     {"svg", Svg},               // svg PATH
+    {"record", Record},         // record PATH SECONDS [FPS] [SCALE]
 };
 
 std::string ErrorJson(const std::string& message) {

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <ctime>
 
+#include "app/NovastarDlg.h"
+#include "qt/RecordAnimation.h"
 #include "qt/TemplateDialog.h"
 #include "qt/Warning.h"
 #include "resources/resource.h"
@@ -66,6 +68,8 @@ WindowWidget& ScreenHost::WidgetFor(win::Window& window) {
         QObject::connect(widget.get(), &WindowWidget::fileDropped, widget.get(),
                          [this, &window](const QString& path) { OpenFile(window, path); });
         widget->addActions(m_windowActions);
+        if (auto* main = dynamic_cast<const CNovastarDlg*>(&window))
+            AddRecordAction(*widget, *main);
     }
     return *widget;
 }

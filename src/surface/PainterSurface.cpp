@@ -57,10 +57,10 @@ int DevicePenWidth(int width, qreal ratio) {
 }
 
 // A pass draws the same few label texts many times over, so each is laid out and drawn once for
-// the process at each ratio; a short list searched in order finds them soonest. Painting happens
-// on the GUI thread only.
+// each thread at each ratio; a short list searched in order finds them soonest. A recording
+// paints on a thread of its own while the window goes on painting.
 const LabelCell& CachedLabel(const std::string& text, qreal ratio) {
-    static std::deque<LabelCell> cells;  // keeps every cell in place as it grows
+    thread_local std::deque<LabelCell> cells;  // keeps every cell in place as it grows
     for (const LabelCell& label : cells)
         if (label.ratio == ratio && SameText(label.text, text)) return label;
     const QFont font = LabelFont();

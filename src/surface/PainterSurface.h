@@ -11,7 +11,7 @@
 // changes. The painter must paint in device pixels: its device transform the identity (see
 // PaintInDevicePixels). On a 32-bit QImage with a rectangular clip everything is written straight
 // into its pixels (ImagePixels.h); elsewhere spans go through QPainter::drawRects and labels
-// through drawImage. Labels are drawn once for the process and copied from then on; glyphs stay
+// through drawImage. Labels are drawn once for each thread and copied from then on; glyphs stay
 // inside their cell.
 //
 // Shapes are kept until the surface is destroyed and only then drawn, starting from the last one

@@ -283,6 +283,11 @@ void Window::Paint(Surface& surface) {
     OnPaint(surface);
 }
 
+void Window::CopyControlsAndTimers(const Window& other) {
+    m_controls = other.m_controls;
+    m_timers = other.m_timers;
+}
+
 // ---- The model ----
 
 const Control* Window::FindControl(int id) const {

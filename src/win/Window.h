@@ -116,6 +116,9 @@ public:
     void Moved();
     // Runs the paint pass on the surface; hosts call this from Host::Repaint.
     void Paint(Surface& surface);
+    // Takes the other window's controls and timers as they are, telling its host nothing: a
+    // copy of a window that then runs on its own.
+    void CopyControlsAndTimers(const Window& other);
 
     // ---- The model, for hosts ----
     const DialogTemplate& Template() const { return m_template; }

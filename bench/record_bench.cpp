@@ -1,0 +1,113 @@
+// Recording 10 s of 50 random figures (as the Randomizer draws them) in a 717 x 640 drawing area
+// at 40 frames a second, once in each format, with the time per frame of drawing and of encoding
+// apart. "x_realtime" is the clip's length over the time it took to record; "draw_share" the
+// drawing's part of that time; all three from the processor time of the recording's one thread.
+// GIF draws the clip twice, once for its palette.
+//
+// Goal: every format at least 4 times faster than real time at 1x, drawing under 10 % of the
+// total. RelWithDebInfo build on the two-core development machine while other builds ran:
+//
+//                      draw ms   encode ms   draw_share   x_realtime
+//   WebM (VP9)          0.29      9.5         3.0 %        2.5
+//   MP4 (H.264)         0.28      5.5         4.9 %        4.3
+//   GIF                 0.49      10.6        4.4 %        2.3
+//   APNG                0.27      18.4        1.5 %        1.3
+//
+// Per frame of the clip; GIF's drawing and palette pass included. The machine was so busy that
+// the runs took 21 ... 43 s of wall time for 2.3 ... 7.5 s of processor time. Drawing stays far
+// under its 10 %; only MP4 reaches 4 times real time. The encoders' own settings set the rest:
+// VP9 already runs libvpx's fastest real-time speed, and FFmpeg's APNG encoder compresses every
+// frame once for each way of blending it with the last, which no option turns off.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+#include "app/NovastarDlg.h"
+#include "automate/HeadlessHost.h"
+#include "record/AnimationFrames.h"
+#include "record/VideoEncoder.h"
+#include "resources/resource.h"
+
+namespace {
+
+constexpr int kSeconds = 10;
+constexpr int kFps = 40;
+constexpr int kFigures = 50;
+
+// Processor time of this thread, which does all the drawing and encoding: other builds on the
+// machine would make wall time say more about them than about the recording.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The program with 50 random figures and a drawing area of 717 x 640 beside the panel.
+struct Program {
+    Program() : host(1), dlg(host) {
+        dlg.Create();
+        dlg.RedrawWindow();
+        for (const std::string& line :
+             {std::string("resize 947 640"),
+              "type " + std::to_string(res::IDC_FIGURE_COUNT) + " " + std::to_string(kFigures),
+              "click " + std::to_string(res::IDC_RANDOMIZER)})
+            host.Execute(dlg, line);
+    }
+    automate::HeadlessHost host;
+    CNovastarDlg dlg;
+};
+
+void BM_Record(benchmark::State& state) {
+    const auto format = static_cast<record::VideoFormat>(state.range(0));
+    const std::vector<record::VideoFormat> available = record::AvailableFormats();
+    if (std::find(available.begin(), available.end(), format) == available.end()) {
+        state.SkipWithError("this FFmpeg lacks the encoder");
+        return;
+    }
+    Program program;
+    double drawing = 0, encoding = 0;
+    long long frames = 0;
+    for (auto _ : state) {
+        record::AnimationFrames clip(program.dlg, program.host.Recorder().Ops(), kFps, 1);
+        record::VideoEncoder encoder(format, clip.FrameSize(), kFps);
+        const auto pass = [&](auto&& add) {
+            for (int k = 0; k < kSeconds * kFps; ++k) {
+                const double start = ThreadSeconds();
+                const QImage frame = clip.Next();
+                const double drawn = ThreadSeconds();
+                if (add(frame)) state.SkipWithError("the encoder failed");
+                drawing += drawn - start;
+                encoding += ThreadSeconds() - drawn;
+            }
+        };
+        if (record::VideoEncoder::NeedsPalettePass(format)) {
+            pass([&](const QImage& frame) { return encoder.AddPaletteFrame(frame); });
+            clip.Restart();
+        }
+        pass([&](const QImage& frame) { return encoder.AddFrame(frame); });
+        const double start = ThreadSeconds();
+        if (encoder.Finish()) state.SkipWithError("the encoder failed");
+        encoding += ThreadSeconds() - start;
+        frames += kSeconds * kFps;
+        benchmark::DoNotOptimize(encoder.TakeBytes());
+    }
+    const double total = drawing + encoding;
+    state.counters["draw_ms"] = 1000 * drawing / static_cast<double>(frames);
+    state.counters["encode_ms"] = 1000 * encoding / static_cast<double>(frames);
+    state.counters["x_realtime"] = static_cast<double>(frames) / kFps / total;
+    state.counters["draw_share"] = drawing / total;
+    state.SetLabel(record::InfoOf(format).name);
+}
+BENCHMARK(BM_Record)
+    ->DenseRange(0, 3)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

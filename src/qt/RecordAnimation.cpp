@@ -1,0 +1,189 @@
+#include "qt/RecordAnimation.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <cmath>
+#include <memory>
+
+#include "qt/Warning.h"
+#include "qt/WindowWidget.h"
+
+namespace qt {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Record Animation");
+
+// What the recording thread tells the progress dialog, and the dialog's Cancel.
+struct Shared {
+    std::atomic<long long> framesDone{0};
+    std::atomic<bool> choosingPalette{false};
+    std::atomic<double> fraction{0};
+    std::atomic<bool> cancel{false};
+};
+
+QString ProgressText(const Shared& shared, long long frameCount, qint64 elapsedMs) {
+    QString text = QStringLiteral("%1 %2 of %3")
+                       .arg(shared.choosingPalette ? QStringLiteral("Choosing the colours, frame")
+                                                   : QStringLiteral("Frame"))
+                       .arg(shared.framesDone.load())
+                       .arg(frameCount);
+    const double done = shared.fraction;
+    if (done > 0.02) {
+        const auto left = std::lround(static_cast<double>(elapsedMs) * (1 - done) / done / 1000);
+        text += QStringLiteral(", about %1 s left").arg(left);
+    }
+    return text;
+}
+
+// The file to record into, with the format's suffix unless the name has one.
+QString AskPath(QWidget* parent, record::VideoFormat format) {
+    const record::FormatInfo& info = record::InfoOf(format);
+    QFileDialog box(parent, kTitle);
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    box.setNameFilter(QStringLiteral("%1 (*.%2)").arg(info.name, info.suffix));
+    box.setDefaultSuffix(info.suffix);
+    box.selectFile(QStringLiteral("animation.%1").arg(info.suffix));
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return {};
+    return box.selectedFiles().front();
+}
+
+// Records on a thread of its own while this thread's loop goes on running the window.
+record::RecordOutcome RecordWithProgress(QWidget* parent, record::AnimationFrames& frames,
+                                         const record::RecordSettings& settings,
+                                         const std::string& path) {
+    Shared shared;
+    record::RecordOutcome outcome;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        outcome = record::RecordAnimation(frames, settings, path,
+                                          [&shared](const record::Progress& progress) {
+                                              shared.choosingPalette = progress.choosingPalette;
+                                              shared.framesDone = progress.framesDone;
+                                              shared.fraction = progress.Fraction();
+                                              return !shared.cancel;
+                                          });
+    }));
+
+    QProgressDialog progress(parent);
+    progress.setWindowTitle(kTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * 48);
+    progress.setRange(0, 1000);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    QObject::connect(&progress, &QProgressDialog::canceled, &progress, [&] {
+        shared.cancel = true;
+        progress.setLabelText(QStringLiteral("Cancelling…"));
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTimer update;
+    QObject::connect(&update, &QTimer::timeout, &progress, [&] {
+        if (shared.cancel) return;
+        progress.setValue(static_cast<int>(shared.fraction * 1000));
+        progress.setLabelText(ProgressText(shared, settings.FrameCount(), elapsed.elapsed()));
+    });
+    update.start(100);
+    progress.setLabelText(ProgressText(shared, settings.FrameCount(), 0));
+    progress.show();
+
+    QEventLoop loop;
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    thread->start();
+    loop.exec();
+    thread->wait();
+    return outcome;
+}
+
+void RecordFromDialog(WindowWidget& widget, const CNovastarDlg& window,
+                      record::RecordSettings& last) {
+    if (record::AvailableFormats().empty()) {
+        ShowWarning(&widget, kTitle, "The installed FFmpeg can write none of the formats.");
+        return;
+    }
+    RecordSettingsDialog dialog(last, &widget);
+    if (dialog.exec() != QDialog::Accepted) return;
+    last = dialog.Settings();
+    const QString path = AskPath(&widget, last.format);
+    if (path.isEmpty()) return;
+    // The window as it is now; from here on the recording never looks at it again.
+    record::AnimationFrames frames(window, widget.LastPass().Ops(), last.fps, last.scale);
+    const record::RecordOutcome outcome =
+        RecordWithProgress(&widget, frames, last, QFile::encodeName(path).toStdString());
+    if (outcome.kind == record::RecordOutcome::Kind::Failed)
+        ShowWarning(&widget, kTitle, QString::fromStdString(outcome.message));
+}
+
+}  // namespace
+
+RecordSettingsDialog::RecordSettingsDialog(const record::RecordSettings& initial, QWidget* parent)
+    : QDialog(parent),
+      m_format(new QComboBox),
+      m_seconds(new QSpinBox),
+      m_fps(new QSpinBox),
+      m_scale(new QComboBox) {
+    setWindowTitle(kTitle);
+    for (record::VideoFormat format : record::AvailableFormats()) {
+        m_format->addItem(record::InfoOf(format).name, static_cast<int>(format));
+        if (format == initial.format) m_format->setCurrentIndex(m_format->count() - 1);
+    }
+    m_seconds->setRange(1, record::RecordSettings::kMaxSeconds);
+    m_seconds->setSuffix(" s");
+    m_seconds->setValue(initial.seconds);
+    m_fps->setSuffix(" frames a second");
+    for (int scale = 1; scale <= record::RecordSettings::kMaxScale; ++scale)
+        m_scale->addItem(QStringLiteral("%1×").arg(scale), scale);
+    m_scale->setCurrentIndex(initial.scale - 1);
+    FitFrameRate();
+    m_fps->setValue(initial.fps);
+    connect(m_format, &QComboBox::currentIndexChanged, this, &RecordSettingsDialog::FitFrameRate);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Record…"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* form = new QFormLayout(this);
+    form->addRow(QStringLiteral("&Format:"), m_format);
+    form->addRow(QStringLiteral("&Duration:"), m_seconds);
+    form->addRow(QStringLiteral("Frame &rate:"), m_fps);
+    form->addRow(QStringLiteral("&Scale:"), m_scale);
+    form->addRow(buttons);
+}
+
+void RecordSettingsDialog::FitFrameRate() {
+    m_fps->setRange(1, record::RecordSettings::MaxFps(Settings().format));
+}
+
+record::RecordSettings RecordSettingsDialog::Settings() const {
+    record::RecordSettings settings;
+    settings.format = static_cast<record::VideoFormat>(m_format->currentData().toInt());
+    settings.seconds = m_seconds->value();
+    settings.fps = m_fps->value();
+    settings.scale = m_scale->currentData().toInt();
+    return settings;
+}
+
+void AddRecordAction(WindowWidget& widget, const CNovastarDlg& window) {
+    auto* action = new QAction(QStringLiteral("Record Animation…"), &widget);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    widget.addAction(action);
+    // The choices of the last recording are offered again.
+    auto last = std::make_shared<record::RecordSettings>();
+    QObject::connect(action, &QAction::triggered, &widget,
+                     [&widget, &window, last] { RecordFromDialog(widget, window, *last); });
+}
+
+}  // namespace qt

@@ -1,0 +1,91 @@
+#include "record/Recording.h"
+
+#include <algorithm>
+
+#include "record/VideoEncoder.h"
+#include "win/FileAccess.h"
+
+namespace record {
+
+namespace {
+
+// The widest frame every format's encoder takes; pictures larger still would take gigabytes.
+constexpr int kMaxFrameSide = 8192;
+
+std::string Range(const char* what, int low, int high) {
+    return std::string(what) + " must be from " + std::to_string(low) + " to " +
+           std::to_string(high);
+}
+
+RecordOutcome Failure(const std::string& path, const std::string& why) {
+    return {RecordOutcome::Kind::Failed, "Cannot record \"" + path + "\": " + why + "."};
+}
+
+}  // namespace
+
+std::optional<std::string> SettingsProblem(const RecordSettings& s) {
+    const std::vector<VideoFormat> formats = AvailableFormats();
+    if (std::find(formats.begin(), formats.end(), s.format) == formats.end())
+        return std::string("This FFmpeg cannot write ") + InfoOf(s.format).name;
+    if (s.seconds < 1 || s.seconds > RecordSettings::kMaxSeconds)
+        return Range("The duration in seconds", 1, RecordSettings::kMaxSeconds);
+    const int maxFps = RecordSettings::MaxFps(s.format);
+    if (s.fps < 1 || s.fps > maxFps) return Range("The frame rate", 1, maxFps);
+    if (s.scale < 1 || s.scale > RecordSettings::kMaxScale)
+        return Range("The scale", 1, RecordSettings::kMaxScale);
+    return std::nullopt;
+}
+
+double Progress::Fraction() const {
+    if (frameCount <= 0) return 0;
+    const double pass = static_cast<double>(framesDone) / static_cast<double>(frameCount);
+    return choosingPalette ? pass / 2 : pass;
+}
+
+RecordOutcome RecordAnimation(AnimationFrames& frames, const RecordSettings& settings,
+                              const std::string& path,
+                              const std::function<bool(const Progress&)>& keepGoing) {
+    if (auto problem = SettingsProblem(settings)) return Failure(path, *problem);
+    const QSize size = frames.FrameSize();
+    if (size.isEmpty()) return Failure(path, "the window shows no drawing to record");
+    if (size.width() > kMaxFrameSide || size.height() > kMaxFrameSide)
+        return Failure(path, "frames of " + std::to_string(size.width()) + " x " +
+                                 std::to_string(size.height()) +
+                                 " pixels are larger than a video may be, at most " +
+                                 std::to_string(kMaxFrameSide) + " x " +
+                                 std::to_string(kMaxFrameSide));
+    VideoEncoder encoder(settings.format, size, settings.fps);
+    Progress progress;
+    progress.frameCount = settings.FrameCount();
+
+    // One pass over the clip: each frame drawn, handed on, and reported.
+    const auto pass = [&](auto&& add) -> std::optional<RecordOutcome> {
+        for (progress.framesDone = 0; progress.framesDone < progress.frameCount;) {
+            const QImage frame = frames.Next();
+            if (frame.isNull())
+                return Failure(path, "there is no memory for frames of " +
+                                         std::to_string(size.width()) + " x " +
+                                         std::to_string(size.height()) + " pixels");
+            if (auto error = add(frame)) return Failure(path, *error);
+            ++progress.framesDone;
+            if (!keepGoing(progress)) return RecordOutcome{RecordOutcome::Kind::Cancelled, {}};
+        }
+        return std::nullopt;
+    };
+    if (VideoEncoder::NeedsPalettePass(settings.format)) {
+        progress.choosingPalette = true;
+        const auto learnt =
+            pass([&](const QImage& frame) { return encoder.AddPaletteFrame(frame); });
+        if (learnt) return *learnt;
+        frames.Restart();
+        progress.choosingPalette = false;
+    }
+    if (auto stopped = pass([&](const QImage& frame) { return encoder.AddFrame(frame); }))
+        return *stopped;
+    if (auto error = encoder.Finish()) return Failure(path, *error);
+    if (auto error = win::WriteWholeFile(path, encoder.TakeBytes()))
+        return {RecordOutcome::Kind::Failed, *error};
+    return {};
+}
+
+}  // namespace record

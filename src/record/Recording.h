@@ -1,0 +1,52 @@
+#pragma once
+// Recording the window's animation into a file: the settings a user chooses, checked, and the
+// run that draws each frame, encodes it and writes the file whole at the end, or leaves nothing
+// at all when it is cancelled or fails.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "record/AnimationFrames.h"
+#include "record/VideoFormat.h"
+
+namespace record {
+
+struct RecordSettings {
+    VideoFormat format = VideoFormat::WebM;
+    int seconds = 10;
+    int fps = 40;   // the core timer's default rate
+    int scale = 1;  // device pixels per pixel of the drawing area
+
+    static constexpr int kMaxSeconds = 600;
+    static constexpr int kMaxScale = 4;
+    // GIF's delays count hundredths of a second, and players slow down anything under two.
+    static int MaxFps(VideoFormat format) { return format == VideoFormat::Gif ? 50 : 60; }
+
+    long long FrameCount() const { return static_cast<long long>(seconds) * fps; }
+};
+
+// Why the settings cannot be recorded, for the user; none when they can.
+std::optional<std::string> SettingsProblem(const RecordSettings& settings);
+
+// How far a recording has got. GIF draws the clip twice: once for its palette, then to encode it.
+struct Progress {
+    long long framesDone = 0;
+    long long frameCount = 0;
+    bool choosingPalette = false;
+    // The share of the whole work done, 0 ... 1.
+    double Fraction() const;
+};
+
+struct RecordOutcome {
+    enum class Kind { Written, Cancelled, Failed } kind = Kind::Written;
+    std::string message;  // why it failed, naming the file
+};
+
+// Records the frames with the settings into the file at path (the format's own, whatever its
+// suffix). After each frame, `keepGoing` hears the progress; false cancels.
+RecordOutcome RecordAnimation(AnimationFrames& frames, const RecordSettings& settings,
+                              const std::string& path,
+                              const std::function<bool(const Progress&)>& keepGoing);
+
+}  // namespace record

@@ -1,0 +1,463 @@
+#include "record/VideoEncoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavfilter/avfilter.h>
+#include <libavfilter/buffersink.h>
+#include <libavfilter/buffersrc.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace record {
+
+namespace {
+
+// QImage's Format_RGB32 as FFmpeg names it: 0xffRRGGBB in the machine's byte order.
+constexpr AVPixelFormat kFramePixels = AV_PIX_FMT_RGB32;
+
+// A failure in the middle of encoding; caught where the encoder answers its caller.
+struct EncodeError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string Describe(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+int Check(int code, const char* what) {
+    if (code < 0) throw EncodeError(std::string(what) + ": " + Describe(code));
+    return code;
+}
+
+template <typename T>
+T* Check(T* pointer, const char* what) {
+    if (!pointer) throw EncodeError(std::string(what) + ": out of memory");
+    return pointer;
+}
+
+// The file's bytes in memory, written and rewritten where the muxer seeks, as a file would be.
+struct MemoryFile {
+    std::vector<unsigned char> bytes;
+    std::size_t position = 0;
+
+    static int Write(void* opaque, uint8_t* data, int size) {
+        auto& file = *static_cast<MemoryFile*>(opaque);
+        const std::size_t end = file.position + static_cast<std::size_t>(size);
+        if (end > file.bytes.size()) file.bytes.resize(end);
+        std::memcpy(file.bytes.data() + file.position, data, static_cast<std::size_t>(size));
+        file.position = end;
+        return size;
+    }
+    static int64_t Seek(void* opaque, int64_t offset, int whence) {
+        auto& file = *static_cast<MemoryFile*>(opaque);
+        const auto size = static_cast<int64_t>(file.bytes.size());
+        if (whence & AVSEEK_SIZE) return size;
+        const int64_t base = whence == SEEK_CUR   ? static_cast<int64_t>(file.position)
+                             : whence == SEEK_END ? size
+                                                  : 0;
+        if (base + offset < 0) return AVERROR(EINVAL);
+        file.position = static_cast<std::size_t>(base + offset);
+        return base + offset;
+    }
+};
+
+struct FrameDeleter {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
+
+FramePtr NewFrame(AVPixelFormat format, QSize size) {
+    FramePtr frame(Check(av_frame_alloc(), "frame"));
+    frame->format = format;
+    frame->width = size.width();
+    frame->height = size.height();
+    Check(av_frame_get_buffer(frame.get(), 0), "frame");
+    return frame;
+}
+
+// A filter of the graph, made from its name and options.
+AVFilterContext* AddFilter(AVFilterGraph* graph, const char* filter, const char* name,
+                           const std::string& options) {
+    AVFilterContext* context = nullptr;
+    Check(avfilter_graph_create_filter(&context, avfilter_get_by_name(filter), name,
+                                       options.c_str(), nullptr, graph),
+          filter);
+    return context;
+}
+
+std::string SourceOptions(AVPixelFormat format, QSize size, int fps) {
+    return "video_size=" + std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+           ":pix_fmt=" + std::to_string(format) + ":time_base=1/" + std::to_string(fps) +
+           ":pixel_aspect=1/1";
+}
+
+// The clip's palette is made from all its frames, then each frame is mapped onto it.
+class GifPalette {
+public:
+    GifPalette(QSize size, int fps) : m_size(size), m_fps(fps) {
+        m_graph = NewGraph();
+        m_source = AddFilter(m_graph, "buffer", "in", SourceOptions(kFramePixels, size, fps));
+        AVFilterContext* generate = AddFilter(m_graph, "palettegen", "palettegen", "");
+        m_sink = AddFilter(m_graph, "buffersink", "out", "");
+        Check(avfilter_link(m_source, 0, generate, 0), "palette");
+        Check(avfilter_link(generate, 0, m_sink, 0), "palette");
+        Check(avfilter_graph_config(m_graph, nullptr), "palette");
+    }
+    ~GifPalette() { avfilter_graph_free(&m_graph); }
+
+    void Learn(AVFrame* frame) {
+        Check(av_buffersrc_add_frame_flags(m_source, frame, AV_BUFFERSRC_FLAG_KEEP_REF), "palette");
+    }
+
+    // After every frame was learnt: the graph that maps frames onto the palette.
+    void StartMapping() {
+        Check(av_buffersrc_add_frame(m_source, nullptr), "palette");
+        FramePtr palette(Check(av_frame_alloc(), "palette"));
+        Check(av_buffersink_get_frame(m_sink, palette.get()), "palette");
+        avfilter_graph_free(&m_graph);
+
+        m_graph = NewGraph();
+        m_source = AddFilter(m_graph, "buffer", "in", SourceOptions(kFramePixels, m_size, m_fps));
+        AVFilterContext* colours =
+            AddFilter(m_graph, "buffer", "palette",
+                      SourceOptions(static_cast<AVPixelFormat>(palette->format),
+                                    QSize(palette->width, palette->height), m_fps));
+        // Flat colours and one-pixel lines: no dithering, only the changed part of each frame.
+        AVFilterContext* use =
+            AddFilter(m_graph, "paletteuse", "paletteuse", "dither=none:diff_mode=rectangle");
+        m_sink = AddFilter(m_graph, "buffersink", "out", "");
+        Check(avfilter_link(m_source, 0, use, 0), "palette");
+        Check(avfilter_link(colours, 0, use, 1), "palette");
+        Check(avfilter_link(use, 0, m_sink, 0), "palette");
+        Check(avfilter_graph_config(m_graph, nullptr), "palette");
+        palette->pts = 0;
+        Check(av_buffersrc_add_frame(colours, palette.get()), "palette");
+        Check(av_buffersrc_add_frame(colours, nullptr), "palette");
+    }
+
+    // Maps the frame (or, with none, the end of the clip); the mapped frames ready so far go to
+    // the consumer.
+    template <typename Consumer>
+    void Map(AVFrame* frame, Consumer&& consume) {
+        Check(av_buffersrc_add_frame_flags(m_source, frame, AV_BUFFERSRC_FLAG_KEEP_REF), "palette");
+        FramePtr mapped(Check(av_frame_alloc(), "palette"));
+        for (;;) {
+            const int got = av_buffersink_get_frame(m_sink, mapped.get());
+            if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return;
+            Check(got, "palette");
+            consume(mapped.get());
+            av_frame_unref(mapped.get());
+        }
+    }
+
+private:
+    static AVFilterGraph* NewGraph() {
+        AVFilterGraph* graph = Check(avfilter_graph_alloc(), "palette");
+        graph->nb_threads = 1;  // like the encoders, on the recording's thread alone
+        return graph;
+    }
+
+    QSize m_size;
+    int m_fps;
+    AVFilterGraph* m_graph = nullptr;
+    AVFilterContext* m_source = nullptr;
+    AVFilterContext* m_sink = nullptr;
+};
+
+AVPixelFormat EncoderPixels(VideoFormat format) {
+    switch (format) {
+        case VideoFormat::WebM:
+        case VideoFormat::Mp4:
+            return AV_PIX_FMT_YUV420P;
+        case VideoFormat::Gif:
+            return AV_PIX_FMT_PAL8;
+        case VideoFormat::Apng:
+            return AV_PIX_FMT_RGB24;
+    }
+    return AV_PIX_FMT_NONE;
+}
+
+// Encoder settings per format. Speed counts: a clip should encode several times faster than it
+// plays, with one thread so that the bytes never depend on the machine.
+void SetEncoderOptions(VideoFormat format, AVCodecContext* codec, AVDictionary** options) {
+    switch (format) {
+        case VideoFormat::WebM:
+            codec->bit_rate = 0;  // constant quality
+            av_dict_set(options, "crf", "32", 0);
+            av_dict_set(options, "deadline", "realtime", 0);
+            av_dict_set(options, "cpu-used", "8", 0);
+            av_dict_set(options, "row-mt", "0", 0);
+            break;
+        case VideoFormat::Mp4:
+            av_dict_set(options, "preset", "superfast", 0);
+            av_dict_set(options, "crf", "20", 0);
+            break;
+        case VideoFormat::Gif:
+            break;
+        case VideoFormat::Apng:
+            codec->compression_level = 1;
+            break;
+    }
+}
+
+void SetMuxerOptions(VideoFormat format, AVDictionary** options) {
+    // Animations loop, as they do in chats and on web pages.
+    if (format == VideoFormat::Apng) av_dict_set(options, "plays", "0", 0);
+}
+
+}  // namespace
+
+struct VideoEncoder::Codec {
+    VideoFormat format;
+    QSize frameSize;
+    QSize encodedSize;
+    int fps;
+    MemoryFile file;
+    AVFormatContext* muxer = nullptr;
+    AVStream* stream = nullptr;
+    AVCodecContext* encoder = nullptr;
+    SwsContext* converter = nullptr;
+    FramePtr picture;  // the frame in the encoder's pixels
+    std::unique_ptr<GifPalette> palette;
+    QImage padded;  // the frame with its odd side made even, for MP4
+    std::int64_t next = 0;
+    bool started = false;
+    bool failed = false;
+    bool finished = false;
+
+    Codec(VideoFormat f, QSize size, int rate)
+        : format(f), frameSize(size), encodedSize(EncodedSize(f, size)), fps(rate) {}
+
+    ~Codec() {
+        avcodec_free_context(&encoder);
+        sws_freeContext(converter);
+        if (muxer) {
+            if (muxer->pb) {
+                av_freep(&muxer->pb->buffer);
+                avio_context_free(&muxer->pb);
+            }
+            avformat_free_context(muxer);
+        }
+    }
+
+    void Start() {
+        const FormatInfo& info = InfoOf(format);
+        const AVCodec* codec = avcodec_find_encoder_by_name(info.encoder);
+        if (!codec) throw EncodeError(std::string("this FFmpeg has no ") + info.encoder);
+        Check(avformat_alloc_output_context2(&muxer, nullptr, info.muxer, nullptr), info.muxer);
+        muxer->flags |= AVFMT_FLAG_BITEXACT;
+        constexpr int kBufferSize = 1 << 16;
+        auto* buffer = static_cast<unsigned char*>(Check(av_malloc(kBufferSize), "output"));
+        muxer->pb = avio_alloc_context(buffer, kBufferSize, 1, &file, nullptr, &MemoryFile::Write,
+                                       &MemoryFile::Seek);
+        if (!muxer->pb) {
+            av_free(buffer);
+            throw EncodeError("output: out of memory");
+        }
+
+        encoder = Check(avcodec_alloc_context3(codec), info.encoder);
+        encoder->width = encodedSize.width();
+        encoder->height = encodedSize.height();
+        encoder->pix_fmt = EncoderPixels(format);
+        encoder->time_base = AVRational{1, fps};
+        encoder->framerate = AVRational{fps, 1};
+        encoder->sample_aspect_ratio = AVRational{1, 1};
+        encoder->gop_size = 2 * fps;
+        encoder->thread_count = 1;
+        encoder->flags |= AV_CODEC_FLAG_BITEXACT;
+        if (muxer->oformat->flags & AVFMT_GLOBALHEADER)
+            encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        if (encoder->pix_fmt == AV_PIX_FMT_YUV420P) {
+            encoder->color_range = AVCOL_RANGE_MPEG;
+            encoder->colorspace = AVCOL_SPC_SMPTE170M;
+            encoder->color_primaries = AVCOL_PRI_SMPTE170M;
+            encoder->color_trc = AVCOL_TRC_SMPTE170M;
+        }
+        AVDictionary* options = nullptr;
+        SetEncoderOptions(format, encoder, &options);
+        const int opened = avcodec_open2(encoder, codec, &options);
+        av_dict_free(&options);
+        Check(opened, info.encoder);
+
+        stream = Check(avformat_new_stream(muxer, nullptr), info.muxer);
+        stream->time_base = encoder->time_base;
+        stream->avg_frame_rate = encoder->framerate;
+        Check(avcodec_parameters_from_context(stream->codecpar, encoder), info.muxer);
+        AVDictionary* muxerOptions = nullptr;
+        SetMuxerOptions(format, &muxerOptions);
+        const int written = avformat_write_header(muxer, &muxerOptions);
+        av_dict_free(&muxerOptions);
+        Check(written, info.muxer);
+
+        if (format != VideoFormat::Gif) {
+            converter =
+                Check(sws_getContext(encodedSize.width(), encodedSize.height(), kFramePixels,
+                                     encodedSize.width(), encodedSize.height(), encoder->pix_fmt,
+                                     SWS_POINT | SWS_BITEXACT | SWS_ACCURATE_RND, nullptr, nullptr,
+                                     nullptr),
+                      "colour conversion");
+            picture = NewFrame(encoder->pix_fmt, encodedSize);
+        }
+        started = true;
+    }
+
+    // The frame as the encoder's input, padded where its side is odd.
+    const QImage& Padded(const QImage& frame) {
+        if (frame.size() == encodedSize) return frame;
+        if (padded.isNull()) padded = QImage(encodedSize, QImage::Format_RGB32);
+        const int width = frame.width();
+        for (int y = 0; y < encodedSize.height(); ++y) {
+            const auto* from =
+                reinterpret_cast<const QRgb*>(frame.constScanLine(std::min(y, frame.height() - 1)));
+            auto* to = reinterpret_cast<QRgb*>(padded.scanLine(y));
+            std::memcpy(to, from, static_cast<std::size_t>(width) * sizeof(QRgb));
+            for (int x = width; x < encodedSize.width(); ++x) to[x] = from[width - 1];
+        }
+        return padded;
+    }
+
+    // The frame's pixels as an FFmpeg frame that borrows them.
+    FramePtr Borrowed(const QImage& frame) {
+        FramePtr borrowed(Check(av_frame_alloc(), "frame"));
+        borrowed->format = kFramePixels;
+        borrowed->width = frame.width();
+        borrowed->height = frame.height();
+        borrowed->data[0] = const_cast<uint8_t*>(frame.constBits());
+        borrowed->linesize[0] = static_cast<int>(frame.bytesPerLine());
+        borrowed->pts = next;
+        return borrowed;
+    }
+
+    void CheckFrame(const QImage& frame) const {
+        if (frame.size() != frameSize || frame.format() != QImage::Format_RGB32)
+            throw EncodeError("a frame of the wrong size or kind");
+    }
+
+    void Encode(AVFrame* frame) {
+        Check(avcodec_send_frame(encoder, frame), InfoOf(format).encoder);
+        AVPacket* packet = Check(av_packet_alloc(), "packet");
+        for (;;) {
+            const int got = avcodec_receive_packet(encoder, packet);
+            if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) break;
+            if (got < 0) {
+                av_packet_free(&packet);
+                Check(got, InfoOf(format).encoder);
+            }
+            av_packet_rescale_ts(packet, encoder->time_base, stream->time_base);
+            packet->stream_index = stream->index;
+            const int written = av_interleaved_write_frame(muxer, packet);
+            if (written < 0) {
+                av_packet_free(&packet);
+                Check(written, InfoOf(format).muxer);
+            }
+        }
+        av_packet_free(&packet);
+    }
+
+    void Add(const QImage& frame) {
+        CheckFrame(frame);
+        if (!started) Start();
+        if (palette) {
+            if (next == 0) palette->StartMapping();
+            FramePtr source = Borrowed(frame);
+            palette->Map(source.get(), [this](AVFrame* mapped) { Encode(mapped); });
+        } else {
+            const QImage& input = Padded(frame);
+            const uint8_t* planes[] = {input.constBits()};
+            const int strides[] = {static_cast<int>(input.bytesPerLine())};
+            Check(av_frame_make_writable(picture.get()), "frame");
+            sws_scale(converter, planes, strides, 0, input.height(), picture->data,
+                      picture->linesize);
+            picture->pts = next;
+            Encode(picture.get());
+        }
+        ++next;
+    }
+
+    void Learn(const QImage& frame) {
+        CheckFrame(frame);
+        if (!palette) palette = std::make_unique<GifPalette>(frameSize, fps);
+        FramePtr source = Borrowed(frame);
+        source->pts = next++;
+        palette->Learn(source.get());
+    }
+
+    void Close() {
+        if (!started) Start();
+        if (palette) palette->Map(nullptr, [this](AVFrame* mapped) { Encode(mapped); });
+        Encode(nullptr);
+        Check(av_write_trailer(muxer), InfoOf(format).muxer);
+        avio_flush(muxer->pb);
+        finished = true;
+    }
+};
+
+VideoEncoder::VideoEncoder(VideoFormat format, QSize frameSize, int fps)
+    : m_codec(std::make_unique<Codec>(format, frameSize, fps)) {
+    // The encoders' statistics are of no use to the user; their errors come back as messages.
+    av_log_set_level(AV_LOG_ERROR);
+}
+
+VideoEncoder::~VideoEncoder() = default;
+
+bool VideoEncoder::NeedsPalettePass(VideoFormat format) { return format == VideoFormat::Gif; }
+
+QSize VideoEncoder::EncodedSize(VideoFormat format, QSize frameSize) {
+    if (format != VideoFormat::Mp4) return frameSize;
+    return QSize(frameSize.width() + frameSize.width() % 2,
+                 frameSize.height() + frameSize.height() % 2);
+}
+
+namespace {
+
+// Runs one step of the encoder; a failure is kept, and every later step fails at once.
+template <typename Step>
+std::optional<std::string> Attempt(bool& failed, Step&& step) {
+    if (failed) return std::string("the encoder failed before");
+    try {
+        step();
+        return std::nullopt;
+    } catch (const EncodeError& error) {
+        failed = true;
+        return std::string(error.what());
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> VideoEncoder::AddPaletteFrame(const QImage& frame) {
+    return Attempt(m_codec->failed, [&] {
+        if (!NeedsPalettePass(m_codec->format) || m_codec->started)
+            throw EncodeError("no palette pass here");
+        m_codec->Learn(frame);
+    });
+}
+
+std::optional<std::string> VideoEncoder::AddFrame(const QImage& frame) {
+    return Attempt(m_codec->failed, [&] {
+        if (m_codec->palette && !m_codec->started) m_codec->next = 0;
+        if (NeedsPalettePass(m_codec->format) && !m_codec->palette)
+            throw EncodeError("the palette pass is missing");
+        m_codec->Add(frame);
+    });
+}
+
+std::optional<std::string> VideoEncoder::Finish() {
+    return Attempt(m_codec->failed, [&] { m_codec->Close(); });
+}
+
+std::vector<unsigned char> VideoEncoder::TakeBytes() {
+    if (!m_codec->finished) return {};
+    return std::move(m_codec->file.bytes);
+}
+
+}  // namespace record

@@ -1,0 +1,29 @@
+#pragma once
+// The kinds of file an animation is recorded into, and which of them the installed FFmpeg can
+// write: a format whose encoder the library lacks is never offered.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace record {
+
+enum class VideoFormat { WebM, Mp4, Gif, Apng };
+
+struct FormatInfo {
+    VideoFormat format;
+    const char* name;     // for the user: "WebM video (VP9)"
+    const char* suffix;   // "webm"
+    const char* encoder;  // FFmpeg's encoder: "libvpx-vp9"
+    const char* muxer;    // FFmpeg's container: "webm"
+};
+
+const FormatInfo& InfoOf(VideoFormat format);
+
+// The formats the installed FFmpeg can encode, in the order they are offered.
+std::vector<VideoFormat> AvailableFormats();
+
+// The format a file's suffix names, any case, if it is one of the available ones.
+std::optional<VideoFormat> FormatOfPath(const std::string& path);
+
+}  // namespace record
