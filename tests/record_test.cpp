@@ -20,7 +20,7 @@ extern "C" {
 #include <string>
 #include <vector>
 
-#include "Fixture.h"
+#include "Program.h"
 #include "commands.h"
 #include "record/Recording.h"
 

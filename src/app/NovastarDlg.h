@@ -39,6 +39,10 @@ public:
     void ShowFigureInPanel(bool runHandlers);
     // Randomises the figure at position: in full, or only its speeds, place and labels (partial).
     void RandomizeFigure(std::int32_t position, bool partial);
+    // For recording: makes this window, created on a host of its own, carry on exactly as the
+    // original would: its controls, timers, figures, generator, games and layout. The original
+    // is only read.
+    void CopyAnimationFrom(const CNovastarDlg& original);
 
 private:
     // ---- The figure set and the panel transfers ----
@@ -104,11 +108,6 @@ private:
     // ---- Animation and the Randomizer ----
     void CoreTick();
     void OnBnClickedRandomizer();
-
-    // ---- Recording ----
-    // Makes this window, created on a host of its own, carry on exactly as the original would:
-    // its controls, timers, figures, generator, games and layout. The original is only read.
-    void CopyAnimationFrom(const CNovastarDlg& original);
 
     // ---- Games ----
     void OnBnClickedAccuracyGame();
