@@ -144,13 +144,13 @@ struct Chord {
 // The lines of one pass as its record shows them: from the current position to each LineTo.
 std::vector<Chord> ChordsOfThePass() {
     Program program(Diagrams(1));
-    qtsurface::RecordingSurface recorder([](const std::string&) { return win::Size{10, 19}; });
+    drawing::RecordingSurface recorder([](const std::string&) { return win::Size{10, 19}; });
     program.dlg.Paint(recorder);
     std::vector<Chord> chords;
     int x = 0, y = 0;
-    for (const qtsurface::DrawOp& op : recorder.Ops()) {
-        if (op.kind == qtsurface::DrawOp::Kind::Line) chords.push_back({x, y, op.a, op.b});
-        if (op.kind == qtsurface::DrawOp::Kind::Move || op.kind == qtsurface::DrawOp::Kind::Line) {
+    for (const drawing::DrawOp& op : recorder.Ops()) {
+        if (op.kind == drawing::DrawOp::Kind::Line) chords.push_back({x, y, op.a, op.b});
+        if (op.kind == drawing::DrawOp::Kind::Move || op.kind == drawing::DrawOp::Kind::Line) {
             x = op.a;
             y = op.b;
         }
@@ -264,7 +264,7 @@ QRgb FromColorRef(int c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0x
 // cells alike, worked out by the raster from the pass's record.
 std::vector<ColouredSpan> SpansOfThePass(Program& program, const QRect& visible) {
     const QFontMetrics metrics(qtsurface::LabelFont());
-    qtsurface::RecordingSurface recorder(
+    drawing::RecordingSurface recorder(
         [&metrics](const std::string& text) { return qtsurface::TextExtent(metrics, text); });
     program.dlg.Paint(recorder);
     SpanCollector out;
@@ -272,8 +272,8 @@ std::vector<ColouredSpan> SpansOfThePass(Program& program, const QRect& visible)
     QRgb penRgb = 0;
     bool white = false;
     int x = 0, y = 0;
-    using Kind = qtsurface::DrawOp::Kind;
-    for (const qtsurface::DrawOp& op : recorder.Ops()) {
+    using Kind = drawing::DrawOp::Kind;
+    for (const drawing::DrawOp& op : recorder.Ops()) {
         switch (op.kind) {
             case Kind::Pen:
                 pen = op.a;

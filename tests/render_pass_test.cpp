@@ -43,7 +43,7 @@ protected:
     }
 
     std::vector<DrawOp> Repaint() {
-        qtsurface::RecordingSurface surface(FixedExtent);
+        drawing::RecordingSurface surface(FixedExtent);
         dlg.Paint(surface);
         return surface.Ops();
     }
@@ -139,7 +139,7 @@ TEST(PaintPass, FirstFigureAfterStartIsBlackOnlyInTheFirstPass) {
     fresh.Create();
     fresh.ReplaceFigures({Everything(&Figure::kindPentacle)});
     auto pens = [&fresh]() {
-        qtsurface::RecordingSurface surface(FixedExtent);
+        drawing::RecordingSurface surface(FixedExtent);
         fresh.Paint(surface);
         return OpsOfKind(surface.Ops(), Kind::Pen);
     };
@@ -237,7 +237,7 @@ TEST(PaintPassIconic, MinimisedWindowDrawsNoFigure) {
     IconicHost host;
     CNovastarDlg dlg(host);
     dlg.Create();
-    qtsurface::RecordingSurface surface(FixedExtent);
+    drawing::RecordingSurface surface(FixedExtent);
     dlg.Paint(surface);
     EXPECT_TRUE(surface.Ops().empty());
     EXPECT_EQ(dlg.Figures().Count(), 1u);
