@@ -45,6 +45,12 @@
 // aligned to 64 bytes (CMakeLists.txt), where the plain loop takes 0.60 ... 0.65 ms on a quiet
 // machine; "direct" is against that. The build before wide pens were touched gives 1.34 ... 1.39
 // for pen 1 in the same minutes.
+//
+// Splitting the wide and thin lines into named steps was checked by instruction counts, which the
+// shared machine does not disturb: callgrind over the BeHereNow and pen-400 passes, the same
+// 33,338 wide lines, 715.5 M instructions in RasterWideLine before and 696.0 M after (the row
+// functions carry their stepping state by value; by reference they took 737.4 M). The thin lines'
+// clipping and drawing stayed at 36.1 and 35.9 M.
 
 #include <benchmark/benchmark.h>
 

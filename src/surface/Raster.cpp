@@ -494,9 +494,10 @@ public:
     // Rows of the middle: the band's two edges across the line.
     template <bool kClip>
     void AddMiddleRows(const RowRange& rows, const QRect& visible, SpanSink& out) const {
-        Strip across = Across(QOf(rows.first));
+        // The row functions carry their stepping state by value, so that it stays in registers.
         AddRows<kClip>(rows.first, rows.last, visible.left(), visible.right(), out,
-                       [&across](std::int64_t, std::int64_t& first, std::int64_t& last) {
+                       [across = Across(QOf(rows.first))](std::int64_t, std::int64_t& first,
+                                                          std::int64_t& last) mutable {
                            first = across.First();
                            last = across.Last();
                            across.Next();
@@ -513,22 +514,23 @@ public:
         const std::vector<std::int32_t>& halfChords = HalfChords(static_cast<int>(m_w));
         const std::int64_t w = m_w, c = m_c, endCentre = 2 * m_dx, endQ = 2 * m_dy;
         const bool point = m_length2 == 0;
-        AddRows<kClip>(rows.first, rows.last, visible.left(), visible.right(), out,
-                       [&](std::int64_t, std::int64_t& first, std::int64_t& last) {
-                           first = std::max(along.First(), across.First());
-                           last = std::min(along.Last(), across.Last());
-                           if (first > last || point) {
-                               first = std::numeric_limits<std::int64_t>::max();
-                               last = std::numeric_limits<std::int64_t>::min();
-                           }
-                           if (q >= -w && q <= w) AddRoundEnd(halfChords, w, c, q, 0, first, last);
-                           const std::int64_t qEnd = q - endQ;
-                           if (qEnd >= -w && qEnd <= w)
-                               AddRoundEnd(halfChords, w, c, qEnd, endCentre, first, last);
-                           along.Next();
-                           across.Next();
-                           q += 2;
-                       });
+        AddRows<kClip>(
+            rows.first, rows.last, visible.left(), visible.right(), out,
+            [=, &halfChords](std::int64_t, std::int64_t& first, std::int64_t& last) mutable {
+                first = std::max(along.First(), across.First());
+                last = std::min(along.Last(), across.Last());
+                if (first > last || point) {
+                    first = std::numeric_limits<std::int64_t>::max();
+                    last = std::numeric_limits<std::int64_t>::min();
+                }
+                if (q >= -w && q <= w) AddRoundEnd(halfChords, w, c, q, 0, first, last);
+                const std::int64_t qEnd = q - endQ;
+                if (qEnd >= -w && qEnd <= w)
+                    AddRoundEnd(halfChords, w, c, qEnd, endCentre, first, last);
+                along.Next();
+                across.Next();
+                q += 2;
+            });
     }
 
 private:
