@@ -45,6 +45,12 @@
 // aligned to 64 bytes (CMakeLists.txt), where the plain loop takes 0.60 ... 0.65 ms on a quiet
 // machine; "direct" is against that. The build before wide pens were touched gives 1.34 ... 1.39
 // for pen 1 in the same minutes.
+//
+// Splitting the wide and thin lines into named steps was checked by instruction counts, which the
+// shared machine does not disturb: callgrind over the BeHereNow and pen-400 passes, the same
+// 33,338 wide lines, 715.5 M instructions in RasterWideLine before and 696.0 M after (the row
+// functions carry their stepping state by value; by reference they took 737.4 M). The thin lines'
+// clipping and drawing stayed at 36.1 and 35.9 M.
 
 #include <benchmark/benchmark.h>
 
@@ -144,13 +150,13 @@ struct Chord {
 // The lines of one pass as its record shows them: from the current position to each LineTo.
 std::vector<Chord> ChordsOfThePass() {
     Program program(Diagrams(1));
-    qtsurface::RecordingSurface recorder([](const std::string&) { return win::Size{10, 19}; });
+    drawing::RecordingSurface recorder([](const std::string&) { return win::Size{10, 19}; });
     program.dlg.Paint(recorder);
     std::vector<Chord> chords;
     int x = 0, y = 0;
-    for (const qtsurface::DrawOp& op : recorder.Ops()) {
-        if (op.kind == qtsurface::DrawOp::Kind::Line) chords.push_back({x, y, op.a, op.b});
-        if (op.kind == qtsurface::DrawOp::Kind::Move || op.kind == qtsurface::DrawOp::Kind::Line) {
+    for (const drawing::DrawOp& op : recorder.Ops()) {
+        if (op.kind == drawing::DrawOp::Kind::Line) chords.push_back({x, y, op.a, op.b});
+        if (op.kind == drawing::DrawOp::Kind::Move || op.kind == drawing::DrawOp::Kind::Line) {
             x = op.a;
             y = op.b;
         }
@@ -264,7 +270,7 @@ QRgb FromColorRef(int c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0x
 // cells alike, worked out by the raster from the pass's record.
 std::vector<ColouredSpan> SpansOfThePass(Program& program, const QRect& visible) {
     const QFontMetrics metrics(qtsurface::LabelFont());
-    qtsurface::RecordingSurface recorder(
+    drawing::RecordingSurface recorder(
         [&metrics](const std::string& text) { return qtsurface::TextExtent(metrics, text); });
     program.dlg.Paint(recorder);
     SpanCollector out;
@@ -272,8 +278,8 @@ std::vector<ColouredSpan> SpansOfThePass(Program& program, const QRect& visible)
     QRgb penRgb = 0;
     bool white = false;
     int x = 0, y = 0;
-    using Kind = qtsurface::DrawOp::Kind;
-    for (const qtsurface::DrawOp& op : recorder.Ops()) {
+    using Kind = drawing::DrawOp::Kind;
+    for (const drawing::DrawOp& op : recorder.Ops()) {
         switch (op.kind) {
             case Kind::Pen:
                 pen = op.a;

@@ -12,8 +12,8 @@
 
 using namespace command;
 using namespace res;
-using qtsurface::DrawOp;
-using Kind = qtsurface::DrawOp::Kind;
+using drawing::DrawOp;
+using Kind = drawing::DrawOp::Kind;
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST(GameMarkers, CrossOnTheRunningStepsTarget) {
         GameState game;
         game.accuracyStep = c.accuracyStep;
         game.trainingStep = c.trainingStep;
-        qtsurface::RecordingSurface surface([](const std::string&) { return win::Size{}; });
+        drawing::RecordingSurface surface([](const std::string&) { return win::Size{}; });
         DrawGameMarkers(surface, figure,
                         ComputeFigureFrame(figure, false, s.dlg.GetWindowRectInClient()), game,
                         c.crosshair);

@@ -14,8 +14,8 @@
 
 using namespace command;
 using namespace res;
-using qtsurface::DrawOp;
-using Kind = qtsurface::DrawOp::Kind;
+using drawing::DrawOp;
+using Kind = drawing::DrawOp::Kind;
 
 namespace {
 

@@ -9,18 +9,18 @@
 #include "render/Geometry.h"
 #include "surface/RecordingSurface.h"
 
-namespace qtsurface {
+namespace drawing {
 inline void PrintTo(const DrawOp& op, std::ostream* os) {
     static const char* const kNames[] = {"figure", "pen",  "fill", "ellipse",
                                          "move",   "line", "text"};
     *os << kNames[static_cast<int>(op.kind)] << "(" << op.a << "," << op.b << "," << op.c << ","
         << op.d << (op.text.empty() ? "" : ",\"" + op.text + "\"") << ")";
 }
-}  // namespace qtsurface
+}  // namespace drawing
 
 namespace rendertest {
 
-using qtsurface::DrawOp;
+using drawing::DrawOp;
 
 // The outer rectangle of the default 717 x 640 client area, in client coordinates.
 constexpr win::Rect kOuter{-8, -31, 725, 648};

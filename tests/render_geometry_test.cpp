@@ -15,7 +15,7 @@
 #include "render_fixtures.h"
 
 using namespace rendertest;
-using qtsurface::RecordingSurface;
+using drawing::RecordingSurface;
 
 namespace {
 

@@ -37,7 +37,7 @@ protected:
     }
 
     std::vector<DrawOp> Repaint() {
-        qtsurface::RecordingSurface surface(FixedExtent);
+        drawing::RecordingSurface surface(FixedExtent);
         dlg.Paint(surface);
         return surface.Ops();
     }
@@ -130,7 +130,7 @@ TEST(PaintPass, FirstFigureAfterStartIsBlackOnlyInTheFirstPass) {
     fresh.Create();
     fresh.ReplaceFigures({Everything(&Figure::kindPentacle)});
     auto pens = [&fresh]() {
-        qtsurface::RecordingSurface surface(FixedExtent);
+        drawing::RecordingSurface surface(FixedExtent);
         fresh.Paint(surface);
         return OpsOfKind(surface.Ops(), Kind::Pen);
     };
@@ -227,7 +227,7 @@ public:
 
 TEST(PaintPassIconic, MinimisedWindowDrawsNoFigure) {
     BasicProgram<IconicHost> minimised;
-    qtsurface::RecordingSurface surface(FixedExtent);
+    drawing::RecordingSurface surface(FixedExtent);
     minimised.dlg.Paint(surface);
     EXPECT_TRUE(surface.Ops().empty());
     EXPECT_EQ(minimised.dlg.Figures().Count(), 1u);

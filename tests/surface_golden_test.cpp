@@ -42,7 +42,7 @@ QImage Paint(const Scene& scene, bool skipHidden = true) {
     QPainter painter(&image);
     if (scene.clip.isValid()) painter.setClipRect(scene.clip);
     qtsurface::PainterSurface surface(painter, skipHidden);
-    qtsurface::Replay(scene.ops, surface);
+    drawing::Replay(scene.ops, surface);
     return image;
 }
 

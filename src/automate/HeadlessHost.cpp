@@ -76,7 +76,7 @@ void HeadlessHost::Repaint(win::Window& window, const win::Rect& area) {
     painter.setClipRect(rect);
     painter.fillRect(rect, QColor::fromRgb(qtsurface::kWindowBackground));
     qtsurface::PainterSurface picture(painter);
-    qtsurface::TeeSurface both(m_recorder, picture);
+    drawing::TeeSurface both(m_recorder, picture);
     window.Paint(both);
 }
 

@@ -19,8 +19,8 @@ class CNovastarDlg;
 
 namespace automate {
 
-using qtsurface::DrawOp;
-using qtsurface::RecordingSurface;
+using drawing::DrawOp;
+using drawing::RecordingSurface;
 
 // Fonts and pictures need a QGuiApplication; makes one on the offscreen platform when the process
 // has none yet (tests build hosts without one). It lives until the program exits.

@@ -69,34 +69,34 @@ std::string StateJson(const CNovastarDlg& dlg, const HeadlessHost& host) {
     return QJsonDocument(state).toJson(QJsonDocument::Compact).toStdString();
 }
 
-std::string OpsJson(const qtsurface::RecordingSurface& recorder) {
+std::string OpsJson(const drawing::RecordingSurface& recorder) {
     QJsonArray ops;
-    for (const qtsurface::DrawOp& op : recorder.Ops()) {
+    for (const drawing::DrawOp& op : recorder.Ops()) {
         switch (op.kind) {
-            case qtsurface::DrawOp::Kind::Figure:
+            case drawing::DrawOp::Kind::Figure:
                 ops.append(QJsonObject{{"op", "figure"}, {"i", op.a}});
                 break;
-            case qtsurface::DrawOp::Kind::Pen:
+            case drawing::DrawOp::Kind::Pen:
                 ops.append(QJsonObject{
                     {"op", "pen"},
                     {"width", op.a},
                     {"color",
                      QString("%1").arg(static_cast<quint32>(op.b), 8, 16, QChar('0')).toUpper()}});
                 break;
-            case qtsurface::DrawOp::Kind::Fill:
+            case drawing::DrawOp::Kind::Fill:
                 ops.append(QJsonObject{{"op", "fill"}, {"white", op.a != 0}});
                 break;
-            case qtsurface::DrawOp::Kind::Ellipse:
+            case drawing::DrawOp::Kind::Ellipse:
                 ops.append(QJsonObject{
                     {"op", "ellipse"}, {"l", op.a}, {"t", op.b}, {"r", op.c}, {"b", op.d}});
                 break;
-            case qtsurface::DrawOp::Kind::Move:
+            case drawing::DrawOp::Kind::Move:
                 ops.append(QJsonObject{{"op", "move"}, {"x", op.a}, {"y", op.b}});
                 break;
-            case qtsurface::DrawOp::Kind::Line:
+            case drawing::DrawOp::Kind::Line:
                 ops.append(QJsonObject{{"op", "line"}, {"x", op.a}, {"y", op.b}});
                 break;
-            case qtsurface::DrawOp::Kind::Text:
+            case drawing::DrawOp::Kind::Text:
                 ops.append(QJsonObject{{"op", "text"},
                                        {"x", op.a},
                                        {"y", op.b},

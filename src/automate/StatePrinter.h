@@ -14,6 +14,6 @@ class HeadlessHost;
 // The state of the program as one JSON line.
 std::string StateJson(const CNovastarDlg& dlg, const HeadlessHost& host);
 // The drawing operations of the latest paint pass as one JSON line.
-std::string OpsJson(const qtsurface::RecordingSurface& recorder);
+std::string OpsJson(const drawing::RecordingSurface& recorder);
 
 }  // namespace automate

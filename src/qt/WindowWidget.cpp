@@ -176,7 +176,7 @@ void WindowWidget::Repaint(const win::Rect& area) {
         Erase(painter, pixels);
         qtsurface::PainterSurface surface(painter);
         m_lastPass.Clear();
-        qtsurface::TeeSurface both(surface, m_lastPass);
+        drawing::TeeSurface both(surface, m_lastPass);
         m_window.Paint(both);
     }
     update(rect);

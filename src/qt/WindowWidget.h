@@ -46,7 +46,7 @@ public:
     QWidget* ControlWidget(int id) const;
     const QImage& BackingStore() const { return m_image; }
     // The operations of the latest paint pass, from which pictures draw their SVG.
-    const qtsurface::RecordingSurface& LastPass() const { return m_lastPass; }
+    const drawing::RecordingSurface& LastPass() const { return m_lastPass; }
     win::Rect DrawingArea() const { return m_window.DrawingArea(); }
     // Where the panel's background lies: behind the visible controls, from the window's corner.
     QRect PanelRect() const;
@@ -86,7 +86,7 @@ private:
     std::map<int, QWidget*> m_controls;  // by control id; children of this widget
     std::map<int, QTimer*> m_timers;     // by timer id; stopped timers are kept for reuse
     QImage m_image;
-    qtsurface::RecordingSurface m_lastPass;
+    drawing::RecordingSurface m_lastPass;
     bool m_invalid = false;  // a whole repaint is on its way
     QString m_currentFile;
 };

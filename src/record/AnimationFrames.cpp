@@ -24,7 +24,7 @@ public:
         : m_client(window.GetClientRect()), m_outer(window.GetWindowRectInClient()) {}
 
     // Makes the picture, showing a recorded pass over the area as a repaint drew it.
-    void Show(int scale, const std::vector<qtsurface::DrawOp>& ops, const win::Rect& area) {
+    void Show(int scale, const std::vector<drawing::DrawOp>& ops, const win::Rect& area) {
         m_picture =
             QImage(QSize(m_client.Width(), m_client.Height()) * scale, QImage::Format_RGB32);
         if (m_picture.isNull()) return;
@@ -33,7 +33,7 @@ public:
         QPainter painter(&m_picture);
         Erase(painter, area);
         qtsurface::PainterSurface surface(painter);
-        qtsurface::Replay(ops, surface);
+        drawing::Replay(ops, surface);
     }
 
     const QImage& Picture() const { return m_picture; }
@@ -75,7 +75,7 @@ private:
 };
 
 AnimationFrames::AnimationFrames(const CNovastarDlg& window,
-                                 std::vector<qtsurface::DrawOp> lastPass, int fps, int scale)
+                                 std::vector<drawing::DrawOp> lastPass, int fps, int scale)
     : m_lastPass(std::move(lastPass)), m_fps(fps), m_scale(scale) {
     const auto core = window.Timers().find(res::CORE_TIMER_ID);
     if (core != window.Timers().end()) m_corePeriodMs = core->second;

@@ -22,7 +22,7 @@ namespace record {
 
 class AnimationFrames {
 public:
-    AnimationFrames(const CNovastarDlg& window, std::vector<qtsurface::DrawOp> lastPass, int fps,
+    AnimationFrames(const CNovastarDlg& window, std::vector<drawing::DrawOp> lastPass, int fps,
                     int scale);
     ~AnimationFrames();
     AnimationFrames(const AnimationFrames&) = delete;
@@ -40,7 +40,7 @@ private:
     // The number of core ticks due by frame k.
     long long TicksDueBy(long long frame) const;
 
-    std::vector<qtsurface::DrawOp> m_lastPass;
+    std::vector<drawing::DrawOp> m_lastPass;
     int m_fps;
     int m_scale;
     unsigned m_corePeriodMs = 0;  // 0: the core timer does not run

@@ -30,7 +30,8 @@ QByteArray PngBytes(const QImage& picture) {
     return bytes;
 }
 
-QByteArray SvgBytes(const std::vector<DrawOp>& ops, const win::Rect& area, QRgb background) {
+QByteArray SvgBytes(const std::vector<drawing::DrawOp>& ops, const win::Rect& area,
+                    QRgb background) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     const QRect view(area.left, area.top, area.Width(), area.Height());

@@ -22,7 +22,8 @@ QByteArray PngBytes(const QImage& picture);
 
 // The pass's operations over the area as an SVG drawing the size of the area in pixels, on the
 // window's background colour.
-QByteArray SvgBytes(const std::vector<DrawOp>& ops, const win::Rect& area, QRgb background);
+QByteArray SvgBytes(const std::vector<drawing::DrawOp>& ops, const win::Rect& area,
+                    QRgb background);
 
 // Writes the file whole or leaves it as it was, as figure files are saved; the reason for the
 // user, naming the file, when it could not.

@@ -213,7 +213,29 @@ void ThinOutline(const QRect& visible, const EllipseBox& box, const IdealEllipse
 struct LineSteps {
     std::int64_t major0, minor0, steps, minorRun;
     int majorDir, minorDir;
+    bool xMajor;
 };
+
+// The line from (x0, y0) to (x1, y1) as steps along its major axis.
+LineSteps StepsOf(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+    const std::int64_t dx = x1 - x0, dy = y1 - y0;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    LineSteps line;
+    line.xMajor = xMajor;
+    line.steps = xMajor ? std::llabs(dx) : std::llabs(dy);
+    line.major0 = xMajor ? x0 : y0;
+    line.minor0 = xMajor ? y0 : x0;
+    line.majorDir = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    line.minorDir = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    line.minorRun = xMajor ? std::llabs(dy) : std::llabs(dx);
+    return line;
+}
+
+// The visible rectangle as (major, minor) coordinates of the line.
+QRect AlongMajor(const QRect& visible, const LineSteps& line) {
+    return line.xMajor ? visible
+                       : QRect(visible.top(), visible.left(), visible.height(), visible.width());
+}
 
 // Narrows the steps first ... last to those whose pixel is visible, with `visible` given as
 // (major, minor) coordinates; false when none is.
@@ -240,6 +262,31 @@ bool ClipSteps(const QRect& visible, const LineSteps& line, std::int64_t& first,
         last = std::min(last, atMostSteps((line.steps * (2 * qHi + 1) - 1) / twoRun));
     }
     return first <= last;
+}
+
+// The run of steps first ... last, all visible. The minor offset of step first, q(first), is found
+// as a quotient and remainder; both coordinates of every kept step are visible, so they fit in an
+// int from here on.
+ThinLineRun RunOf(const LineSteps& line, std::int64_t first, std::int64_t last) {
+    const std::int64_t twoSteps = 2 * line.steps;
+    std::int64_t q = 0, error = line.steps;
+    if (first > 0) {
+        const __int128 start = static_cast<__int128>(2 * first) * line.minorRun + line.steps;
+        q = static_cast<std::int64_t>(start / twoSteps);
+        error = static_cast<std::int64_t>(start % twoSteps);
+    }
+    const int major = static_cast<int>(line.major0 + line.majorDir * first);
+    const int minor = static_cast<int>(line.minor0 + line.minorDir * q);
+    ThinLineRun run;
+    run.x = line.xMajor ? major : minor;
+    run.y = line.xMajor ? minor : major;
+    run.count = static_cast<int>(last - first + 1);
+    (line.xMajor ? run.majorX : run.majorY) = line.majorDir;
+    (line.xMajor ? run.minorY : run.minorX) = line.minorDir;
+    run.error = error;
+    run.errorStep = 2 * line.minorRun;
+    run.errorLimit = twoSteps;
+    return run;
 }
 
 // The row intervals of the line's three parts (band and round ends) worked out in floating point,
@@ -409,103 +456,137 @@ bool Steppable(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int6
            near(visible.right()) && near(visible.top()) && near(visible.bottom());
 }
 
-// The wide line row by row in integers. In doubled coordinates relative to the start, P = 2 (x +
-// offset - x0) and Q = 2 (y + offset - y0), a pixel belongs to the line when it lies within a
+// A wide line in integers, row by row. In doubled coordinates relative to the upper end, P = 2 (x
+// + offset - x0) and Q = 2 (y + offset - y0), a pixel belongs to the line when it lies within a
 // round end (P^2 + Q^2 <= width^2, or the same about the other end) or within the band: its
 // projection 0 <= P dx + Q dy <= 2 (dx^2 + dy^2) and its distance |Q dx - P dy| <= width x
 // length. The band's four edges step from row to row; square roots are taken only on the rows
 // of the round ends.
-template <bool kClip>
-void SteppedWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                     std::int64_t y1, int width, SpanSink& out) {
-    // The line is the same from either end: start at the upper one.
-    if (y1 < y0) {
-        std::swap(x0, x1);
-        std::swap(y0, y1);
+class SteppedLine {
+public:
+    SteppedLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int width)
+        : m_x0(y1 < y0 ? x1 : x0),  // the line is the same from either end: start at the upper one
+          m_y0(std::min(y0, y1)),
+          m_dx((y1 < y0 ? x0 : x1) - m_x0),
+          m_dy(std::max(y0, y1) - m_y0),
+          m_w(width),
+          m_twiceOffset(width % 2 == 0 ? 1 : 0),
+          m_length2(m_dx * m_dx + m_dy * m_dy),
+          m_reach(ISqrt(m_w * m_w * m_length2)),  // below 2^23 within the steppable sizes
+          m_c(m_twiceOffset - 2 * m_x0) {}
+
+    // The line's rows within the visible ones.
+    RowRange Rows(const QRect& visible) const {
+        const double radius = m_w / 2.0, offset = m_twiceOffset / 2.0;
+        RowRange rows = VisibleRows(visible, m_y0 - radius - offset, m_y0 + m_dy + radius - offset);
+        rows.first = std::max<std::int64_t>(rows.first, visible.top());
+        rows.last = std::min<std::int64_t>(rows.last, visible.bottom());
+        return rows;
     }
-    const std::int64_t dx = x1 - x0, dy = y1 - y0;
-    const std::int64_t twiceOffset = width % 2 == 0 ? 1 : 0;
-    const std::int64_t w = width, w2 = w * w;
-    const std::int64_t length2 = dx * dx + dy * dy;
-    // floor(width x length); below 2^23 within the steppable sizes.
-    const std::int64_t reach = ISqrt(w2 * length2);
-    const double radius = width / 2.0, offset = twiceOffset / 2.0;
-    RowRange rows = VisibleRows(visible, y0 - radius - offset, y1 + radius - offset);
-    rows.first = std::max<std::int64_t>(rows.first, visible.top());
-    rows.last = std::min<std::int64_t>(rows.last, visible.bottom());
-    if (rows.first > rows.last) return;
 
-    const std::vector<std::int32_t>& halfChords = HalfChords(width);
-    // P = 2 x + c for the columns x, Q = 2 y + twiceOffset - 2 y0 for the rows y.
-    const std::int64_t c = twiceOffset - 2 * x0;
-    auto qOf = [twiceOffset, y0](std::int64_t y) { return 2 * y + twiceOffset - 2 * y0; };
-    // Across: Q dx - c dy - reach <= 2 dy x <= Q dx - c dy + reach.
-    auto acrossFrom = [&](std::int64_t q) {
-        return Strip(2 * dy, q * dx - c * dy - reach, q * dx - c * dy + reach, 2 * dx);
-    };
-    const std::int64_t left = visible.left(), right = visible.right();
+    // The rows further than the radius from both ends' rows (Q > width and Q - 2 dy < -width):
+    // every pixel between the band's edges projects onto the segment, so the edges alone decide.
+    RowRange MiddleRows(const RowRange& rows) const {
+        return {std::max(rows.first, m_y0 + (m_w - m_twiceOffset) / 2 + 1),
+                std::min(rows.last, m_y0 + m_dy - (m_w + m_twiceOffset) / 2 - 1)};
+    }
 
-    // Rows near an end, where the round ends and the band's ends count too.
-    auto nearEnds = [&](std::int64_t from, std::int64_t to) {
-        if (from > to) return;
-        std::int64_t q = qOf(from);
-        // Along: -c dx - Q dy <= 2 dx x <= 2 length2 - c dx - Q dy.
-        Strip along(2 * dx, -c * dx - q * dy, 2 * length2 - c * dx - q * dy, -2 * dy);
-        Strip across = acrossFrom(q);
-        // The columns of a round end's row: |P - centre| <= floor(sqrt(width^2 - Q'^2)).
-        auto endRow = [&halfChords, c, w](std::int64_t qFromEnd, std::int64_t centre,
-                                          std::int64_t& first, std::int64_t& last) {
-            const std::int64_t s = halfChords[static_cast<std::size_t>(qFromEnd + w)];
-            // x = (P - c) / 2, rounded inwards: shifting right floors, negative values too.
-            const std::int64_t lo = centre - s - c, hi = centre + s - c;
-            first = std::min(first, (lo + 1) >> 1);
-            last = std::max(last, hi >> 1);
-        };
-        AddRows<kClip>(from, to, left, right, out,
-                       [&](std::int64_t, std::int64_t& first, std::int64_t& last) {
-                           first = std::max(along.First(), across.First());
-                           last = std::min(along.Last(), across.Last());
-                           if (first > last || length2 == 0) {
-                               first = std::numeric_limits<std::int64_t>::max();
-                               last = std::numeric_limits<std::int64_t>::min();
-                           }
-                           if (q >= -w && q <= w) endRow(q, 0, first, last);
-                           const std::int64_t qEnd = q - 2 * dy;
-                           if (qEnd >= -w && qEnd <= w) endRow(qEnd, 2 * dx, first, last);
-                           along.Next();
+    // Rows of the middle: the band's two edges across the line.
+    template <bool kClip>
+    void AddMiddleRows(const RowRange& rows, const QRect& visible, SpanSink& out) const {
+        // The row functions carry their stepping state by value, so that it stays in registers.
+        AddRows<kClip>(rows.first, rows.last, visible.left(), visible.right(), out,
+                       [across = Across(QOf(rows.first))](std::int64_t, std::int64_t& first,
+                                                          std::int64_t& last) mutable {
+                           first = across.First();
+                           last = across.Last();
                            across.Next();
-                           q += 2;
                        });
-    };
+    }
 
-    // Rows further than the radius from both ends' rows (Q > width and Q - 2 dy < -width): every
-    // pixel between the band's edges projects onto the segment, so the edges alone decide.
-    const std::int64_t middleFirst = std::max(rows.first, y0 + (w - twiceOffset) / 2 + 1);
-    const std::int64_t middleLast = std::min(rows.last, y1 - (w + twiceOffset) / 2 - 1);
-    if (middleFirst > middleLast) {
-        nearEnds(rows.first, rows.last);
+    // Rows near an end, where the round ends and the band's ends along the line count too.
+    template <bool kClip>
+    void AddEndRows(const RowRange& rows, const QRect& visible, SpanSink& out) const {
+        if (rows.first > rows.last) return;
+        std::int64_t q = QOf(rows.first);
+        Strip along = Along(q);
+        Strip across = Across(q);
+        const std::vector<std::int32_t>& halfChords = HalfChords(static_cast<int>(m_w));
+        const std::int64_t w = m_w, c = m_c, endCentre = 2 * m_dx, endQ = 2 * m_dy;
+        const bool point = m_length2 == 0;
+        AddRows<kClip>(
+            rows.first, rows.last, visible.left(), visible.right(), out,
+            [=, &halfChords](std::int64_t, std::int64_t& first, std::int64_t& last) mutable {
+                first = std::max(along.First(), across.First());
+                last = std::min(along.Last(), across.Last());
+                if (first > last || point) {
+                    first = std::numeric_limits<std::int64_t>::max();
+                    last = std::numeric_limits<std::int64_t>::min();
+                }
+                if (q >= -w && q <= w) AddRoundEnd(halfChords, w, c, q, 0, first, last);
+                const std::int64_t qEnd = q - endQ;
+                if (qEnd >= -w && qEnd <= w)
+                    AddRoundEnd(halfChords, w, c, qEnd, endCentre, first, last);
+                along.Next();
+                across.Next();
+                q += 2;
+            });
+    }
+
+private:
+    // Q for the row y.
+    std::int64_t QOf(std::int64_t y) const { return 2 * y + m_twiceOffset - 2 * m_y0; }
+    // The band across the line, with P = 2 x + c: Q dx - c dy - reach <= 2 dy x <= Q dx - c dy +
+    // reach.
+    Strip Across(std::int64_t q) const {
+        const std::int64_t middle = q * m_dx - m_c * m_dy;
+        return Strip(2 * m_dy, middle - m_reach, middle + m_reach, 2 * m_dx);
+    }
+    // The band along the line: -c dx - Q dy <= 2 dx x <= 2 length2 - c dx - Q dy.
+    Strip Along(std::int64_t q) const {
+        const std::int64_t start = -m_c * m_dx - q * m_dy;
+        return Strip(2 * m_dx, start, 2 * m_length2 + start, -2 * m_dy);
+    }
+    // Widens first ... last to the columns of a round end's row, qFromEnd from the end whose P is
+    // centre: |P - centre| <= floor(sqrt(width^2 - qFromEnd^2)).
+    static void AddRoundEnd(const std::vector<std::int32_t>& halfChords, std::int64_t w,
+                            std::int64_t c, std::int64_t qFromEnd, std::int64_t centre,
+                            std::int64_t& first, std::int64_t& last) {
+        const std::int64_t s = halfChords[static_cast<std::size_t>(qFromEnd + w)];
+        // x = (P - c) / 2, rounded inwards: shifting right floors, negative values too.
+        const std::int64_t lo = centre - s - c, hi = centre + s - c;
+        first = std::min(first, (lo + 1) >> 1);
+        last = std::max(last, hi >> 1);
+    }
+
+    std::int64_t m_x0, m_y0, m_dx, m_dy, m_w, m_twiceOffset, m_length2, m_reach, m_c;
+};
+
+// Rows first ... middle, middle, middle ... last: only the rows near the ends look at them.
+template <bool kClip>
+void SteppedWideLine(const QRect& visible, const SteppedLine& line, SpanSink& out) {
+    const RowRange rows = line.Rows(visible);
+    if (rows.first > rows.last) return;
+    const RowRange middle = line.MiddleRows(rows);
+    if (middle.first > middle.last) {
+        line.AddEndRows<kClip>(rows, visible, out);
         return;
     }
-    nearEnds(rows.first, middleFirst - 1);
-    Strip across = acrossFrom(qOf(middleFirst));
-    AddRows<kClip>(middleFirst, middleLast, left, right, out,
-                   [&across](std::int64_t, std::int64_t& first, std::int64_t& last) {
-                       first = across.First();
-                       last = across.Last();
-                       across.Next();
-                   });
-    nearEnds(middleLast + 1, rows.last);
+    line.AddEndRows<kClip>({rows.first, middle.first - 1}, visible, out);
+    line.AddMiddleRows<kClip>(middle, visible, out);
+    line.AddEndRows<kClip>({middle.last + 1, rows.last}, visible, out);
 }
 
 // Every pixel of a wide line lies within half the pen and one of its ends' columns, so a line that
 // far inside the visible columns needs no clipping row by row.
 void SteppedWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
                      std::int64_t y1, int width, SpanSink& out) {
+    const SteppedLine line(x0, y0, x1, y1, width);
     const std::int64_t reach = width / 2 + 2;
     if (std::min(x0, x1) - reach >= visible.left() && std::max(x0, x1) + reach <= visible.right())
-        SteppedWideLine<false>(visible, x0, y0, x1, y1, width, out);
+        SteppedWideLine<false>(visible, line, out);
     else
-        SteppedWideLine<true>(visible, x0, y0, x1, y1, width, out);
+        SteppedWideLine<true>(visible, line, out);
 }
 
 }  // namespace
@@ -527,48 +608,14 @@ void SpanList::Take(const Span* batch, int count) {
 
 ThinLineRun ClipThinLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
                          std::int64_t y1) {
-    const std::int64_t dx = x1 - x0, dy = y1 - y0;
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    LineSteps line;
-    line.steps = xMajor ? std::llabs(dx) : std::llabs(dy);
+    const LineSteps line = StepsOf(x0, y0, x1, y1);
     if (line.steps == 0) return {};
-    line.major0 = xMajor ? x0 : y0;
-    line.minor0 = xMajor ? y0 : x0;
-    line.majorDir = (xMajor ? dx : dy) < 0 ? -1 : 1;
-    line.minorDir = (xMajor ? dy : dx) < 0 ? -1 : 1;
-    line.minorRun = xMajor ? std::llabs(dy) : std::llabs(dx);
-
     // All steps but the end pixel's (step `steps`); every pixel lies between the ends, so a line
     // with both ends visible needs no clipping.
     std::int64_t first = 0, last = line.steps - 1;
-    if (!Inside(visible, x0, y0) || !Inside(visible, x1, y1)) {
-        const QRect axes =
-            xMajor ? visible
-                   : QRect(visible.top(), visible.left(), visible.height(), visible.width());
-        if (!ClipSteps(axes, line, first, last)) return {};
-    }
-
-    // q(first) as a quotient and remainder; both coordinates of every kept step are visible,
-    // so they fit in an int from here on.
-    const std::int64_t twoSteps = 2 * line.steps;
-    std::int64_t q = 0, error = line.steps;
-    if (first > 0) {
-        const __int128 start = static_cast<__int128>(2 * first) * line.minorRun + line.steps;
-        q = static_cast<std::int64_t>(start / twoSteps);
-        error = static_cast<std::int64_t>(start % twoSteps);
-    }
-    const int major = static_cast<int>(line.major0 + line.majorDir * first);
-    const int minor = static_cast<int>(line.minor0 + line.minorDir * q);
-    ThinLineRun run;
-    run.x = xMajor ? major : minor;
-    run.y = xMajor ? minor : major;
-    run.count = static_cast<int>(last - first + 1);
-    (xMajor ? run.majorX : run.majorY) = line.majorDir;
-    (xMajor ? run.minorY : run.minorX) = line.minorDir;
-    run.error = error;
-    run.errorStep = 2 * line.minorRun;
-    run.errorLimit = twoSteps;
-    return run;
+    const bool bothEndsVisible = Inside(visible, x0, y0) && Inside(visible, x1, y1);
+    if (!bothEndsVisible && !ClipSteps(AlongMajor(visible, line), line, first, last)) return {};
+    return RunOf(line, first, last);
 }
 
 void RasterThinLine(const ThinLineRun& run, SpanSink& out) {

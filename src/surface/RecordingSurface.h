@@ -8,7 +8,7 @@
 
 #include "win/Surface.h"
 
-namespace qtsurface {
+namespace drawing {
 
 struct DrawOp {
     enum class Kind { Figure, Pen, Fill, Ellipse, Move, Line, Text };
@@ -82,4 +82,4 @@ inline void Replay(const std::vector<DrawOp>& ops, win::Surface& surface) {
     }
 }
 
-}  // namespace qtsurface
+}  // namespace drawing

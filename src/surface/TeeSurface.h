@@ -4,7 +4,7 @@
 
 #include "win/Surface.h"
 
-namespace qtsurface {
+namespace drawing {
 
 class TeeSurface : public win::Surface {
 public:
@@ -51,4 +51,4 @@ private:
     win::Surface& m_second;
 };
 
-}  // namespace qtsurface
+}  // namespace drawing
