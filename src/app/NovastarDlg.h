@@ -29,7 +29,7 @@ public:
     std::int32_t SyncingPanel() const { return m_syncingPanel; }
     const win::Random& RandomGenerator() const { return m_random; }
     // Where finished and stopped series go; none keeps no history.
-    void SetSeriesSink(SeriesSink* sink) { m_series.SetSink(sink); }
+    void SetSeriesSink(SeriesSink* sink);
 
     // ---- The figure set and the panel transfers ----
     Figure* FindFigure(std::int32_t position);

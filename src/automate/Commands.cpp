@@ -106,8 +106,16 @@ std::string Down(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
     return Arrow(dlg, args, false);
 }
 
-std::string Release(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
-    const std::vector<int> v = args.Numbers(2, "X Y");
+// release X Y [T]: T sets the simulated clock, in milliseconds since the start.
+std::string Release(HeadlessHost& host, CNovastarDlg& dlg, Arguments& args) {
+    std::vector<int> v;
+    for (std::string word = args.Word(); !word.empty(); word = args.Word())
+        v.push_back(Arguments::Number(word));
+    if (v.size() != 2 && v.size() != 3) throw CommandError("release needs X Y");
+    if (v.size() == 3) {
+        if (v[2] < host.InputTimeMs()) throw CommandError("release time goes back");
+        host.SetClock(v[2]);
+    }
     dlg.UserRelease({v[0], v[1]});
     return {};
 }
@@ -129,14 +137,19 @@ std::string Key(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
     return {};
 }
 
-std::string Tick(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
+std::string Tick(HeadlessHost& host, CNovastarDlg& dlg, Arguments& args) {
     const std::string idWord = args.Word();
     const std::string countWord = args.Word();
     if (idWord.empty()) throw CommandError("tick needs a timer id and a count");
     const int id = Arguments::Number(idWord);
     const int count = countWord.empty() ? 1 : Arguments::Number(countWord);
     if (count < 0) throw CommandError("tick needs a timer id and a count");
-    for (int i = 0; i < count; ++i) dlg.TimerFired(id);
+    for (int i = 0; i < count; ++i) {
+        // Time passes by the period of each firing; a timer that is not running does not fire.
+        const auto timer = dlg.Timers().find(id);
+        if (timer != dlg.Timers().end()) host.AdvanceClock(timer->second);
+        dlg.TimerFired(id);
+    }
     return {};
 }
 
@@ -196,7 +209,7 @@ const Command kCommands[] = {
     {"click", Click},           // click ID
     {"up", Up},                 // up ID
     {"down", Down},             // down ID
-    {"release", Release},       // release X Y
+    {"release", Release},       // release X Y [T]
     {"dblclick", DoubleClick},  // dblclick X Y
     {"key", Key},               // key enter|escape
     {"tick", Tick},             // tick ID [N]

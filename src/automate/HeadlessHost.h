@@ -63,8 +63,13 @@ public:
     void ReportHistoryProblem(const std::string& message) { m_historyProblems.push_back(message); }
     const std::vector<std::string>& HistoryProblems() const { return m_historyProblems; }
 
+    // The simulated clock: it moves only when a script says so, so that runs repeat exactly.
+    void AdvanceClock(std::int64_t ms) { m_clockMs += ms; }
+    void SetClock(std::int64_t ms) { m_clockMs = ms; }
+
     // win::Host
     unsigned RandomSeed() override;
+    std::int64_t InputTimeMs() const override { return m_clockMs; }
     void ControlChanged(win::Window&, int) override {}
     void SetTimer(win::Window&, int, unsigned) override {}
     void KillTimer(win::Window&, int) override {}
@@ -81,6 +86,7 @@ public:
 
 private:
     std::optional<unsigned> m_seed;
+    std::int64_t m_clockMs = 0;  // since the program started
     int m_width = 717;
     int m_height = 640;
     RecordingSurface m_recorder;
