@@ -3,11 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "FigureEdit.h"
+#include "Program.h"
 #include "animation/RandomFigure.h"
-#include "app/NovastarDlg.h"
-#include "automate/HeadlessHost.h"
-#include "automate/StatePrinter.h"
 #include "commands.h"
 #include "resources/resource.h"
 
@@ -15,24 +12,11 @@ using namespace command;
 
 namespace {
 
-// A window on the headless host, created and initialised as at start-up.
-struct Session {
-    explicit Session(unsigned seed) : host(seed), dlg(host) { dlg.Create(); }
-    void Run(const std::string& line) { EXPECT_EQ(host.Execute(dlg, line), "") << line; }
-    std::string State() const { return automate::StateJson(dlg, host); }
-    const Figure& FigureAt(std::size_t index) const {
-        return *dlg.Figures().At(static_cast<std::int32_t>(index) + 1);
-    }
-
-    automate::HeadlessHost host;
-    CNovastarDlg dlg;
-};
-
 constexpr unsigned kSeeds = 20;
 
 TEST(Randomizer, FillsThreeToTwelveFiguresAtTheOriginAndShowsTheLast) {
     for (unsigned seed = 1; seed <= kSeeds; ++seed) {
-        Session s(seed);
+        Program s(seed);
         // Start from a panel with several figures and a label on, which the click clears.
         s.Run(Type(res::IDC_FIGURE_COUNT, "5"));
         s.Run(Type(res::IDC_NUMBER, "3"));
@@ -46,9 +30,9 @@ TEST(Randomizer, FillsThreeToTwelveFiguresAtTheOriginAndShowsTheLast) {
         EXPECT_EQ(s.dlg.GetDlgItemInt(res::IDC_NUMBER), static_cast<int>(count)) << seed;
         EXPECT_EQ(s.dlg.GetDlgItemInt(res::IDC_FIGURE_COUNT), static_cast<int>(count)) << seed;
         EXPECT_EQ(s.dlg.SyncingPanel(), 0);
-        EXPECT_EQ(s.FigureAt(count - 1).visSpeed, 0) << seed;
+        EXPECT_EQ(s.Fig(static_cast<int>(count)).visSpeed, 0) << seed;
         for (std::size_t i = 0; i < count; ++i) {
-            const Figure& f = s.FigureAt(i);
+            const Figure& f = s.Fig(i + 1);
             EXPECT_EQ(f.centered, 0);
             EXPECT_EQ(f.left, 240) << seed << " figure " << i + 1;
             EXPECT_EQ(f.top, 10) << seed << " figure " << i + 1;
@@ -62,7 +46,7 @@ TEST(Randomizer, FillsThreeToTwelveFiguresAtTheOriginAndShowsTheLast) {
 
 TEST(Randomizer, CentredFiguresNeverGetAWhiteBackground) {
     for (unsigned seed = 1; seed <= kSeeds; ++seed) {
-        Session s(seed);
+        Program s(seed);
         s.Run(Click(res::IDC_CENTER));
         s.Run(Click(res::IDC_RANDOMIZER));
         for (const Figure& f : s.dlg.Figures()) {
@@ -89,7 +73,7 @@ TEST(Randomizer, CircleSizesFollowTheHalfBound) {
     };
     for (const SizeCase& c : cases) {
         for (unsigned seed = 1; seed <= 5; ++seed) {
-            Session s(seed);
+            Program s(seed);
             s.Run(Type(res::IDC_CIRCLE_SIZE, c.circleSize));
             s.Run(Click(res::IDC_RANDOMIZER));
             for (const Figure& f : s.dlg.Figures()) {
@@ -112,7 +96,7 @@ TEST(RandomCircleSize, AHalfBoundOfZeroStillDrawsOnceAndGivesOne) {
 }
 
 TEST(Randomizer, DoesNothingInTheCompactLayoutEvenThroughEnter) {
-    Session s(3);
+    Program s(3);
     s.Run(Click(res::IDC_HIDE_CONTROLS));
     const std::string before = s.State();
     s.Run("key enter");
@@ -122,9 +106,9 @@ TEST(Randomizer, DoesNothingInTheCompactLayoutEvenThroughEnter) {
 TEST(Randomizer, SameSeedAndCommandsGiveTheSameState) {
     const std::string commands[] = {Click(res::IDC_RANDOMIZER), Tick(res::CORE_TIMER_ID, 40),
                                     "key enter", Tick(res::CORE_TIMER_ID, 7)};
-    Session first(11);
-    Session second(11);
-    Session other(12);
+    Program first(11);
+    Program second(11);
+    Program other(12);
     for (const std::string& line : commands) {
         first.Run(line);
         second.Run(line);
@@ -214,12 +198,12 @@ TEST(Randomizer, OnePressForOneSeedAsTheGeneratorGivesIt) {
         {  8,  -4,  0, 112,  0, -4,  0,   0, -1,  0,  1,  1,  0,  0,  0,   0,  0,    0,    0, &Figure::kindPentacle,   9},
     };
     // clang-format on
-    Session s(20);
+    Program s(20);
     s.Run(Click(res::IDC_RANDOMIZER));
 
     ASSERT_EQ(s.dlg.Figures().Count(), 3u);
     for (std::size_t i = 0; i < 3; ++i)
-        ExpectSameWords(s.FigureAt(i), RandomFigureAtOrigin(expected[i]),
+        ExpectSameWords(s.Fig(i + 1), RandomFigureAtOrigin(expected[i]),
                         " of figure " + std::to_string(i + 1));
     EXPECT_EQ(s.dlg.GetDlgItemText(res::IDC_NUMBER), "3");
     EXPECT_EQ(s.dlg.GetDlgItemText(res::IDC_FIGURE_COUNT), "3");
@@ -291,15 +275,15 @@ TEST(RandomizeFigure, FullFormDrawsInTheDocumentedOrder) {
 }
 
 TEST(RandomizeFigure, PartialFormTouchesOnlyItsEightWords) {
-    Session s(8);
+    Program s(8);
     s.Run(Click(res::IDC_RANDOMIZER));
-    EditFigure(s.dlg, 1, [](Figure& f) {
+    s.EditFig(1, [](Figure& f) {
         f.showNumbers = 1;
         f.showNotes = 1;
         f.left = 500;
         f.top = 300;
     });
-    const Figure& f = s.FigureAt(0);
+    const Figure& f = s.Fig(1);
     Figure expected = f;
     win::Random reference = s.dlg.RandomGenerator();
 
@@ -320,21 +304,21 @@ TEST(RandomizeFigure, PartialFormTouchesOnlyItsEightWords) {
 }
 
 TEST(RandomizeFigure, PartialFormKeepsACentredFiguresPlace) {
-    Session s(8);
+    Program s(8);
     s.dlg.CheckDlgButton(res::IDC_CENTER, true);
-    EditFigure(s.dlg, 1, [](Figure& f) {
+    s.EditFig(1, [](Figure& f) {
         f.left = 500;
         f.top = 300;
     });
     s.dlg.RandomizeFigure(1, 1);
-    const Figure& f = s.FigureAt(0);
+    const Figure& f = s.Fig(1);
     EXPECT_EQ(f.centered, 1);
     EXPECT_EQ(f.left, 500);
     EXPECT_EQ(f.top, 300);
 }
 
 TEST(RandomizeFigure, ReturnsAtOnceWithoutAFigure) {
-    Session s(4);
+    Program s(4);
     s.Run(Type(res::IDC_FIGURE_COUNT, "2"));
     const std::string before = s.State();
     const win::Random generator = s.dlg.RandomGenerator();

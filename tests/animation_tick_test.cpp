@@ -3,11 +3,9 @@
 #include <climits>
 #include <string>
 
-#include "FigureEdit.h"
+#include "Program.h"
 #include "animation/Animation.h"
-#include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
-#include "automate/StatePrinter.h"
 #include "commands.h"
 #include "resources/resource.h"
 
@@ -211,50 +209,43 @@ public:
     mutable int outerReads = 0;
 };
 
-class CoreTick : public ::testing::Test {
+class CoreTick : public BasicProgramTest<CountingHost> {
 protected:
-    void SetUp() override { dlg.Create(); }
-    void Run(const std::string& line) { ASSERT_EQ(host.Execute(dlg, line), "") << line; }
-    const Figure& FigureAt(std::size_t index) const {
-        return *dlg.Figures().At(static_cast<std::int32_t>(index) + 1);
-    }
-
-    CountingHost host{5};
-    CNovastarDlg dlg{host};
+    CoreTick() : BasicProgramTest(5) {}
 };
 
 TEST_F(CoreTick, AllSpeedsZeroChangesNothingAndNeverRepaints) {
     Run(Type(res::IDC_FIGURE_COUNT, "3"));
-    const std::string before = automate::StateJson(dlg, host);
+    const std::string before = State();
     Run(Tick(res::CORE_TIMER_ID, 100));
-    EXPECT_EQ(automate::StateJson(dlg, host), before);
+    EXPECT_EQ(State(), before);
     EXPECT_EQ(host.outerReads, 0);
 }
 
 TEST_F(CoreTick, RepaintsOncePerTickAndReadsTheRectangleOnlyForBounces) {
     Run(Type(res::IDC_ROTATE_SPEED, "1"));
     Run(Type(res::IDC_FIGURE_COUNT, "3"));
-    EditFigure(dlg, 2, [](Figure& f) { f.bounceSpeed = 1; });
-    EditFigure(dlg, 3, [](Figure& f) { f.spinSpeedY = -1; });
+    EditFig(2, [](Figure& f) { f.bounceSpeed = 1; });
+    EditFig(3, [](Figure& f) { f.spinSpeedY = -1; });
     const long paintsBefore = dlg.PaintCount();
 
     Run(Tick(res::CORE_TIMER_ID, 4));
     EXPECT_EQ(dlg.PaintCount() - paintsBefore, 2);
     EXPECT_EQ(host.outerReads, 2);
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(FigureAt(i).rotation, 20) << i;
-    EXPECT_EQ(FigureAt(2).spinAngleY, -20);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(Fig(i + 1).rotation, 20) << i;
+    EXPECT_EQ(Fig(3).spinAngleY, -20);
 }
 
 TEST_F(CoreTick, BouncesOffTheHostsRightEdge) {
     Run("resize 1000 800");  // outer right 1008: the wall is 1008 - 300 - 5 = 703
-    EditFigure(dlg, 1, [](Figure& f) {
+    EditFig(1, [](Figure& f) {
         f.bounceSpeed = -1;  // from a file: every tick
         f.left = 690;
         f.top = 100;
         f.bounceStepX = 30;
         f.bounceStepY = 0;
     });
-    const Figure& f = FigureAt(0);
+    const Figure& f = Fig(1);
     Run(Tick(res::CORE_TIMER_ID));
     EXPECT_EQ(f.left, 703);
     Run(Tick(res::CORE_TIMER_ID));
@@ -263,7 +254,7 @@ TEST_F(CoreTick, BouncesOffTheHostsRightEdge) {
 
 TEST_F(CoreTick, UsesTheCompactWallsWhileControlsAreHidden) {
     Run(Click(res::IDC_HIDE_CONTROLS));
-    EditFigure(dlg, 1, [](Figure& f) {
+    EditFig(1, [](Figure& f) {
         f.bounceSpeed = 1;
         f.bounceTick = 1;
         f.left = 20;
@@ -271,7 +262,7 @@ TEST_F(CoreTick, UsesTheCompactWallsWhileControlsAreHidden) {
         f.bounceStepX = -30;
         f.bounceStepY = -30;
     });
-    const Figure& f = FigureAt(0);
+    const Figure& f = Fig(1);
     Run(Tick(res::CORE_TIMER_ID));
     EXPECT_EQ(f.left, 15);
     EXPECT_EQ(f.top, 55);
@@ -283,8 +274,8 @@ TEST_F(CoreTick, ColourChangeDrawsFromTheWindowsGenerator) {
     Run(Tick(res::CORE_TIMER_ID, 2));
     Figure expected{};
     RecolorFigure(expected, reference);
-    EXPECT_EQ(FigureAt(0).color0, expected.color0);
-    EXPECT_EQ(FigureAt(0).color6, expected.color6);
+    EXPECT_EQ(Fig(1).color0, expected.color0);
+    EXPECT_EQ(Fig(1).color6, expected.color6);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Fixture.h"
+#include "Program.h"
 #include "automate/StatePrinter.h"
 #include "commands.h"
 
@@ -67,14 +67,11 @@ class AutomateCommands : public ProgramTest {};
 TEST_F(AutomateCommands, BadCommandsNameTheMistakeAndChangeNothing) {
     for (const BadCommand& c : kBadCommands) {
         SCOPED_TRACE(c.line);
-        automate::HeadlessHost otherHost(1);
-        CNovastarDlg other(otherHost);
-        other.Create();
-        for (const std::string& line : c.before) ASSERT_EQ(otherHost.Execute(other, line), "");
-        const std::string before = automate::StateJson(other, otherHost);
-        EXPECT_EQ(otherHost.Execute(other, c.line), "{\"error\":\"" + c.error + "\"}");
-        EXPECT_EQ(automate::StateJson(other, otherHost), before);
-        other.Destroy();
+        Program other;
+        for (const std::string& line : c.before) other.Run(line);
+        const std::string before = other.State();
+        EXPECT_EQ(other.host.Execute(other.dlg, c.line), "{\"error\":\"" + c.error + "\"}");
+        EXPECT_EQ(other.State(), before);
     }
 }
 
@@ -95,26 +92,22 @@ TEST_F(AutomateCommands, TypeTakesTheRestOfTheLineAfterTheIdAndOneSpace) {
 }
 
 TEST_F(AutomateCommands, BlankAndCommentLinesDoNothing) {
-    const std::string before = automate::StateJson(dlg, host);
+    const std::string before = State();
     Run({"", "   ", "\t", "\r", "# click 5", "  # type 1047 9"});
-    EXPECT_EQ(automate::StateJson(dlg, host), before);
+    EXPECT_EQ(State(), before);
 }
 
 TEST_F(AutomateCommands, TickCountsDefaultToOneAndAcceptZero) {
-    automate::HeadlessHost twinHost(1);
-    CNovastarDlg twin(twinHost);
-    twin.Create();
-    twin.RedrawWindow();
+    Program twin;
     for (const std::string& line : {Type(IDC_ROTATE_SPEED, "1"), Tick(CORE_TIMER_ID, 0)}) {
-        Run({line});
-        ASSERT_EQ(twinHost.Execute(twin, line), "");
+        Run(line);
+        twin.Run(line);
     }
-    EXPECT_EQ(automate::StateJson(dlg, host), automate::StateJson(twin, twinHost));
-    Run({"tick 19900"});
-    EXPECT_NE(automate::StateJson(dlg, host), automate::StateJson(twin, twinHost));
-    ASSERT_EQ(twinHost.Execute(twin, Tick(CORE_TIMER_ID, 1)), "");
-    EXPECT_EQ(automate::StateJson(dlg, host), automate::StateJson(twin, twinHost));
-    twin.Destroy();
+    EXPECT_EQ(State(), twin.State());
+    Run("tick 19900");
+    EXPECT_NE(State(), twin.State());
+    twin.Run(Tick(CORE_TIMER_ID, 1));
+    EXPECT_EQ(State(), twin.State());
 }
 
 }  // namespace

@@ -15,9 +15,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/NovastarDlg.h"
-#include "automate/HeadlessHost.h"
-#include "commands.h"
+#include "Program.h"
 #include "model/FigureFile.h"
 #include "resources/Templates.h"
 #include "resources/resource.h"
@@ -78,19 +76,15 @@ std::string Words(const Figure& f) {
     return out.str();
 }
 
-// A started program on the headless host with a folder for its figure files. Each step checks
-// that the program took it; the paint passes are timed.
-class Program {
+// The started program with a folder for its figure files. Each step checks that the program
+// took it; the paint passes are timed.
+class ExtremeProgram : public Program {
 public:
-    Program() : dlg(host) {
-        dlg.Create();
-        dlg.RedrawWindow();
+    ExtremeProgram() {
         folder = fs::temp_directory_path() / ("vorlix-extreme-" + std::to_string(::getpid()));
         fs::create_directories(folder);
     }
-    ~Program() { fs::remove_all(folder); }
-
-    void Run(const std::string& line) { EXPECT_EQ(host.Execute(dlg, line), "") << line; }
+    ~ExtremeProgram() { fs::remove_all(folder); }
 
     // Opens a file holding the figure alone, as a user would: it becomes the only and the
     // current figure, word for word.
@@ -103,7 +97,7 @@ public:
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
         Run("file " + path.string());
-        Run("click " + std::to_string(IDC_OPEN));
+        Run(Click(IDC_OPEN));
         ASSERT_EQ(dlg.Figures().Count(), 1u);
         ASSERT_EQ(std::memcmp(dlg.Figures().At(1), &figure, kFigureBytes), 0)
             << "opened as " << Words(*dlg.Figures().At(1));
@@ -123,7 +117,7 @@ public:
     }
 
     void StartAccuracyGame() {
-        if (dlg.Game().accuracyStep == -1) Run("click " + std::to_string(IDC_ACCURACY_GAME));
+        if (dlg.Game().accuracyStep == -1) Run(Click(IDC_ACCURACY_GAME));
         ASSERT_NE(dlg.Game().accuracyStep, -1);
     }
 
@@ -152,8 +146,6 @@ public:
         }
     }
 
-    automate::HeadlessHost host{1u};
-    CNovastarDlg dlg;
     fs::path folder;
     double worstPaintMs = 0;
 };
@@ -167,7 +159,7 @@ TEST_P(ExtremeWord, PaintsTicksAndScoresQuickly) {
     Figure figure = EverythingOn();
     FigureWord(figure, word) = kValues[value];
 
-    Program program;
+    ExtremeProgram program;
     program.Open(figure);
     if (HasFatalFailure()) return;
     program.PaintTickRelease();
@@ -205,7 +197,7 @@ Figure RandomRecord(std::mt19937& random) {
 
 TEST(ExtremeRecords, RandomRecordsPaintTickAndScoreQuickly) {
     std::mt19937 random(20240613);
-    Program program;
+    ExtremeProgram program;
     for (int n = 0; n < 200 && !::testing::Test::HasFatalFailure(); ++n) {
         const Figure figure = RandomRecord(random);
         SCOPED_TRACE("record " + std::to_string(n) + ": " + Words(figure));
@@ -225,7 +217,7 @@ class AbsurdEdit : public ::testing::TestWithParam<int> {};
 
 TEST_P(AbsurdEdit, PaintsTicksAndScoresAfterEachText) {
     const int edit = GetParam();
-    Program program;
+    ExtremeProgram program;
     // Everything on first, so that each text meets a figure that draws all it can.
     program.Open(EverythingOn());
     if (HasFatalFailure()) return;

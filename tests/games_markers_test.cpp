@@ -63,7 +63,7 @@ TEST(GameMarkers, CrossOnTheRunningStepsTarget) {
     s.Run(Type(IDC_CIRCLE_SIZE, "100"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Figure figure = s.FirstFigure();
+        Figure figure = s.Fig(1);
         figure.diatonic = c.diatonic;
         GameState game;
         game.accuracyStep = c.accuracyStep;

@@ -223,7 +223,7 @@ TEST(GameModes, EveryStartChecksCrosshairAgain) {
 TEST(GameModes, TrainingTickRandomisesCurrentFigureAndShowsIt) {
     GameSession s;
     s.Run({Type(IDC_FIGURE_COUNT, "2"), Type(IDC_NUMBER, "2"), Click(IDC_FORCE_TRAINING)});
-    EditFigure(s.dlg, 2, [](Figure& f) {
+    s.EditFig(2, [](Figure& f) {
         f.left = 400;
         f.top = 200;
         f.showNumbers = 1;

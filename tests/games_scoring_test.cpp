@@ -185,7 +185,7 @@ TEST(Scoring, TargetFollowsTheSquashOfTheDrawnFigure) {
         SCOPED_TRACE(c.name);
         GameSession s;
         s.Run({Type(IDC_CIRCLE_SIZE, "100"), Click(IDC_ACCURACY_GAME), "release 600 300"});
-        s.EditFirstFigure([&c](Figure& f) {
+        s.EditFig(1, [&c](Figure& f) {
             f.spinSpeedX = c.spinSpeedX;
             f.spinAngleX = c.spinAngleX;
             f.spinSpeedY = c.spinSpeedY;
@@ -202,7 +202,7 @@ TEST(Scoring, TargetFollowsTheSquashOfTheDrawnFigure) {
 // corner (472, 169).
 TEST(Scoring, CentredFigureIsScoredWhereItIsCentred) {
     GameSession s;
-    s.EditFirstFigure([](Figure& f) { f.centered = 1; });
+    s.EditFig(1, [](Figure& f) { f.centered = 1; });
     s.Run({Click(IDC_ACCURACY_GAME), "release 472 169"});
     EXPECT_EQ(s.dlg.Game().releaseErrors, std::vector<win::Point>({{0, 0}}));
     s.Run(
@@ -214,7 +214,7 @@ TEST(Scoring, DiatonicStepsFourAndEightAimAtStepsOneAndTwo) {
     for (std::int32_t diatonic : {0, 1}) {
         SCOPED_TRACE(diatonic);
         GameSession s;
-        s.EditFirstFigure([diatonic](Figure& f) { f.diatonic = diatonic; });
+        s.EditFig(1, [diatonic](Figure& f) { f.diatonic = diatonic; });
         s.Run(Click(IDC_ACCURACY_GAME));
         for (int i = 0; i < 9; ++i) s.Release({600, 300});
         const std::vector<win::Point>& e = s.dlg.Game().releaseErrors;
@@ -289,7 +289,7 @@ TEST(Scoring, ReleaseWithoutGameChangesNothing) {
 // Figure words come from files and can be anything: the target and the offsets stay defined.
 TEST(Scoring, AbsurdFigureIsScoredWithoutOverflow) {
     GameSession s;
-    s.EditFirstFigure([](Figure& f) {
+    s.EditFig(1, [](Figure& f) {
         f.circleSize = INT_MAX;
         f.left = INT_MAX;
         f.top = INT_MIN;

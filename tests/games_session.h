@@ -1,18 +1,12 @@
 #pragma once
-// A headless program for the games' tests: a window on the headless host that also keeps the area
-// of every repaint, so a whole-window repaint can be told from a drawing-area one.
+// The started program of the games' tests: its host also keeps the area of every repaint, so a
+// whole-window repaint can be told from a drawing-area one.
 
-#include <gtest/gtest.h>
-
-#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "FigureEdit.h"
-#include "app/NovastarDlg.h"
-#include "automate/HeadlessHost.h"
-#include "resources/resource.h"
+#include "Program.h"
 
 namespace win {
 inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
@@ -31,26 +25,7 @@ public:
     std::vector<win::Rect> repaints;
 };
 
-struct GameSession {
-    GameSession() : dlg(host) { dlg.Create(); }
-
-    // Runs commands of vorlix-automate; none of them may fail.
-    void Run(std::initializer_list<std::string> commands) {
-        for (const std::string& command : commands) Run(command);
-    }
-    void Run(const std::string& command) { EXPECT_EQ(host.Execute(dlg, command), "") << command; }
-    void Release(win::Point p) {
-        Run("release " + std::to_string(p.x) + " " + std::to_string(p.y));
-    }
-
-    std::string Report() const { return dlg.GetDlgItemText(res::IDC_REPORT); }
-    std::string Prompt() const { return dlg.GetDlgItemText(res::IDC_PROMPT); }
-    const Figure& FirstFigure() const { return *dlg.Figures().At(1); }
-    template <typename Edit>
-    void EditFirstFigure(Edit edit) {
-        EditFigure(dlg, 1, edit);
-    }
-
-    RepaintLogHost host{1u};
-    CNovastarDlg dlg;
+struct GameSession : BasicProgram<RepaintLogHost> {
+    std::string Report() const { return Text(res::IDC_REPORT); }
+    std::string Prompt() const { return Text(res::IDC_PROMPT); }
 };

@@ -81,7 +81,7 @@ TEST(Targets, EveryStepInBothLayoutsAndBothGamesIsScoredWhereItsCrossIsDrawn) {
             SCOPED_TRACE(std::string(game.name) + (diatonic ? " diatonic" : " regular"));
             GameSession s;
             s.Run(Type(IDC_CIRCLE_SIZE, "100"));
-            s.EditFirstFigure([diatonic](Figure& f) { f.diatonic = diatonic; });
+            s.EditFig(1, [diatonic](Figure& f) { f.diatonic = diatonic; });
             for (const Run& run : game.runs) {
                 s.Run(run.start);
                 for (int step = run.firstStep; step <= run.lastStep; ++step) {

@@ -28,6 +28,8 @@
 namespace fs = std::filesystem;
 using history::Problem;
 using history::Store;
+using namespace command;
+using namespace res;
 
 namespace {
 
@@ -110,12 +112,12 @@ TEST(HistoryRecord, ASessionReadsBackWhatTheReportPrinted) {
         std::vector<std::string> stop;  // none when the series ends with its total
         GameSequence sequence;
     } plays[] = {
-        {{"click 3"}, 10, {}, GameSequence::Accuracy},
-        {{}, 3, {"click 3"}, GameSequence::Accuracy},
-        {{"click 4"}, 3, {}, GameSequence::LawOfThree},
-        {{"click 1020"}, 7, {}, GameSequence::LawOfOctaves},
-        {{"click 1019"}, 2, {"click 1020"}, GameSequence::LawOfThree},
-        {{}, 4, {"click 4"}, GameSequence::LawOfOctaves},
+        {{Click(IDC_ACCURACY_GAME)}, 10, {}, GameSequence::Accuracy},
+        {{}, 3, {Click(IDC_ACCURACY_GAME)}, GameSequence::Accuracy},
+        {{Click(IDC_FORCE_TRAINING)}, 3, {}, GameSequence::LawOfThree},
+        {{Click(IDC_LAW_OF_OCTAVES)}, 7, {}, GameSequence::LawOfOctaves},
+        {{Click(IDC_LAW_OF_THREE)}, 2, {Click(IDC_LAW_OF_OCTAVES)}, GameSequence::LawOfThree},
+        {{}, 4, {Click(IDC_FORCE_TRAINING)}, GameSequence::LawOfOctaves},
     };
     std::vector<std::vector<std::string>> printed;  // per series: step lines, then the total
     int n = 0;
@@ -124,7 +126,7 @@ TEST(HistoryRecord, ASessionReadsBackWhatTheReportPrinted) {
         printed.emplace_back();
         for (int k = 0; k < play.releases; ++k, ++n) {
             // The Force Training tick moves the target between releases.
-            s.Run("tick 1212");
+            s.Run(Tick(TRAINING_TIMER_ID));
             s.Release({300 + 13 * (n % 17), 20 + 29 * (n % 11)});
             // The release that ends a series prints its step line, then the total above it.
             const std::string report = s.Report();
@@ -176,7 +178,7 @@ TEST(HistoryRecord, ASeriesRunningWhenTheWindowClosesIsKeptAsStopped) {
     history::Recorder recorder(path, nullptr);
     GameSession s;
     s.dlg.SetSeriesSink(&recorder);
-    s.Run({"click 4", "release 300 40", "release 500 200", "key escape"});
+    s.Run({Click(IDC_FORCE_TRAINING), "release 300 40", "release 500 200", "key escape"});
     ASSERT_TRUE(s.dlg.HasEnded());
     s.dlg.Destroy();  // as DoModal does when its loop ends
     const auto rows =
@@ -245,7 +247,7 @@ constexpr const char* kForeign =
 std::string PlayedReport(SeriesSink* sink) {
     GameSession s;
     s.dlg.SetSeriesSink(sink);
-    s.Run("click 3");
+    s.Run(Click(IDC_ACCURACY_GAME));
     for (int k = 0; k < 10; ++k) s.Release({300 + 7 * k, 40 + 11 * k});
     return s.Report();
 }

@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "Fixture.h"
+#include "Program.h"
 #include "commands.h"
 
 using namespace command;
@@ -356,17 +356,15 @@ TEST_F(PanelTest, ShowingThePanelAgainFollowsTheRadiosAndDiatonic) {
 TEST_F(PanelTest, QuitEscapeAndCloseEndTheWindowAndDestroyFreesTheFigures) {
     for (const std::string& how :
          {Click(IDC_QUIT), std::string("key escape"), std::string("close")}) {
-        automate::HeadlessHost otherHost(1);
-        CNovastarDlg other(otherHost);
-        other.Create();
-        if (std::string(how) == "close")
-            other.UserClose();
+        Program other;
+        if (how == "close")
+            other.dlg.UserClose();
         else
-            otherHost.Execute(other, how);
-        EXPECT_TRUE(other.HasEnded()) << how;
-        other.Destroy();
-        EXPECT_TRUE(other.Figures().Empty()) << how;
-        EXPECT_EQ(other.Figures().Count(), 0u) << how;
+            other.Run(how);
+        EXPECT_TRUE(other.dlg.HasEnded()) << how;
+        other.dlg.Destroy();
+        EXPECT_TRUE(other.dlg.Figures().Empty()) << how;
+        EXPECT_EQ(other.dlg.Figures().Count(), 0u) << how;
     }
 }
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <set>
 
-#include "Fixture.h"
+#include "Program.h"
 #include "commands.h"
 
 using namespace res;

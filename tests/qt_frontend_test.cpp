@@ -341,8 +341,10 @@ private slots:
         report->setFocus();
         QTest::keyClick(report, Qt::Key_Return);
         p.Widget().close();
-        std::vector<std::string> expected = {"click 5",    "cancel",  "syscommand 16",
-                                             "click 1017", "click 5", "close"};
+        const auto click = [](int id) { return "click " + std::to_string(id); };
+        std::vector<std::string> expected = {click(IDC_RANDOMIZER), "cancel",
+                                             "syscommand 16",       click(IDC_DEFAULT),
+                                             click(IDC_RANDOMIZER), "close"};
         QCOMPARE(p.window.events, expected);
         QVERIFY(p.Widget().isVisible());
     }

@@ -108,12 +108,12 @@ private slots:
     void exportWritesTheSelectedSeriesSteps() {
         qt::StatisticsWindow window(m_path);
         window.findChild<QComboBox*>()->setCurrentIndex(1);
-        QString error;
         const QString csv = m_dir.filePath("series.csv");
-        QVERIFY(!window.ExportSelected(csv, &error));
+        QCOMPARE(window.ExportSelected(csv), std::optional<QString>("No series is selected."));
         auto* table = window.findChild<QTableWidget*>();
         table->selectRow(1);  // the second newest: totals 2, 4, 6
-        QVERIFY2(window.ExportSelected(csv, &error), qPrintable(error));
+        const std::optional<QString> error = window.ExportSelected(csv);
+        QVERIFY2(!error, qPrintable(error.value_or("")));
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()),

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Program.h"
 #include "animation/Animation.h"
-#include "app/NovastarDlg.h"
-#include "automate/HeadlessHost.h"
 #include "render/NinePoint.h"
 #include "render/PaintPass.h"
 #include "render_fixtures.h"
@@ -29,14 +28,9 @@ Figure Everything(std::int32_t Figure::*kind) {
     return f;
 }
 
-class PaintPassTest : public ::testing::Test {
+// The start-up pass over the first figure has turned the colours on.
+class PaintPassTest : public ProgramTest {
 protected:
-    // A first pass over the start-up figure turns the colours on.
-    void SetUp() override {
-        dlg.Create();
-        Repaint();
-    }
-
     std::vector<DrawOp> Paint(std::initializer_list<Figure> figures) {
         dlg.ReplaceFigures(figures);
         return Repaint();
@@ -51,9 +45,6 @@ protected:
     std::size_t LineOps(const std::vector<DrawOp>& ops) {
         return OpsOfKind(ops, Kind::Move).size() + OpsOfKind(ops, Kind::Line).size();
     }
-
-    automate::HeadlessHost host{1};
-    CNovastarDlg dlg{host};
 };
 
 }  // namespace
@@ -229,16 +220,15 @@ TEST_F(PaintPassTest, CentredFigureIsPlacedFromTheWindowsOuterRectangle) {
 namespace {
 class IconicHost : public automate::HeadlessHost {
 public:
+    using HeadlessHost::HeadlessHost;
     bool IsIconic(const win::Window&) const override { return true; }
 };
 }  // namespace
 
 TEST(PaintPassIconic, MinimisedWindowDrawsNoFigure) {
-    IconicHost host;
-    CNovastarDlg dlg(host);
-    dlg.Create();
+    BasicProgram<IconicHost> minimised;
     qtsurface::RecordingSurface surface(FixedExtent);
-    dlg.Paint(surface);
+    minimised.dlg.Paint(surface);
     EXPECT_TRUE(surface.Ops().empty());
-    EXPECT_EQ(dlg.Figures().Count(), 1u);
+    EXPECT_EQ(minimised.dlg.Figures().Count(), 1u);
 }

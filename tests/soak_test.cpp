@@ -15,9 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/NovastarDlg.h"
-#include "automate/HeadlessHost.h"
-#include "commands.h"
+#include "Program.h"
 #include "resources/resource.h"
 
 using namespace command;
@@ -56,15 +54,12 @@ bool SameSet(const std::vector<Figure>& a, const FigureSet& b) {
     return true;
 }
 
-class Soak : public ::testing::Test {
+class Soak : public ProgramTest {
 protected:
-    Soak() : dlg(host) {
-        dlg.Create();
-        dlg.RedrawWindow();
-        fs::create_directories(folder);
-    }
+    Soak() : ProgramTest(20240613u) { fs::create_directories(folder); }
     ~Soak() override { fs::remove_all(folder); }
 
+    // A command that fails is fatal, so that the loops stop at the first.
     void Run(const std::string& line) { ASSERT_EQ(host.Execute(dlg, line), "") << line; }
     void Click(int id) { Run(command::Click(id)); }
 
@@ -117,8 +112,6 @@ protected:
         SaveAndOpen(block);
     }
 
-    automate::HeadlessHost host{20240613u};
-    CNovastarDlg dlg;
     std::mt19937 random{7};
     const fs::path folder = fs::temp_directory_path() / ("vorlix-soak-" + std::to_string(getpid()));
     int scored = 0;

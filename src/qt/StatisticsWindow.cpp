@@ -20,9 +20,8 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
+#include "history/SeriesStatistics.h"
 #include "qt/Warning.h"
 
 namespace qt {
@@ -89,41 +88,83 @@ StatisticsWindow::StatisticsWindow(const std::string& historyPath, QWidget* pare
     : QWidget(parent, Qt::Window), m_path(historyPath) {
     setWindowTitle("Training Statistics");
     resize(900, 720);
+    BuildTotalsChart();
+    BuildMeansChart();
+    BuildTable();
+    QDialogButtonBox* buttons = BuildButtons();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(BuildChoices());
+    layout->addLayout(BuildChartViews(), 3);
+    layout->addWidget(m_table, 2);
+    layout->addWidget(buttons);
+    ConnectControls(buttons);
+    FollowPalette();
+    Reload();
+}
 
+QLayout* StatisticsWindow::BuildChoices() {
     m_sequence = new QComboBox;
     for (const SequenceChoice& choice : kSequences) m_sequence->addItem(choice.label);
     auto* sequenceLabel = new QLabel("&Game:");
     sequenceLabel->setBuddy(m_sequence);
     m_unfinished = new QCheckBox("Include &unfinished series");
     m_status = new QLabel;
-    auto* top = new QHBoxLayout;
-    top->addWidget(sequenceLabel);
-    top->addWidget(m_sequence);
-    top->addWidget(m_unfinished);
-    top->addStretch();
-    top->addWidget(m_status);
+    auto* row = new QHBoxLayout;
+    row->addWidget(sequenceLabel);
+    row->addWidget(m_sequence);
+    row->addWidget(m_unfinished);
+    row->addStretch();
+    row->addWidget(m_status);
+    return row;
+}
 
+void StatisticsWindow::BuildTotalsChart() {
     m_totalsChart = MakeChart("Total of each series");
+    m_totals = AddLine(m_totalsChart, "Total");
     // The totals are points joined by a line, so they show where the best so far covers them.
-    AddLine(m_totalsChart, "Total")->setPointsVisible(true);
-    for (const char* name : {"Best so far", "Moving average"}) AddLine(m_totalsChart, name);
-    auto* time = new QDateTimeAxis;
-    m_totalsChart->addAxis(time, Qt::AlignBottom);
-    m_totalsChart->addAxis(new QValueAxis, Qt::AlignLeft);
-    for (QAbstractSeries* s : m_totalsChart->series())
-        for (QAbstractAxis* axis : m_totalsChart->axes()) s->attachAxis(axis);
+    m_totals->setPointsVisible(true);
+    m_bestSoFar = AddLine(m_totalsChart, "Best so far");
+    m_movingAverage = AddLine(m_totalsChart, "Moving average");
+    m_timeAxis = new QDateTimeAxis;
+    m_totalAxis = new QValueAxis;
+    m_totalsChart->addAxis(m_timeAxis, Qt::AlignBottom);
+    m_totalsChart->addAxis(m_totalAxis, Qt::AlignLeft);
+    for (QLineSeries* line : {m_totals, m_bestSoFar, m_movingAverage}) {
+        line->attachAxis(m_timeAxis);
+        line->attachAxis(m_totalAxis);
+    }
+}
 
+void StatisticsWindow::BuildMeansChart() {
     m_meansChart = MakeChart("Mean distance per target point");
     auto* bars = new QBarSeries(m_meansChart);
-    bars->append(new QBarSet("Mean distance"));
+    m_meanBars = new QBarSet("Mean distance");
+    bars->append(m_meanBars);
     m_meansChart->addSeries(bars);
-    auto* points = new QBarCategoryAxis;
-    points->setTitleText("Target point");
-    m_meansChart->addAxis(points, Qt::AlignBottom);
-    m_meansChart->addAxis(new QValueAxis, Qt::AlignLeft);
-    for (QAbstractAxis* axis : m_meansChart->axes()) bars->attachAxis(axis);
+    m_pointAxis = new QBarCategoryAxis;
+    m_pointAxis->setTitleText("Target point");
+    m_meanAxis = new QValueAxis;
+    m_meansChart->addAxis(m_pointAxis, Qt::AlignBottom);
+    m_meansChart->addAxis(m_meanAxis, Qt::AlignLeft);
+    bars->attachAxis(m_pointAxis);
+    bars->attachAxis(m_meanAxis);
     m_meansChart->legend()->hide();
+}
 
+QLayout* StatisticsWindow::BuildChartViews() {
+    auto* row = new QHBoxLayout;
+    for (QChart* chart : {m_totalsChart, m_meansChart}) {
+        auto* view = new QChartView(chart);
+        view->setObjectName(chart == m_totalsChart ? "totals" : "means");
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setFocusPolicy(Qt::NoFocus);
+        view->setMinimumSize(320, 300);
+        row->addWidget(view, chart == m_totalsChart ? 3 : 2);
+    }
+    return row;
+}
+
+void StatisticsWindow::BuildTable() {
     m_table = new QTableWidget(0, 6);
     m_table->setHorizontalHeaderLabels({"Ended", "Figure", "Layout", "Steps", "Total", "Finished"});
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -131,36 +172,22 @@ StatisticsWindow::StatisticsWindow(const std::string& historyPath, QWidget* pare
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+}
 
-    auto* charts = new QHBoxLayout;
-    for (QChart* chart : {m_totalsChart, m_meansChart}) {
-        auto* view = new QChartView(chart);
-        view->setObjectName(chart == m_totalsChart ? "totals" : "means");
-        view->setRenderHint(QPainter::Antialiasing);
-        view->setFocusPolicy(Qt::NoFocus);
-        view->setMinimumSize(320, 300);
-        charts->addWidget(view, chart == m_totalsChart ? 3 : 2);
-    }
-
+QDialogButtonBox* StatisticsWindow::BuildButtons() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     m_export = buttons->addButton("&Export CSV…", QDialogButtonBox::ActionRole);
     m_export->setEnabled(false);
+    return buttons;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(charts, 3);
-    layout->addWidget(m_table, 2);
-    layout->addWidget(buttons);
-
+void StatisticsWindow::ConnectControls(QDialogButtonBox* buttons) {
     connect(m_sequence, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Reload);
     connect(m_unfinished, &QCheckBox::toggled, this, &StatisticsWindow::Reload);
     connect(m_table, &QTableWidget::itemSelectionChanged, this,
             [this] { m_export->setEnabled(!m_table->selectedItems().isEmpty()); });
     connect(m_export, &QPushButton::clicked, this, &StatisticsWindow::AskAndExport);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
-
-    FollowPalette();
-    Reload();
 }
 
 void StatisticsWindow::Reload() {
@@ -181,64 +208,49 @@ void StatisticsWindow::Reload() {
 }
 
 void StatisticsWindow::ShowTotals(const std::vector<history::SeriesSummary>& rows) {
+    const std::vector<history::TotalPoint> points = history::TotalsOverTime(rows, kAverageWidth);
     QList<QPointF> totals, best, average;
-    float lowest = std::numeric_limits<float>::infinity();
-    double window = 0.0;
-    std::vector<float> used;  // the finite totals, for the moving average
-    for (const history::SeriesSummary& row : rows) {
-        if (!std::isfinite(row.total)) continue;
-        const double x = static_cast<double>(row.endedAtMs);
-        lowest = std::min(lowest, row.total);
-        used.push_back(row.total);
-        window += row.total;
-        if (used.size() > kAverageWidth) window -= used[used.size() - 1 - kAverageWidth];
-        totals.append({x, row.total});
-        best.append({x, lowest});
-        average.append({x, window / std::min<std::size_t>(used.size(), kAverageWidth)});
+    for (const history::TotalPoint& p : points) {
+        const double x = static_cast<double>(p.endedAtMs);
+        totals.append({x, p.total});
+        best.append({x, p.bestSoFar});
+        average.append({x, p.movingAverage});
     }
-    const QList<QAbstractSeries*> lines = m_totalsChart->series();
-    static_cast<QLineSeries*>(lines[0])->replace(totals);
-    static_cast<QLineSeries*>(lines[1])->replace(best);
-    static_cast<QLineSeries*>(lines[2])->replace(average);
+    m_totals->replace(totals);
+    m_bestSoFar->replace(best);
+    m_movingAverage->replace(average);
 
-    auto* time = static_cast<QDateTimeAxis*>(m_totalsChart->axes(Qt::Horizontal).front());
-    auto* value = static_cast<QValueAxis*>(m_totalsChart->axes(Qt::Vertical).front());
-    if (totals.isEmpty()) {
+    if (points.empty()) {
         const QDateTime now = QDateTime::currentDateTime();
-        time->setRange(now.addDays(-7), now);
-        value->setRange(0, 1);
+        m_timeAxis->setRange(now.addDays(-7), now);
+        m_totalAxis->setRange(0, 1);
         return;
     }
     // A little room either side, so that a single series is not drawn on the frame.
-    const qint64 first = static_cast<qint64>(totals.front().x());
-    const qint64 last = static_cast<qint64>(totals.back().x());
+    const qint64 first = points.front().endedAtMs;
+    const qint64 last = points.back().endedAtMs;
     const qint64 margin = std::max<qint64>((last - first) / 20, 60 * 1000);
-    time->setRange(QDateTime::fromMSecsSinceEpoch(first - margin),
-                   QDateTime::fromMSecsSinceEpoch(last + margin));
-    time->setFormat(TimeFormat(last - first));
+    m_timeAxis->setRange(QDateTime::fromMSecsSinceEpoch(first - margin),
+                         QDateTime::fromMSecsSinceEpoch(last + margin));
+    m_timeAxis->setFormat(TimeFormat(last - first));
     double top = 0.0;
-    for (const QPointF& p : totals) top = std::max(top, p.y());
-    value->setRange(0, top * 1.1 + 1);
-    value->applyNiceNumbers();
+    for (const history::TotalPoint& p : points) top = std::max(top, p.total);
+    m_totalAxis->setRange(0, top * 1.1 + 1);
+    m_totalAxis->applyNiceNumbers();
 }
 
 void StatisticsWindow::ShowMeans(const std::vector<history::TargetMean>& means) {
-    auto* bars = static_cast<QBarSeries*>(m_meansChart->series().front());
-    QBarSet* set = bars->barSets().front();
-    set->remove(0, set->count());
+    m_meanBars->remove(0, m_meanBars->count());
     QStringList points;
+    for (const history::TargetMean& mean : means) points.append(QString::number(mean.targetPoint));
     double top = 0.0;
-    for (const history::TargetMean& mean : means) {
-        points.append(QString::number(mean.targetPoint));
-        const double value = std::isfinite(mean.meanDistance) ? mean.meanDistance : 0.0;
-        set->append(value);
-        top = std::max(top, value);
+    for (double height : history::MeanBarHeights(means)) {
+        m_meanBars->append(height);
+        top = std::max(top, height);
     }
-    auto* categories = static_cast<QBarCategoryAxis*>(m_meansChart->axes(Qt::Horizontal).front());
-    categories->setCategories(points);
-    auto* value = static_cast<QValueAxis*>(m_meansChart->axes(Qt::Vertical).front());
-    value->setRange(0, top * 1.1 + 1);
-    value->applyNiceNumbers();
+    m_pointAxis->setCategories(points);
+    m_meanAxis->setRange(0, top * 1.1 + 1);
+    m_meanAxis->applyNiceNumbers();
 }
 
 void StatisticsWindow::ShowTable(const std::vector<history::SeriesSummary>& rows) {
@@ -264,45 +276,26 @@ void StatisticsWindow::ShowTable(const std::vector<history::SeriesSummary>& rows
     m_export->setEnabled(false);
 }
 
-bool StatisticsWindow::ExportSelected(const QString& path, QString* error) const {
+std::optional<QString> StatisticsWindow::ExportSelected(const QString& path) const {
     const QList<QTableWidgetItem*> selected = m_table->selectedItems();
-    if (selected.isEmpty()) {
-        *error = "No series is selected.";
-        return false;
-    }
+    if (selected.isEmpty()) return "No series is selected.";
     history::Store::Opened opened = history::Store::Open(m_path, history::Store::Mode::ReadOnly);
-    if (!opened.store) {
-        *error = QString::fromStdString(opened.status.message);
-        return false;
-    }
-    QString csv =
-        "step,target_point,target_x,target_y,release_x,release_y,offset_x,offset_y,distance\n";
-    for (const SeriesStep& s : opened.store->Steps(m_rowIds.at(selected.front()->row()))) {
-        csv += QString("%1,%2,%3,%4,%5,%6,%7,%8,%9\n")
-                   .arg(s.step + 1)
-                   .arg(s.targetPoint)
-                   .arg(s.target.x, 0, 'f', 6)
-                   .arg(s.target.y, 0, 'f', 6)
-                   .arg(s.release.x)
-                   .arg(s.release.y)
-                   .arg(s.offset.x)
-                   .arg(s.offset.y)
-                   .arg(static_cast<double>(s.distance), 0, 'f', 6);
-    }
+    if (!opened.store) return QString::fromStdString(opened.status.message);
+    const std::string csv =
+        history::StepsCsv(opened.store->Steps(m_rowIds.at(selected.front()->row())));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv.toUtf8()) < 0 || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(csv.data(), static_cast<qint64>(csv.size())) < 0 || !file.commit())
+        return file.errorString();
+    return std::nullopt;
 }
 
 void StatisticsWindow::AskAndExport() {
     const QString path =
         QFileDialog::getSaveFileName(this, "Export CSV", "series.csv", "CSV files (*.csv)");
     if (path.isEmpty()) return;
-    QString error;
-    if (!ExportSelected(path, &error)) ShowWarning(this, windowTitle(), error);
+    if (const std::optional<QString> error = ExportSelected(path))
+        ShowWarning(this, windowTitle(), *error);
 }
 
 void StatisticsWindow::changeEvent(QEvent* event) {

@@ -6,17 +6,25 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "history/Store.h"
 
+class QBarCategoryAxis;
+class QBarSet;
 class QChart;
 class QCheckBox;
 class QComboBox;
+class QDateTimeAxis;
+class QDialogButtonBox;
 class QLabel;
+class QLayout;
+class QLineSeries;
 class QPushButton;
 class QTableWidget;
+class QValueAxis;
 
 namespace qt {
 
@@ -30,14 +38,23 @@ public:
 
     // Reads the history again for the chosen sequence.
     void Reload();
-    // Writes the selected series' steps as CSV, replacing the file only once it is complete;
-    // false with a message when it cannot.
-    bool ExportSelected(const QString& path, QString* error) const;
+    // Writes the selected series' steps as CSV, replacing the file only once it is complete, or
+    // says why it cannot.
+    std::optional<QString> ExportSelected(const QString& path) const;
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The constructor's steps, in order: each builds its widgets into the members.
+    QLayout* BuildChoices();
+    void BuildTotalsChart();
+    void BuildMeansChart();
+    QLayout* BuildChartViews();
+    void BuildTable();
+    QDialogButtonBox* BuildButtons();
+    void ConnectControls(QDialogButtonBox* buttons);
+
     void ShowTotals(const std::vector<history::SeriesSummary>& rows);
     void ShowMeans(const std::vector<history::TargetMean>& means);
     void ShowTable(const std::vector<history::SeriesSummary>& rows);
@@ -49,7 +66,15 @@ private:
     QCheckBox* m_unfinished;
     QLabel* m_status;
     QChart* m_totalsChart;
+    QLineSeries* m_totals;
+    QLineSeries* m_bestSoFar;
+    QLineSeries* m_movingAverage;
+    QDateTimeAxis* m_timeAxis;
+    QValueAxis* m_totalAxis;
     QChart* m_meansChart;
+    QBarSet* m_meanBars;
+    QBarCategoryAxis* m_pointAxis;
+    QValueAxis* m_meanAxis;
     QTableWidget* m_table;
     QPushButton* m_export;
     std::vector<std::int64_t> m_rowIds;  // the series id of each table row

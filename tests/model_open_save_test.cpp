@@ -22,7 +22,7 @@
 #include <random>
 #include <thread>
 
-#include "Fixture.h"
+#include "Program.h"
 #include "commands.h"
 #include "model/FigureFile.h"
 #include "win/FileAccess.h"

@@ -15,12 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "app/NovastarDlg.h"
-#include "automate/HeadlessHost.h"
+#include "Program.h"
 #include "render_fixtures.h"
 #include "surface/Pictures.h"
 
 using rendertest::DrawOp;
+using namespace command;
+using namespace res;
 
 namespace {
 
@@ -127,22 +128,8 @@ Disagreement Compare(const QImage& picture, const QImage& rendered) {
     return d;
 }
 
-// A started program with seed 7, driven by vorlix-automate commands.
-struct Session {
-    automate::HeadlessHost host{7};
-    CNovastarDlg dlg{host};
-
-    Session() {
-        dlg.Create();
-        dlg.RedrawWindow();
-    }
-    // Everything the commands printed.
-    std::string Run(const std::vector<std::string>& lines) {
-        std::string out;
-        for (const std::string& line : lines) out += host.Execute(dlg, line);
-        return out;
-    }
-};
+// The programs of these tests draw their random colours from seed 7.
+constexpr unsigned kSeed = 7;
 
 class ExportTest : public ::testing::Test {
 protected:
@@ -156,10 +143,9 @@ protected:
 
 TEST_F(ExportTest, SvgFollowsThePassOperations) {
     // A coloured Novastar of pen width 3 with its visualization dot and numbers.
-    Session program;
-    ASSERT_EQ(program.Run({"click 1013", "type 1018 3", "type 1009 5", "type 1000 7", "paint",
-                           SvgCommand()}),
-              "");
+    Program program(kSeed);
+    program.Run({Click(IDC_NUMBERS), Type(IDC_PEN_WIDTH, "3"), Type(IDC_VIS_SPEED, "5"),
+                 Type(IDC_COLOR_CHANGE_SPEED, "7"), "paint", SvgCommand()});
     QSvgRenderer renderer(SvgPath());
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.viewBox(), kDrawingArea);
@@ -186,19 +172,27 @@ TEST_F(ExportTest, RenderedSvgLooksLikeThePicture) {
         const char* name;
         std::vector<std::string> commands;
     } cases[] = {
-        {"Novastar, dot, numbers", {"click 1013", "type 1018 3", "type 1009 5", "type 1000 7"}},
+        {"Novastar, dot, numbers",
+         {Click(IDC_NUMBERS), Type(IDC_PEN_WIDTH, "3"), Type(IDC_VIS_SPEED, "5"),
+          Type(IDC_COLOR_CHANGE_SPEED, "7")}},
         {"Be Here Now, white, even pen",
-         {"click 1007", "click 1027", "type 1018 2", "type 1000 3"}},
-        {"Evoligram, wide pen", {"click 1053", "type 1018 5", "type 1000 3"}},
-        {"Pentacle, white", {"click 1058", "click 1027", "type 1018 4", "type 1001 150"}},
-        {"Randomizer", {"click 5"}},
-        {"game markers", {"click 3", "click 1057", "release 400 100", "release 380 60"}},
-        {"compact layout", {"click 5", "click 1029"}},
+         {Click(IDC_BE_HERE_NOW), Click(IDC_WHITE_BACKGROUND), Type(IDC_PEN_WIDTH, "2"),
+          Type(IDC_COLOR_CHANGE_SPEED, "3")}},
+        {"Evoligram, wide pen",
+         {Click(IDC_EVOLIGRAM), Type(IDC_PEN_WIDTH, "5"), Type(IDC_COLOR_CHANGE_SPEED, "3")}},
+        {"Pentacle, white",
+         {Click(IDC_PENTACLE), Click(IDC_WHITE_BACKGROUND), Type(IDC_PEN_WIDTH, "4"),
+          Type(IDC_CIRCLE_SIZE, "150")}},
+        {"Randomizer", {Click(IDC_RANDOMIZER)}},
+        {"game markers",
+         {Click(IDC_ACCURACY_GAME), Click(IDC_CROSSHAIR), "release 400 100", "release 380 60"}},
+        {"compact layout", {Click(IDC_RANDOMIZER), Click(IDC_HIDE_CONTROLS)}},
     };
     for (const Case& c : cases) {
-        Session program;
-        ASSERT_EQ(program.Run(c.commands), "") << c.name;
-        ASSERT_EQ(program.Run({"paint", SvgCommand()}), "");
+        SCOPED_TRACE(c.name);
+        Program program(kSeed);
+        for (const std::string& line : c.commands) program.Run(line);
+        program.Run({"paint", SvgCommand()});
         const win::Rect area = program.dlg.DrawingArea();
         const QImage picture =
             program.host.Picture().copy(area.left, area.top, area.Width(), area.Height());
@@ -217,25 +211,25 @@ TEST_F(ExportTest, RenderedSvgLooksLikeThePicture) {
 TEST_F(ExportTest, SavingChangesNothingInTheProgram) {
     // Random dot colours are drawn in every pass: a save that painted would shift the sequence.
     const auto session = [this](bool save) {
-        Session program;
-        std::string out;
-        for (const char* line :
-             {"type 1009 5", "type 1000 7", "type 1049 5", "tick 19900 20", "click 5"}) {
-            out += program.Run({line});
-            if (save)
-                out += program.Run({SvgCommand(), "png " + dir.filePath("s.png").toStdString()});
+        Program program(kSeed);
+        for (const std::string& line :
+             {Type(IDC_VIS_SPEED, "5"), Type(IDC_COLOR_CHANGE_SPEED, "7"),
+              Type(IDC_CORE_SPEED, "5"), Tick(CORE_TIMER_ID, 20), Click(IDC_RANDOMIZER)}) {
+            program.Run(line);
+            if (save) program.Run({SvgCommand(), "png " + dir.filePath("s.png").toStdString()});
         }
-        return out + program.Run({"tick 19900 20", "state", "ops"});
+        program.Run(Tick(CORE_TIMER_ID, 20));
+        return program.Output("state") + program.Output("ops");
     };
     EXPECT_EQ(session(true), session(false));
 }
 
 TEST_F(ExportTest, FailedSaveSaysWhyAndLeavesNoFile) {
-    Session program;
+    Program program(kSeed);
     const std::string missing = dir.filePath("missing/drawing.svg").toStdString();
-    EXPECT_EQ(program.Run({"svg " + missing}),
+    EXPECT_EQ(program.Output("svg " + missing),
               "{\"error\":\"Cannot save \\\"" + missing + "\\\": No such file or directory.\"}");
-    EXPECT_EQ(program.Run({"svg"}), "{\"error\":\"svg needs a path\"}");
+    EXPECT_EQ(program.Output("svg"), "{\"error\":\"svg needs a path\"}");
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 

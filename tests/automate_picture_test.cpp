@@ -4,9 +4,7 @@
 
 #include <QTemporaryDir>
 
-#include "FigureEdit.h"
-#include "app/NovastarDlg.h"
-#include "automate/HeadlessHost.h"
+#include "Program.h"
 #include "render/PaintPass.h"
 #include "render_fixtures.h"
 #include "surface/PainterSurface.h"
@@ -20,10 +18,9 @@ constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kGreen = 0xFF00FF00;
 constexpr QRgb kBlue = 0xFF0000FF;
 
-class PictureTest : public ::testing::Test {
+class PictureTest : public ProgramTest {
 protected:
     void SetUp() override {
-        dlg.Create();
         // A coloured Be Here Now Diagram on the example frame, with its numbers ...
         Figure twelve = ExampleFigure();
         twelve.kindBeHereNow = twelve.showTwelve = twelve.showCircle = twelve.showNumbers = 1;
@@ -37,13 +34,9 @@ protected:
         star.circleSize = 50;
         star.kindPentacle = star.showStar = star.showCircle = star.whiteBackground = 1;
         dlg.ReplaceFigures({twelve, star});
-        // The first pass after start draws the first figure black; the second has its colours.
-        dlg.RedrawWindow();
+        // In colour: the start-up pass has turned the colours on.
         dlg.RedrawWindow();
     }
-
-    automate::HeadlessHost host{1};
-    CNovastarDlg dlg{host};
 };
 
 }  // namespace
@@ -116,7 +109,7 @@ TEST_F(PictureTest, ASizeNoWindowCanHaveIsRefusedAndAnEmptyPictureNamed) {
 
 TEST_F(PictureTest, RepaintErasesOnlyItsArea) {
     // A repaint of the drawing area alone leaves the panel's side as it was.
-    EditFigure(dlg, 1, [](Figure& f) { f.left = 0; });
+    EditFig(1, [](Figure& f) { f.left = 0; });
     dlg.RedrawWindow(win::Rect{230, 0, 717, 640});
     EXPECT_EQ(host.Picture().pixel(331, 10), kBackground) << "old place erased";
     EXPECT_EQ(host.Picture().pixel(91, 10), kBackground) << "outside the repainted area";

@@ -15,9 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "Program.h"
 #include "animation/RandomFigure.h"
-#include "app/NovastarDlg.h"
-#include "automate/HeadlessHost.h"
 #include "render/PaintPass.h"
 #include "render_fixtures.h"
 #include "surface/PainterSurface.h"
@@ -205,14 +204,9 @@ std::vector<Scene> DirectScenes() {
 }
 
 // The figure sets the headless host paints at 717 x 640, as the ops it records.
-class FigureScenes : public ::testing::Test {
+// The start-up pass has turned the colours on.
+class FigureScenes : public ProgramTest {
 protected:
-    // The start-up pass turns the colours on.
-    void SetUp() override {
-        dlg.Create();
-        dlg.RedrawWindow();
-    }
-
     Scene Record(const std::string& name, const std::vector<Figure>& figures) {
         dlg.ReplaceFigures(figures);
         dlg.RedrawWindow();
@@ -287,9 +281,6 @@ protected:
         }
         return figures;
     }
-
-    automate::HeadlessHost host{1};
-    CNovastarDlg dlg{host};
 };
 
 // Today's checksums, by scene name.

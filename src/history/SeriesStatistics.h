@@ -1,0 +1,34 @@
+#pragma once
+// The arithmetic behind the training statistics, with no window: each series' total over time
+// with the best so far and a moving average, the bars of the mean distance per target point, and
+// the CSV text of one series' steps. The statistics window only shows what these return.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "history/Store.h"
+
+namespace history {
+
+// One series on the totals chart. The totals are distances off, so the best is the lowest.
+struct TotalPoint {
+    std::int64_t endedAtMs;
+    double total;
+    double bestSoFar;      // the lowest total up to and including this one
+    double movingAverage;  // the mean of this total and the ones before it, at most averageWidth
+};
+
+// The series in the order given (oldest first) that have a total; one without (NaN, or an
+// infinite one) is left out and counts for neither the best nor the average.
+std::vector<TotalPoint> TotalsOverTime(const std::vector<SeriesSummary>& series, int averageWidth);
+
+// The height of each target point's bar, in the order given: its mean distance, or 0 where it
+// has none.
+std::vector<double> MeanBarHeights(const std::vector<TargetMean>& means);
+
+// The steps as CSV: a header line, then one line per step numbered from 1, coordinates of the
+// target and the distance with six decimals whatever the locale.
+std::string StepsCsv(const std::vector<SeriesStep>& steps);
+
+}  // namespace history

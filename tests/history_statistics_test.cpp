@@ -1,0 +1,141 @@
+// The statistics' arithmetic with no window: the totals over time with the best so far and the
+// moving average, the mean distance of each target point, and the CSV text of a series.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <vector>
+
+#include "history/SeriesStatistics.h"
+
+namespace fs = std::filesystem;
+using history::SeriesSummary;
+using history::TotalPoint;
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// Series ended a minute apart, at minutes 1, 2, 3 …
+std::vector<SeriesSummary> Series(std::initializer_list<float> totals) {
+    std::vector<SeriesSummary> rows;
+    for (float total : totals) {
+        const std::int64_t n = static_cast<std::int64_t>(rows.size()) + 1;
+        rows.push_back({n, n * 60000, FigureKindName::Novastar, false, true, 3, total, ""});
+    }
+    return rows;
+}
+
+struct TotalsCase {
+    const char* name;
+    int width;
+    std::vector<SeriesSummary> series;
+    std::vector<std::int64_t> minutes;
+    std::vector<double> totals, best, average;
+};
+
+TEST(SeriesStatistics, TotalsCarryTheLowestSoFarAndTheMeanOfTheLastFew) {
+    const TotalsCase cases[] = {
+        {"the best is the lowest, kept until a lower one",
+         10,
+         Series({30, 12, 18, 40, 5}),
+         {1, 2, 3, 4, 5},
+         {30, 12, 18, 40, 5},
+         {30, 12, 12, 12, 5},
+         {30, 21, 20, 25, 21}},
+        {"the average forgets the totals beyond its width",
+         3,
+         Series({3, 6, 9, 12, 30, 0}),
+         {1, 2, 3, 4, 5, 6},
+         {3, 6, 9, 12, 30, 0},
+         {3, 3, 3, 3, 3, 0},
+         {3, 4.5, 6, 9, 17, 14}},
+        {"a width of one follows the totals",
+         1,
+         Series({8, 2, 4}),
+         {1, 2, 3},
+         {8, 2, 4},
+         {8, 2, 2},
+         {8, 2, 4}},
+        {"series without a total count for nothing",
+         2,
+         Series({4, kNaN, 8, kInf, 2, -kInf}),
+         {1, 3, 5},
+         {4, 8, 2},
+         {4, 4, 2},
+         {4, 6, 5}},
+        {"no series, no points", 10, {}, {}, {}, {}, {}},
+    };
+    for (const TotalsCase& c : cases) {
+        std::vector<std::int64_t> minutes;
+        std::vector<double> totals, best, average;
+        for (const TotalPoint& p : history::TotalsOverTime(c.series, c.width)) {
+            minutes.push_back(p.endedAtMs / 60000);
+            totals.push_back(p.total);
+            best.push_back(p.bestSoFar);
+            average.push_back(p.movingAverage);
+        }
+        EXPECT_EQ(minutes, c.minutes) << c.name;
+        EXPECT_EQ(totals, c.totals) << c.name;
+        EXPECT_EQ(best, c.best) << c.name;
+        EXPECT_EQ(average, c.average) << c.name;
+    }
+}
+
+// Written to a real store: the means come from its query, in the order the sequence aims.
+TEST(SeriesStatistics, EachTargetPointsBarIsTheMeanOfItsSteps) {
+    const fs::path path = fs::temp_directory_path() / ("vorlix-means-" + std::to_string(getpid()));
+    fs::remove(path);
+    {
+        auto opened = history::Store::Open(path.string(), history::Store::Mode::ReadWrite);
+        ASSERT_TRUE(opened.store) << opened.status.message;
+        const std::vector<std::vector<float>> distances = {{10, 10, 10}, {2, 4, 6}, {6, 6, 6}};
+        for (std::size_t n = 0; n <= distances.size(); ++n) {
+            SeriesRecord r;
+            r.sequence = GameSequence::LawOfThree;
+            // A last series stopped early, far off: only counted when asked.
+            r.finished = n < distances.size();
+            const std::vector<float> d = r.finished ? distances[n] : std::vector<float>{100};
+            const int points[] = {9, 3, 6};
+            for (std::size_t i = 0; i < d.size(); ++i)
+                r.steps.push_back({static_cast<std::int32_t>(i), points[i], {}, {}, {}, d[i]});
+            ASSERT_EQ(opened.store->Append(r, 1000 * static_cast<std::int64_t>(n)).problem,
+                      history::Problem::None);
+        }
+        std::vector<std::int32_t> points;
+        for (const history::TargetMean& mean :
+             opened.store->MeanDistanceByTarget(GameSequence::LawOfThree, false))
+            points.push_back(mean.targetPoint);
+        EXPECT_EQ(points, (std::vector<std::int32_t>{9, 3, 6}));
+        EXPECT_EQ(history::MeanBarHeights(
+                      opened.store->MeanDistanceByTarget(GameSequence::LawOfThree, false)),
+                  (std::vector<double>{6, 20.0 / 3, 22.0 / 3}));
+        EXPECT_EQ(history::MeanBarHeights(
+                      opened.store->MeanDistanceByTarget(GameSequence::LawOfThree, true)),
+                  (std::vector<double>{118.0 / 4, 20.0 / 3, 22.0 / 3}));
+    }
+    fs::remove(path);
+    // A point whose steps have no finite distance gets an empty bar rather than none.
+    EXPECT_EQ(history::MeanBarHeights({{1, kInf, 2}, {2, 3.5, 1}, {5, std::nan(""), 1}}),
+              (std::vector<double>{0, 3.5, 0}));
+}
+
+TEST(SeriesStatistics, CsvHasAHeaderAndOneLineAStepWithSixDecimals) {
+    const std::vector<SeriesStep> steps = {
+        {0, 9, {400.5, 10.25}, {400, 20}, {0, 9}, 9.75f},
+        {1, 3, {-1.0 / 3, 1e7}, {-5, 0}, {-4, -10000000}, kNaN},
+    };
+    EXPECT_EQ(history::StepsCsv(steps),
+              "step,target_point,target_x,target_y,release_x,release_y,offset_x,offset_y,distance\n"
+              "1,9,400.500000,10.250000,400,20,0,9,9.750000\n"
+              "2,3,-0.333333,10000000.000000,-5,0,-4,-10000000,nan\n");
+    EXPECT_EQ(
+        history::StepsCsv({}),
+        "step,target_point,target_x,target_y,release_x,release_y,offset_x,offset_y,distance\n");
+}
+
+}  // namespace
