@@ -7,6 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -22,6 +25,7 @@
 #include "games/Targets.h"
 #include "games_session.h"
 #include "history/BackgroundSink.h"
+#include "history/Measures.h"
 #include "history/Recorder.h"
 #include "history/Store.h"
 
@@ -170,6 +174,60 @@ TEST(HistoryRecord, ASessionReadsBackWhatTheReportPrinted) {
             EXPECT_EQ("Your overall off-by's:" + all[i].totalText + "...\r\n", lines.back());
         }
     }
+}
+
+// Time in the headless host passes with the timers' firings or as a release says; each step
+// keeps its times and the figure's difficulty at its release, each series the one it began with.
+TEST(HistoryRecord, StepsKeepTheirTimesAndDifficulty) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    history::Recorder recorder(path, nullptr);
+    GameSession s;
+    s.dlg.SetSeriesSink(&recorder);
+    s.host.SetHistoryPath(path);
+    const auto difficultyNow = [&s] { return DifficultyOf(s.Fig(1), 25); };
+
+    s.Run({command::Tick(res::CORE_TIMER_ID, 4), command::Click(res::IDC_FORCE_TRAINING)});
+    const Difficulty atStart = difficultyNow();
+    std::vector<Difficulty> atRelease;
+    for (int k = 0; k < 3; ++k) {
+        s.Run(command::Tick(res::TRAINING_TIMER_ID, 2));
+        atRelease.push_back(difficultyNow());
+        s.Release({300 + 40 * k, 60 + 70 * k});
+    }
+    EXPECT_EQ(s.Output("release 10 10 350"), R"({"error":"release time goes back"})");
+    s.Run({command::Click(res::IDC_FORCE_TRAINING), command::Click(res::IDC_ACCURACY_GAME)});
+    for (int k = 0; k < 10; ++k)
+        s.Run("release " + std::to_string(320 + 9 * k) + " 50 " + std::to_string(1600 + 250 * k));
+
+    auto opened = Store::Open(path, Store::Mode::ReadOnly);
+    const auto training = opened.store->ReadSeries(GameSequence::LawOfThree, false);
+    ASSERT_EQ(training.size(), 1u);
+    EXPECT_EQ(training[0].series.record.difficulty, atStart);
+    const std::vector<SeriesStep>& steps = training[0].series.record.steps;
+    ASSERT_EQ(steps.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(steps[k].timeMs, 200 * (k + 1));
+        EXPECT_EQ(steps[k].intervalMs, 200);
+        EXPECT_EQ(steps[k].difficulty, atRelease[k]);
+    }
+    // The Accuracy Game began at 700 ms, with the click after the last training tick.
+    const auto accuracy = opened.store->ReadSeries(GameSequence::Accuracy, false);
+    ASSERT_EQ(accuracy.size(), 1u);
+    EXPECT_EQ(accuracy[0].series.record.steps[0].timeMs, 900);
+    EXPECT_EQ(accuracy[0].series.record.steps[9].intervalMs, 250);
+
+    // history-stats prints the same series with their measures.
+    const QJsonObject stats =
+        QJsonDocument::fromJson(QByteArray::fromStdString(s.Output("history-stats"))).object();
+    const QJsonArray series = stats["series"].toArray();
+    ASSERT_EQ(series.size(), 2);
+    EXPECT_EQ(series[0]["sequence"].toString(), "law-of-three");
+    EXPECT_EQ(series[0]["meanTimeMs"].toDouble(), 200.0);
+    EXPECT_EQ(series[0]["difficulty"]["circleSize"].toInt(), atStart.circleSize);
+    EXPECT_EQ(series[1]["meanTimeMs"].toDouble(), (900.0 + 9 * 250) / 10);
+    EXPECT_EQ(series[1]["throughput"].toDouble(),
+              *history::Measure(accuracy[0].series.record.steps).throughput);
 }
 
 TEST(HistoryRecord, ASeriesRunningWhenTheWindowClosesIsKeptAsStopped) {

@@ -10,6 +10,7 @@
 
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
+#include "automate/HistoryStats.h"
 #include "automate/StatePrinter.h"
 #include "resources/resource.h"
 
@@ -198,6 +199,14 @@ std::string Svg(HeadlessHost& host, CNovastarDlg& dlg, Arguments& args) {
     return {};
 }
 
+std::string HistoryStats(HeadlessHost& host, CNovastarDlg&, Arguments&) {
+    if (!host.HistoryPath()) throw CommandError("history-stats needs --history");
+    std::string error;
+    std::string line = HistoryStatsJson(*host.HistoryPath(), &error);
+    if (!error.empty()) throw CommandError(error);
+    return line;
+}
+
 struct Command {
     const char* word;
     Handler run;
@@ -205,22 +214,23 @@ struct Command {
 
 // One row a command; the comment shows its words.
 const Command kCommands[] = {
-    {"type", Type},             // type ID TEXT
-    {"click", Click},           // click ID
-    {"up", Up},                 // up ID
-    {"down", Down},             // down ID
-    {"release", Release},       // release X Y [T]
-    {"dblclick", DoubleClick},  // dblclick X Y
-    {"key", Key},               // key enter|escape
-    {"tick", Tick},             // tick ID [N]
-    {"resize", Resize},         // resize W H
-    {"about", About},           // about
-    {"file", File},             // file PATH|cancel
-    {"paint", Paint},           // paint
-    {"state", State},           // state
-    {"ops", Ops},               // ops
-    {"png", Png},               // png PATH
-    {"svg", Svg},               // svg PATH
+    {"type", Type},                   // type ID TEXT
+    {"click", Click},                 // click ID
+    {"up", Up},                       // up ID
+    {"down", Down},                   // down ID
+    {"release", Release},             // release X Y [T]
+    {"dblclick", DoubleClick},        // dblclick X Y
+    {"key", Key},                     // key enter|escape
+    {"tick", Tick},                   // tick ID [N]
+    {"resize", Resize},               // resize W H
+    {"about", About},                 // about
+    {"file", File},                   // file PATH|cancel
+    {"paint", Paint},                 // paint
+    {"state", State},                 // state
+    {"ops", Ops},                     // ops
+    {"png", Png},                     // png PATH
+    {"svg", Svg},                     // svg PATH
+    {"history-stats", HistoryStats},  // history-stats
 };
 
 std::string ErrorJson(const std::string& message) {

@@ -59,6 +59,9 @@ public:
     void QueueFileAnswer(std::optional<std::string> path) {
         m_fileAnswers.push_back(std::move(path));
     }
+    // The training history the program records into, for history-stats; none without one.
+    void SetHistoryPath(std::string path) { m_historyPath = std::move(path); }
+    const std::optional<std::string>& HistoryPath() const { return m_historyPath; }
     // What the training history could not do; the state lists it only when there is any.
     void ReportHistoryProblem(const std::string& message) { m_historyProblems.push_back(message); }
     const std::vector<std::string>& HistoryProblems() const { return m_historyProblems; }
@@ -95,6 +98,7 @@ private:
     std::vector<std::string> m_fileErrors;
     std::deque<std::optional<std::string>> m_fileAnswers;
     std::vector<std::string> m_historyProblems;
+    std::optional<std::string> m_historyPath;
     std::istream* m_in = nullptr;
     std::ostream* m_out = nullptr;
 };
