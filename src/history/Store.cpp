@@ -358,7 +358,12 @@ void OpenChecked(const std::string& path, Store::Mode mode, Store::BusyWait& wai
         // SQLite opens a file it may not write for reading, without an error.
         if (write && sqlite3_db_readonly(db, "main") == 1) rc = SQLITE_READONLY;
     }
-    if (rc == SQLITE_OK) rc = ReadOwner(db, &checked->owner, &checked->version);
+    if (rc == SQLITE_OK) {
+        // One snapshot: another window may be setting the file up between the reads.
+        rc = Exec(db, "BEGIN");
+        if (rc == SQLITE_OK) rc = ReadOwner(db, &checked->owner, &checked->version);
+        Exec(db, "COMMIT");
+    }
     if (rc == SQLITE_OK && write && checked->owner == Owner::Ours) rc = QuickCheck(db);
     checked->rc = rc;
 }
