@@ -129,6 +129,8 @@ void StatisticsWindow::BuildTotalsChart() {
     m_timeAxis->setTitleText("Ended");
     m_totalAxis = new QValueAxis;
     m_totalAxis->setTitleText("Distances off, summed (pixels)");
+    // Five steps up to a top of 1, 2 or 5 times a power of ten: round labels.
+    m_totalAxis->setTickCount(6);
     m_totalsChart->addAxis(m_timeAxis, Qt::AlignBottom);
     m_totalsChart->addAxis(m_totalAxis, Qt::AlignLeft);
     for (QLineSeries* line : {m_totals, m_bestSoFar, m_movingAverage}) {
@@ -147,6 +149,7 @@ void StatisticsWindow::BuildMeansChart() {
     m_pointAxis->setTitleText("Target point");
     m_meanAxis = new QValueAxis;
     m_meanAxis->setTitleText("Distance off (pixels)");
+    m_meanAxis->setTickCount(6);
     m_meansChart->addAxis(m_pointAxis, Qt::AlignBottom);
     m_meansChart->addAxis(m_meanAxis, Qt::AlignLeft);
     bars->attachAxis(m_pointAxis);
