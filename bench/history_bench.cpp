@@ -47,8 +47,10 @@ struct Game {
     explicit Game(Recording recording) : dlg(host) {
         const std::string path = FreshPath("vorlix-history-bench.sqlite");
         if (recording == kBackground) {
-            background = std::make_unique<history::BackgroundSink>(
-                [path] { return std::make_unique<history::Recorder>(path, nullptr); });
+            background =
+                std::make_unique<history::BackgroundSink>([path](const std::atomic<bool>*) {
+                    return std::make_unique<history::Recorder>(path, nullptr);
+                });
             dlg.SetSeriesSink(background.get());
         } else if (recording == kOnTheSpot) {
             direct = std::make_unique<history::Recorder>(path, nullptr);

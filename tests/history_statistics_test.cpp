@@ -124,6 +124,17 @@ TEST(SeriesStatistics, EachTargetPointsBarIsTheMeanOfItsSteps) {
               (std::vector<double>{0, 3.5, 0}));
 }
 
+TEST(SeriesStatistics, AxisTopIsTheNextRoundNumber) {
+    const struct {
+        double largest, top;
+    } cases[] = {
+        {0.0, 1.0},     {0.4, 1.0},  {1.0, 1.0},          {1.2, 2.0},      {2.0, 2.0},
+        {3.0, 5.0},     {7.0, 10.0}, {14.9, 20.0},        {15.0, 20.0},    {21.0, 50.0},
+        {120.0, 200.0}, {1e9, 1e9},  {std::nan(""), 1.0}, {HUGE_VAL, 1.0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(history::AxisTop(c.largest), c.top) << c.largest;
+}
+
 TEST(SeriesStatistics, CsvHasAHeaderAndOneLineAStepWithSixDecimals) {
     const std::vector<SeriesStep> steps = {
         {0, 9, {400.5, 10.25}, {400, 20}, {0, 9}, 9.75f},

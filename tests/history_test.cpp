@@ -7,7 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -21,6 +25,7 @@
 #include "games/Targets.h"
 #include "games_session.h"
 #include "history/BackgroundSink.h"
+#include "history/Measures.h"
 #include "history/Recorder.h"
 #include "history/Store.h"
 
@@ -75,6 +80,10 @@ SeriesRecord SmallSeries(GameSequence sequence, int steps) {
     }
     r.totalText = TotalText(r.total);
     return r;
+}
+
+std::size_t SeriesIn(const std::string& path, GameSequence sequence) {
+    return Store::Open(path, Store::Mode::ReadOnly).store->ListSeries(sequence, true).size();
 }
 
 // Runs the body in a child process, without root's rights when it has them, so that file
@@ -167,6 +176,60 @@ TEST(HistoryRecord, ASessionReadsBackWhatTheReportPrinted) {
     }
 }
 
+// Time in the headless host passes with the timers' firings or as a release says; each step
+// keeps its times and the figure's difficulty at its release, each series the one it began with.
+TEST(HistoryRecord, StepsKeepTheirTimesAndDifficulty) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    history::Recorder recorder(path, nullptr);
+    GameSession s;
+    s.dlg.SetSeriesSink(&recorder);
+    s.host.SetHistoryPath(path);
+    const auto difficultyNow = [&s] { return DifficultyOf(s.Fig(1), 25); };
+
+    s.Run({command::Tick(res::CORE_TIMER_ID, 4), command::Click(res::IDC_FORCE_TRAINING)});
+    const Difficulty atStart = difficultyNow();
+    std::vector<Difficulty> atRelease;
+    for (int k = 0; k < 3; ++k) {
+        s.Run(command::Tick(res::TRAINING_TIMER_ID, 2));
+        atRelease.push_back(difficultyNow());
+        s.Release({300 + 40 * k, 60 + 70 * k});
+    }
+    EXPECT_EQ(s.Output("release 10 10 350"), R"({"error":"release time goes back"})");
+    s.Run({command::Click(res::IDC_FORCE_TRAINING), command::Click(res::IDC_ACCURACY_GAME)});
+    for (int k = 0; k < 10; ++k)
+        s.Run("release " + std::to_string(320 + 9 * k) + " 50 " + std::to_string(1600 + 250 * k));
+
+    auto opened = Store::Open(path, Store::Mode::ReadOnly);
+    const auto training = opened.store->ReadSeries(GameSequence::LawOfThree, false);
+    ASSERT_EQ(training.size(), 1u);
+    EXPECT_EQ(training[0].series.record.difficulty, atStart);
+    const std::vector<SeriesStep>& steps = training[0].series.record.steps;
+    ASSERT_EQ(steps.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(steps[k].timeMs, 200 * (k + 1));
+        EXPECT_EQ(steps[k].intervalMs, 200);
+        EXPECT_EQ(steps[k].difficulty, atRelease[k]);
+    }
+    // The Accuracy Game began at 700 ms, with the click after the last training tick.
+    const auto accuracy = opened.store->ReadSeries(GameSequence::Accuracy, false);
+    ASSERT_EQ(accuracy.size(), 1u);
+    EXPECT_EQ(accuracy[0].series.record.steps[0].timeMs, 900);
+    EXPECT_EQ(accuracy[0].series.record.steps[9].intervalMs, 250);
+
+    // history-stats prints the same series with their measures.
+    const QJsonObject stats =
+        QJsonDocument::fromJson(QByteArray::fromStdString(s.Output("history-stats"))).object();
+    const QJsonArray series = stats["series"].toArray();
+    ASSERT_EQ(series.size(), 2);
+    EXPECT_EQ(series[0]["sequence"].toString(), "law-of-three");
+    EXPECT_EQ(series[0]["meanTimeMs"].toDouble(), 200.0);
+    EXPECT_EQ(series[0]["difficulty"]["circleSize"].toInt(), atStart.circleSize);
+    EXPECT_EQ(series[1]["meanTimeMs"].toDouble(), (900.0 + 9 * 250) / 10);
+    EXPECT_EQ(series[1]["throughput"].toDouble(),
+              *history::Measure(accuracy[0].series.record.steps).throughput);
+}
+
 TEST(HistoryRecord, ASeriesRunningWhenTheWindowClosesIsKeptAsStopped) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
@@ -218,8 +281,9 @@ TEST(HistoryStore, BackgroundSinkWritesEverySeriesBeforeItCloses) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
     {
-        history::BackgroundSink sink(
-            [&path] { return std::make_unique<history::Recorder>(path, nullptr); });
+        history::BackgroundSink sink([&path](const std::atomic<bool>*) {
+            return std::make_unique<history::Recorder>(path, nullptr);
+        });
         for (int i = 0; i < 50; ++i) sink.SeriesEnded(SmallSeries(GameSequence::LawOfThree, 3));
     }
     EXPECT_EQ(Store::Open(path, Store::Mode::ReadOnly)
@@ -232,6 +296,10 @@ TEST(HistoryStore, BackgroundSinkWritesEverySeriesBeforeItCloses) {
 void MakeHistory(const std::string& path) {
     history::Recorder(path, nullptr).SeriesEnded(SmallSeries(GameSequence::Accuracy, 10));
 }
+
+constexpr const char* kForeign =
+    "CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT);"
+    "INSERT INTO notes(text) VALUES('buy milk'), ('call home');";
 
 // The Accuracy Game's report after a whole series, with the given sink or none.
 std::string PlayedReport(SeriesSink* sink) {
@@ -256,9 +324,28 @@ TEST(HistoryStore, FilesItCannotUseAreToldAndKept) {
         {"NewerSchema",
          [](const std::string& path) {
              MakeHistory(path);
-             Exec(path, "PRAGMA user_version = 99");
+             Exec(path, "PRAGMA journal_mode = DELETE; PRAGMA user_version = 99");
          },
          Problem::NewerSchema},
+        // Other programs' databases, whatever their version says.
+        {"Foreign0", [](const std::string& path) { Exec(path, kForeign); }, Problem::Foreign},
+        {"Foreign2",
+         [](const std::string& path) {
+             Exec(path, kForeign);
+             Exec(path, "PRAGMA user_version = 2");
+         },
+         Problem::Foreign},
+        {"Foreign3",
+         [](const std::string& path) {
+             Exec(path, kForeign);
+             Exec(path, "PRAGMA user_version = 3");
+         },
+         Problem::Foreign},
+        {"ForeignWithOurTableNames",
+         [](const std::string& path) {
+             Exec(path, "CREATE TABLE series(x); CREATE TABLE step(y); PRAGMA user_version = 2");
+         },
+         Problem::Foreign},
     };
     const std::string plain = PlayedReport(nullptr);
     for (const Case& c : cases) {
@@ -276,21 +363,42 @@ TEST(HistoryStore, FilesItCannotUseAreToldAndKept) {
         EXPECT_EQ(told.problems[0].problem, c.problem);
         EXPECT_NE(told.problems[0].message.find(path), std::string::npos);
         EXPECT_EQ(Bytes(path), before);
+        // Nothing renamed, no log switched on, no side file.
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+        EXPECT_FALSE(Store::Open(path, Store::Mode::ReadOnly).store);
     }
+}
+
+// A history of 30 series with garbage over its second page onward, the header intact; the
+// damaged bytes.
+std::string MakeDamagedHistory(const std::string& path) {
+    for (int i = 0; i < 30; ++i) MakeHistory(path);
+    Exec(path, "PRAGMA wal_checkpoint(TRUNCATE)");
+    std::string damaged = Bytes(path);
+    EXPECT_GT(damaged.size(), 8192u);
+    for (std::size_t i = 4096; i < damaged.size(); ++i) damaged[i] = static_cast<char>(i * 7);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+    fs::remove(path + "-wal");
+    fs::remove(path + "-shm");
+    return damaged;
+}
+
+// The damaged histories moved aside, without their logs.
+std::vector<fs::path> DamagedFiles(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const std::string tail = name.substr(name.size() - 4);
+        if (name.find(".damaged-") != std::string::npos && tail != "-wal" && tail != "-shm")
+            found.push_back(entry.path());
+    }
+    return found;
 }
 
 TEST(HistoryStore, ADamagedDatabaseIsMovedAsideAndANewOneBegun) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
-    for (int i = 0; i < 30; ++i) MakeHistory(path);
-    Exec(path, "PRAGMA wal_checkpoint(TRUNCATE)");
-    std::string damaged = Bytes(path);
-    ASSERT_GT(damaged.size(), 8192u);
-    // Garbage over the second page onward, the header intact.
-    for (std::size_t i = 4096; i < damaged.size(); ++i) damaged[i] = static_cast<char>(i * 7);
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
-    fs::remove(path + "-wal");
-    fs::remove(path + "-shm");
+    const std::string damaged = MakeDamagedHistory(path);
 
     Told told;
     {
@@ -299,10 +407,7 @@ TEST(HistoryStore, ADamagedDatabaseIsMovedAsideAndANewOneBegun) {
     }
     ASSERT_EQ(told.problems.size(), 1u);
     EXPECT_EQ(told.problems[0].problem, Problem::Corrupt);
-    std::vector<fs::path> aside;
-    for (const auto& entry : fs::directory_iterator(dir.path))
-        if (entry.path().filename().string().rfind("history.sqlite.damaged-", 0) == 0)
-            aside.push_back(entry.path());
+    const std::vector<fs::path> aside = DamagedFiles(dir.path);
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(Bytes(aside[0].string()), damaged);
     EXPECT_NE(told.problems[0].message.find(aside[0].string()), std::string::npos);
@@ -310,6 +415,69 @@ TEST(HistoryStore, ADamagedDatabaseIsMovedAsideAndANewOneBegun) {
         Store::Open(path, Store::Mode::ReadOnly).store->ListSeries(GameSequence::Accuracy, false);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].stepCount, 2);
+}
+
+// Four windows start at once on a damaged history: one renames it, all record into the new one.
+TEST(HistoryStore, WindowsOpeningOneDamagedHistoryRenameItOnce) {
+    constexpr int kWindows = 4;
+    constexpr int kEach = 5;
+    for (int trial = 0; trial < 3; ++trial) {
+        SCOPED_TRACE(trial);
+        TempDir dir;
+        const std::string path = dir.File("history.sqlite");
+        const std::string damaged = MakeDamagedHistory(path);
+        int go[2];
+        ASSERT_EQ(pipe(go), 0);
+        std::vector<pid_t> windows;
+        for (int w = 0; w < kWindows; ++w) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                close(go[1]);
+                char byte;
+                if (read(go[0], &byte, 1) != 0) _exit(3);  // every window starts when it closes
+                int lost = 0;
+                history::Recorder recorder(path, [&lost](const history::Status& status) {
+                    if (status.problem != Problem::Corrupt) ++lost;
+                });
+                for (int i = 0; i < kEach; ++i)
+                    recorder.SeriesEnded(SmallSeries(GameSequence::Accuracy, 3));
+                _exit(lost);
+            }
+            windows.push_back(pid);
+        }
+        close(go[0]);
+        close(go[1]);
+        for (pid_t pid : windows) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        const std::vector<fs::path> aside = DamagedFiles(dir.path);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(Bytes(aside[0].string()), damaged);
+        EXPECT_EQ(SeriesIn(path, GameSequence::Accuracy), std::size_t{kWindows * kEach});
+    }
+}
+
+// The link stays and leads to the new history; the damaged file is renamed in its own folder.
+TEST(HistoryStore, ADamagedHistoryBehindALinkIsRenamedWhereItIs) {
+    TempDir dir;
+    fs::create_directory(dir.path / "data");
+    const std::string target = dir.File("data/history.sqlite");
+    const std::string damaged = MakeDamagedHistory(target);
+    const std::string link = dir.File("history.sqlite");
+    fs::create_symlink("data/history.sqlite", link);
+
+    history::Recorder(link, nullptr).SeriesEnded(SmallSeries(GameSequence::LawOfThree, 3));
+
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), "data/history.sqlite");
+    const std::vector<fs::path> aside = DamagedFiles(dir.path / "data");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Bytes(aside[0].string()), damaged);
+    EXPECT_TRUE(DamagedFiles(dir.path).empty());
+    EXPECT_EQ(SeriesIn(link, GameSequence::LawOfThree), 1u);
+    EXPECT_EQ(SeriesIn(target, GameSequence::LawOfThree), 1u);
 }
 
 TEST(HistoryStore, AReadOnlyFileIsToldAndKept) {
@@ -335,28 +503,93 @@ TEST(HistoryStore, AReadOnlyFileIsToldAndKept) {
     EXPECT_EQ(Bytes(path), before);
 }
 
-TEST(HistoryStore, ALockHeldPastTheTimeoutLosesThatSeriesOnly) {
+// Another connection holding the history's write lock until Release.
+struct HeldLock {
+    explicit HeldLock(const std::string& path) {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~HeldLock() { Release(); }
+    void Release() {
+        if (!db) return;
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        db = nullptr;
+    }
+    sqlite3* db = nullptr;
+};
+
+TEST(HistoryStore, SeriesBehindALockWaitAndAreWrittenWithTheNext) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
     MakeHistory(path);
     Told told;
     history::Recorder recorder(path, told.Callback(), {}, 100);
-
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    recorder.SeriesEnded(SmallSeries(GameSequence::LawOfThree, 3));
-    recorder.SeriesEnded(SmallSeries(GameSequence::LawOfThree, 3));
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    {
+        HeldLock lock(path);
+        recorder.SeriesEnded(SmallSeries(GameSequence::LawOfThree, 3));
+        recorder.SeriesEnded(SmallSeries(GameSequence::LawOfThree, 3));
+    }
     recorder.SeriesEnded(SmallSeries(GameSequence::LawOfThree, 2));
 
     ASSERT_EQ(told.problems.size(), 1u);
     EXPECT_EQ(told.problems[0].problem, Problem::Locked);
-    const auto rows =
-        Store::Open(path, Store::Mode::ReadOnly).store->ListSeries(GameSequence::LawOfThree, false);
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].stepCount, 2);
+    EXPECT_EQ(SeriesIn(path, GameSequence::LawOfThree), 3u);
+}
+
+// A lock at start-up says nothing and records nothing lost: the first series opens the file.
+TEST(HistoryStore, ALockHeldAtStartUpIsNotFatal) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    MakeHistory(path);
+    // In rollback mode the lock keeps readers out too.
+    Exec(path, "PRAGMA journal_mode = DELETE");
+    HeldLock lock(path);
+    Told told;
+    history::Recorder recorder(path, told.Callback(), {}, 100);
+    EXPECT_TRUE(told.problems.empty());
+    lock.Release();
+    recorder.SeriesEnded(SmallSeries(GameSequence::LawOfOctaves, 7));
+    EXPECT_TRUE(told.problems.empty());
+    EXPECT_EQ(SeriesIn(path, GameSequence::LawOfOctaves), 1u);
+}
+
+// The window closes while a lock keeps its series out: the sink ends at once, the series wait
+// in the side file, and the next start adds them and says so.
+TEST(HistoryStore, SeriesBehindALockAtTheEndAreKeptAsideAndAddedNextTime) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    MakeHistory(path);
+    Told told;
+    {
+        HeldLock lock(path);
+        auto sink = std::make_unique<history::BackgroundSink>([&](const std::atomic<bool>* ending) {
+            return std::make_unique<history::Recorder>(path, told.Callback(), nullptr,
+                                                       Store::kBusyTimeoutMs, ending);
+        });
+        sink->SeriesEnded(SmallSeries(GameSequence::LawOfThree, 3));
+        sink->SeriesEnded(SmallSeries(GameSequence::LawOfOctaves, 7));
+        const auto start = std::chrono::steady_clock::now();
+        sink.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    }
+    ASSERT_FALSE(told.problems.empty());
+    EXPECT_EQ(told.problems.back().problem, Problem::KeptAside);
+    EXPECT_NE(told.problems.back().message.find(history::SidePath(path)), std::string::npos);
+    EXPECT_EQ(SeriesIn(history::SidePath(path), GameSequence::LawOfOctaves), 1u);
+
+    Told next;
+    history::Recorder(path, next.Callback());
+    ASSERT_EQ(next.problems.size(), 1u);
+    EXPECT_EQ(next.problems[0].problem, Problem::Merged);
+    EXPECT_EQ(SeriesIn(path, GameSequence::LawOfThree), 1u);
+    EXPECT_EQ(SeriesIn(path, GameSequence::LawOfOctaves), 1u);
+    EXPECT_EQ(SeriesIn(history::SidePath(path), GameSequence::LawOfOctaves), 0u);
+    // Added once: a third start finds nothing more.
+    Told third;
+    history::Recorder(path, third.Callback());
+    EXPECT_TRUE(third.problems.empty());
+    EXPECT_EQ(SeriesIn(path, GameSequence::LawOfThree), 1u);
 }
 
 // A file size limit stands in for a full disk: the writes fail part way and the series that
@@ -403,45 +636,71 @@ INSERT INTO series VALUES(8, 1765000060000, 'law-of-three', 'novastar', 0, 0, NU
 PRAGMA user_version = 1;
 )";
 
-TEST(HistoryStore, AVersionOneFileIsMigratedWithItsSeries) {
+// Today's files: the first version's with the index of the second.
+const std::string kVersion2 =
+    std::string(kVersion1) +
+    "CREATE INDEX series_by_sequence ON series(sequence, ended_at); PRAGMA user_version = 2;";
+
+TEST(HistoryStore, EarlierVersionsAreMigratedWithEverySeries) {
+    for (const std::string& earlier : {std::string(kVersion1), kVersion2}) {
+        SCOPED_TRACE(earlier.substr(earlier.size() - 30));
+        TempDir dir;
+        const std::string path = dir.File("history.sqlite");
+        Exec(path, earlier.c_str());
+        auto opened = Store::Open(path, Store::Mode::ReadWrite);
+        ASSERT_TRUE(opened.store) << opened.status.message;
+        EXPECT_EQ(opened.status.problem, Problem::None);
+
+        const auto rows = opened.store->ListSeries(GameSequence::LawOfThree, true);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0].endedAtMs, 1765000000000);
+        EXPECT_EQ(rows[0].kind, FigureKindName::Evoligram);
+        EXPECT_TRUE(rows[0].diatonic);
+        EXPECT_EQ(rows[0].stepCount, 3);
+        EXPECT_EQ(rows[0].totalText, "9.000000");
+        EXPECT_TRUE(std::isnan(rows[1].total));
+        EXPECT_FALSE(rows[1].finished);
+        const auto steps = opened.store->Steps(7);
+        ASSERT_EQ(steps.size(), 3u);
+        EXPECT_EQ(steps[2].targetPoint, 6);
+        EXPECT_EQ(steps[2].release, (win::Point{280, 204}));
+        // Nothing was timed or measured then.
+        EXPECT_FALSE(steps[2].timeMs);
+        EXPECT_FALSE(steps[2].difficulty);
+        EXPECT_FALSE(
+            opened.store->ReadSeries(GameSequence::LawOfThree, true)[0].series.record.difficulty);
+        const auto means = opened.store->MeanDistanceByTarget(GameSequence::LawOfThree, false);
+        ASSERT_EQ(means.size(), 3u);
+        EXPECT_EQ(means[0].targetPoint, 9);
+        EXPECT_NEAR(means[0].meanDistance, 4.472136, 1e-6);
+        opened.store.reset();
+
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT (SELECT user_version FROM pragma_user_version), "
+                           "(SELECT application_id FROM pragma_application_id), "
+                           "(SELECT count(*) FROM sqlite_master WHERE name = 'series_by_sequence')",
+                           -1, &q, nullptr);
+        ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(q, 0), Store::kSchemaVersion);
+        EXPECT_EQ(sqlite3_column_int(q, 1), Store::kApplicationId);
+        EXPECT_EQ(sqlite3_column_int(q, 2), 1);
+        sqlite3_finalize(q);
+        sqlite3_close(db);
+    }
+}
+
+// An empty file is a history not yet begun.
+TEST(HistoryStore, AnEmptyFileIsAdopted) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
-    Exec(path, kVersion1);
-    auto opened = Store::Open(path, Store::Mode::ReadWrite);
-    ASSERT_TRUE(opened.store) << opened.status.message;
-    EXPECT_EQ(opened.status.problem, Problem::None);
-
-    const auto rows = opened.store->ListSeries(GameSequence::LawOfThree, true);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].endedAtMs, 1765000000000);
-    EXPECT_EQ(rows[0].kind, FigureKindName::Evoligram);
-    EXPECT_TRUE(rows[0].diatonic);
-    EXPECT_EQ(rows[0].stepCount, 3);
-    EXPECT_EQ(rows[0].totalText, "9.000000");
-    EXPECT_TRUE(std::isnan(rows[1].total));
-    EXPECT_FALSE(rows[1].finished);
-    const auto steps = opened.store->Steps(7);
-    ASSERT_EQ(steps.size(), 3u);
-    EXPECT_EQ(steps[2].targetPoint, 6);
-    EXPECT_EQ(steps[2].release, (win::Point{280, 204}));
-    const auto means = opened.store->MeanDistanceByTarget(GameSequence::LawOfThree, false);
-    ASSERT_EQ(means.size(), 3u);
-    EXPECT_EQ(means[0].targetPoint, 9);
-    EXPECT_NEAR(means[0].meanDistance, 4.472136, 1e-6);
-    opened.store.reset();
-
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* q = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT (SELECT user_version FROM pragma_user_version), "
-                       "(SELECT count(*) FROM sqlite_master WHERE name = 'series_by_sequence')",
-                       -1, &q, nullptr);
-    ASSERT_EQ(sqlite3_step(q), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(q, 0), Store::kSchemaVersion);
-    EXPECT_EQ(sqlite3_column_int(q, 1), 1);
-    sqlite3_finalize(q);
-    sqlite3_close(db);
+    std::ofstream{path};
+    Told told;
+    history::Recorder(path, told.Callback()).SeriesEnded(SmallSeries(GameSequence::Accuracy, 10));
+    EXPECT_TRUE(told.problems.empty());
+    EXPECT_EQ(SeriesIn(path, GameSequence::Accuracy), 1u);
 }
 
 }  // namespace

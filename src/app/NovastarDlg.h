@@ -33,7 +33,7 @@ public:
 
     // ---- What hosts and tests may set up; user input goes through win::Window's door ----
     // Where finished and stopped series go; none keeps no history.
-    void SetSeriesSink(SeriesSink* sink) { m_series.SetSink(sink); }
+    void SetSeriesSink(SeriesSink* sink);
     // Puts these records in place of the set, word for word; the panel is left as it is.
     void ReplaceFigures(const std::vector<Figure>& records);
     void ShowFigureInPanel(bool runHandlers);

@@ -10,6 +10,7 @@
 
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
+#include "automate/HistoryStats.h"
 #include "automate/StatePrinter.h"
 #include "record/Recording.h"
 #include "resources/resource.h"
@@ -107,8 +108,16 @@ std::string Down(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
     return Arrow(dlg, args, false);
 }
 
-std::string Release(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
-    const std::vector<int> v = args.Numbers(2, "X Y");
+// release X Y [T]: T sets the simulated clock, in milliseconds since the start.
+std::string Release(HeadlessHost& host, CNovastarDlg& dlg, Arguments& args) {
+    std::vector<int> v;
+    for (std::string word = args.Word(); !word.empty(); word = args.Word())
+        v.push_back(Arguments::Number(word));
+    if (v.size() != 2 && v.size() != 3) throw CommandError("release needs X Y");
+    if (v.size() == 3) {
+        if (v[2] < host.InputTimeMs()) throw CommandError("release time goes back");
+        host.SetClock(v[2]);
+    }
     dlg.UserRelease({v[0], v[1]});
     return {};
 }
@@ -130,14 +139,19 @@ std::string Key(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
     return {};
 }
 
-std::string Tick(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
+std::string Tick(HeadlessHost& host, CNovastarDlg& dlg, Arguments& args) {
     const std::string idWord = args.Word();
     const std::string countWord = args.Word();
     if (idWord.empty()) throw CommandError("tick needs a timer id and a count");
     const int id = Arguments::Number(idWord);
     const int count = countWord.empty() ? 1 : Arguments::Number(countWord);
     if (count < 0) throw CommandError("tick needs a timer id and a count");
-    for (int i = 0; i < count; ++i) dlg.TimerFired(id);
+    for (int i = 0; i < count; ++i) {
+        // Time passes by the period of each firing; a timer that is not running does not fire.
+        const auto timer = dlg.Timers().find(id);
+        if (timer != dlg.Timers().end()) host.AdvanceClock(timer->second);
+        dlg.TimerFired(id);
+    }
     return {};
 }
 
@@ -215,6 +229,14 @@ std::string Record(HeadlessHost& host, CNovastarDlg& dlg, Arguments& args) {
     return {};
 }
 
+std::string HistoryStats(HeadlessHost& host, CNovastarDlg&, Arguments&) {
+    if (!host.HistoryPath()) throw CommandError("history-stats needs --history");
+    std::string error;
+    std::string line = HistoryStatsJson(*host.HistoryPath(), &error);
+    if (!error.empty()) throw CommandError(error);
+    return line;
+}
+
 struct Command {
     const char* word;
     Handler run;
@@ -222,23 +244,24 @@ struct Command {
 
 // One row a command; the comment shows its words.
 const Command kCommands[] = {
-    {"type", Type},             // type ID TEXT
-    {"click", Click},           // click ID
-    {"up", Up},                 // up ID
-    {"down", Down},             // down ID
-    {"release", Release},       // release X Y
-    {"dblclick", DoubleClick},  // dblclick X Y
-    {"key", Key},               // key enter|escape
-    {"tick", Tick},             // tick ID [N]
-    {"resize", Resize},         // resize W H
-    {"about", About},           // about
-    {"file", File},             // file PATH|cancel
-    {"paint", Paint},           // paint
-    {"state", State},           // state
-    {"ops", Ops},               // ops
-    {"png", Png},               // png PATH
-    {"svg", Svg},               // svg PATH
-    {"record", Record},         // record PATH SECONDS [FPS] [SCALE]
+    {"type", Type},                   // type ID TEXT
+    {"click", Click},                 // click ID
+    {"up", Up},                       // up ID
+    {"down", Down},                   // down ID
+    {"release", Release},             // release X Y [T]
+    {"dblclick", DoubleClick},        // dblclick X Y
+    {"key", Key},                     // key enter|escape
+    {"tick", Tick},                   // tick ID [N]
+    {"resize", Resize},               // resize W H
+    {"about", About},                 // about
+    {"file", File},                   // file PATH|cancel
+    {"paint", Paint},                 // paint
+    {"state", State},                 // state
+    {"ops", Ops},                     // ops
+    {"png", Png},                     // png PATH
+    {"svg", Svg},                     // svg PATH
+    {"record", Record},               // record PATH SECONDS [FPS] [SCALE]
+    {"history-stats", HistoryStats},  // history-stats
 };
 
 std::string ErrorJson(const std::string& message) {

@@ -59,12 +59,20 @@ public:
     void QueueFileAnswer(std::optional<std::string> path) {
         m_fileAnswers.push_back(std::move(path));
     }
+    // The training history the program records into, for history-stats; none without one.
+    void SetHistoryPath(std::string path) { m_historyPath = std::move(path); }
+    const std::optional<std::string>& HistoryPath() const { return m_historyPath; }
     // What the training history could not do; the state lists it only when there is any.
     void ReportHistoryProblem(const std::string& message) { m_historyProblems.push_back(message); }
     const std::vector<std::string>& HistoryProblems() const { return m_historyProblems; }
 
+    // The simulated clock: it moves only when a script says so, so that runs repeat exactly.
+    void AdvanceClock(std::int64_t ms) { m_clockMs += ms; }
+    void SetClock(std::int64_t ms) { m_clockMs = ms; }
+
     // win::Host
     unsigned RandomSeed() override;
+    std::int64_t InputTimeMs() const override { return m_clockMs; }
     void ControlChanged(win::Window&, int) override {}
     void SetTimer(win::Window&, int, unsigned) override {}
     void KillTimer(win::Window&, int) override {}
@@ -81,6 +89,7 @@ public:
 
 private:
     std::optional<unsigned> m_seed;
+    std::int64_t m_clockMs = 0;  // since the program started
     int m_width = 717;
     int m_height = 640;
     RecordingSurface m_recorder;
@@ -89,6 +98,7 @@ private:
     std::vector<std::string> m_fileErrors;
     std::deque<std::optional<std::string>> m_fileAnswers;
     std::vector<std::string> m_historyProblems;
+    std::optional<std::string> m_historyPath;
     std::istream* m_in = nullptr;
     std::ostream* m_out = nullptr;
 };

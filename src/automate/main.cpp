@@ -38,8 +38,11 @@ int main(int argc, char** argv) {
     // Without the option nothing is recorded, and every session runs as it always has.
     std::unique_ptr<history::Recorder> recorder;
     if (parser.isSet(historyOption)) {
+        const std::string historyPath =
+            QFile::encodeName(parser.value(historyOption)).toStdString();
+        host.SetHistoryPath(historyPath);
         recorder = std::make_unique<history::Recorder>(
-            QFile::encodeName(parser.value(historyOption)).toStdString(),
+            historyPath,
             [&host](const history::Status& status) { host.ReportHistoryProblem(status.message); });
     }
     host.SetScript(&std::cin, &std::cout);

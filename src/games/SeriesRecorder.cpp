@@ -13,19 +13,46 @@ FigureKindName KindOf(const Figure& figure) {
 
 }  // namespace
 
+Difficulty DifficultyOf(const Figure& figure, std::int32_t coreSpeedMs) {
+    return {figure.circleSize, figure.rotateSpeed, figure.spinSpeedX,
+            figure.spinSpeedY, figure.bounceSpeed, coreSpeedMs};
+}
+
+void SeriesRecorder::SetSink(SeriesSink* sink, Clock clock) {
+    m_sink = sink;
+    m_clock = std::move(clock);
+    if (m_sink) Begin();
+}
+
+void SeriesRecorder::Begin() {
+    const Moment now = m_clock();
+    m_startMs = m_lastMs = now.timeMs;
+    m_running.difficulty = now.difficulty;
+}
+
 void SeriesRecorder::Step(GameSequence sequence, const Figure& figure, const SeriesStep& step) {
     if (!m_sink) return;
+    const Moment now = m_clock();
     m_running.sequence = sequence;
     // The figure of the latest step: the layout may change between releases.
     m_running.kind = KindOf(figure);
     m_running.diatonic = figure.diatonic != 0;
-    m_running.steps.push_back(step);
+    SeriesStep timed = step;
+    timed.timeMs = now.timeMs - m_startMs;
+    timed.intervalMs = now.timeMs - m_lastMs;
+    timed.difficulty = now.difficulty;
+    m_lastMs = now.timeMs;
+    m_running.steps.push_back(timed);
 }
 
 void SeriesRecorder::Finish(float total) { End(true, total); }
 
 void SeriesRecorder::Stop() {
-    if (m_running.steps.empty()) return;
+    if (!m_sink) return;
+    if (m_running.steps.empty()) {
+        Begin();
+        return;
+    }
     float total = 0.0f;
     for (const SeriesStep& step : m_running.steps) total += step.distance;
     End(false, total);
@@ -38,4 +65,5 @@ void SeriesRecorder::End(bool finished, float total) {
     m_running.totalText = TotalText(total);
     m_sink->SeriesEnded(m_running);
     m_running = SeriesRecord();
+    Begin();
 }

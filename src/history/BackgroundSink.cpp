@@ -2,10 +2,11 @@
 
 namespace history {
 
-BackgroundSink::BackgroundSink(std::function<std::unique_ptr<SeriesSink>()> makeSink)
-    : m_worker([this, makeSink = std::move(makeSink)] { Run(makeSink); }) {}
+BackgroundSink::BackgroundSink(MakeRecorder makeRecorder)
+    : m_worker([this, makeRecorder = std::move(makeRecorder)] { Run(makeRecorder); }) {}
 
 BackgroundSink::~BackgroundSink() {
+    m_ending = true;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_closing = true;
@@ -27,8 +28,8 @@ void BackgroundSink::Drain() {
     m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
 }
 
-void BackgroundSink::Run(const std::function<std::unique_ptr<SeriesSink>()>& makeSink) {
-    const std::unique_ptr<SeriesSink> sink = makeSink();
+void BackgroundSink::Run(const MakeRecorder& makeRecorder) {
+    const std::unique_ptr<Recorder> sink = makeRecorder(&m_ending);
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_changed.wait(lock, [this] { return m_closing || !m_queue.empty(); });

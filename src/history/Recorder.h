@@ -1,12 +1,16 @@
 #pragma once
 // The sink that records each series into the history as it ends, on the caller's thread. The
 // store is opened when the recorder is made; a problem with it is told once per kind through
-// the callback, and recording goes on as far as the file allows (nothing is kept when it cannot
-// be opened). The game never waits for more than the store's busy timeout.
+// the callback. A file that cannot be used at all (another program's, a newer version's, one
+// that may not be written) records nothing. A history that is busy or refuses a write does not
+// lose the series: they wait and are written with the next one, and what still waits when the
+// recorder ends is kept in a side file beside the history, added to it at the next start.
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "games/SeriesRecord.h"
 #include "history/Store.h"
@@ -19,21 +23,36 @@ public:
     // Called after each series is in the file.
     using WrittenCallback = std::function<void()>;
 
+    // Once *ending is set, waits for a lock are cut short: the program is ending.
     Recorder(const std::string& path, ProblemCallback onProblem, WrittenCallback onWritten = {},
-             int busyTimeoutMs = Store::kBusyTimeoutMs);
+             int busyTimeoutMs = Store::kBusyTimeoutMs, const std::atomic<bool>* ending = nullptr);
+    // Writes what still waits, or keeps it in the side file.
+    ~Recorder() override;
 
     void SeriesEnded(const SeriesRecord& record) override;
 
 private:
+    Status OpenStore();
+    Status WriteWaiting();
+    void MergeKeptAside();
+    void KeepAside();
     void Tell(const Status& status);
 
-    std::unique_ptr<Store> m_store;
+    std::string m_path;
+    int m_busyTimeoutMs;
+    const std::atomic<bool>* m_ending;
     ProblemCallback m_onProblem;
     WrittenCallback m_onWritten;
-    unsigned m_told = 0;  // a bit per Problem already told
+    std::unique_ptr<Store> m_store;
+    Status m_refusal;                    // why the file cannot be used at all; none while it may
+    std::vector<EndedSeries> m_waiting;  // ended, not yet in the file
+    unsigned m_told = 0;                 // a bit per Problem already told
 };
 
 // The time now in milliseconds since 1970 UTC.
 std::int64_t NowMs();
+
+// Where series wait that could not be written as the program ended: beside the history.
+std::string SidePath(const std::string& historyPath);
 
 }  // namespace history

@@ -25,6 +25,15 @@ std::vector<TotalPoint> TotalsOverTime(const std::vector<SeriesSummary>& series,
     return points;
 }
 
+double AxisTop(double largest) {
+    if (!(largest > 1.0) || !std::isfinite(largest)) return 1.0;
+    double power = std::pow(10.0, std::floor(std::log10(largest)));
+    for (;; power *= 10.0) {
+        for (double step : {1.0, 2.0, 5.0})
+            if (step * power >= largest) return step * power;
+    }
+}
+
 std::vector<double> MeanBarHeights(const std::vector<TargetMean>& means) {
     std::vector<double> heights;
     for (const TargetMean& mean : means)

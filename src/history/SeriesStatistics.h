@@ -27,6 +27,11 @@ std::vector<TotalPoint> TotalsOverTime(const std::vector<SeriesSummary>& series,
 // has none.
 std::vector<double> MeanBarHeights(const std::vector<TargetMean>& means);
 
+// The top of a value axis from 0 that holds every value up to the largest: the next of 1, 2
+// and 5 times a power of ten at or above it, so that the same values always get the same axis.
+// 1 when there is nothing to show.
+double AxisTop(double largest);
+
 // The steps as CSV: a header line, then one line per step numbered from 1, coordinates of the
 // target and the distance with six decimals whatever the locale.
 std::string StepsCsv(const std::vector<SeriesStep>& steps);

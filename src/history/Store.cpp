@@ -1,7 +1,11 @@
 #include "history/Store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -12,6 +16,7 @@
 #include <fstream>
 #include <limits>
 #include <thread>
+#include <utility>
 
 namespace history {
 
@@ -45,7 +50,33 @@ constexpr const char* kMigrations[Store::kSchemaVersion] = {
     "  PRIMARY KEY(series_id, position)) WITHOUT ROWID;",
     // Version 2: the statistics read one sequence in time order.
     "CREATE INDEX series_by_sequence ON series(sequence, ended_at);",
+    // Version 3: each series' difficulty as it started; each step's times and the difficulty at
+    // its release. Rows from before have NULL there.
+    "ALTER TABLE series ADD COLUMN circle_size INTEGER;"
+    "ALTER TABLE series ADD COLUMN rotate_speed INTEGER;"
+    "ALTER TABLE series ADD COLUMN spin_speed_x INTEGER;"
+    "ALTER TABLE series ADD COLUMN spin_speed_y INTEGER;"
+    "ALTER TABLE series ADD COLUMN bounce_speed INTEGER;"
+    "ALTER TABLE series ADD COLUMN core_speed_ms INTEGER;"
+    "ALTER TABLE step ADD COLUMN time_ms INTEGER;"
+    "ALTER TABLE step ADD COLUMN interval_ms INTEGER;"
+    "ALTER TABLE step ADD COLUMN circle_size INTEGER;"
+    "ALTER TABLE step ADD COLUMN rotate_speed INTEGER;"
+    "ALTER TABLE step ADD COLUMN spin_speed_x INTEGER;"
+    "ALTER TABLE step ADD COLUMN spin_speed_y INTEGER;"
+    "ALTER TABLE step ADD COLUMN bounce_speed INTEGER;"
+    "ALTER TABLE step ADD COLUMN core_speed_ms INTEGER;",
 };
+
+// The files before the application id: a history of these versions has no id but is ours.
+constexpr int kFirstVersionWithId = 3;
+
+constexpr const char* kDifficultyColumns =
+    "circle_size, rotate_speed, spin_speed_x, spin_speed_y, bounce_speed, core_speed_ms";
+// In their place when a file older than the columns is only read.
+constexpr const char* kNoDifficulty = "NULL, NULL, NULL, NULL, NULL, NULL";
+constexpr const char* kTimeColumns = "time_ms, interval_ms";
+constexpr const char* kNoTimes = "NULL, NULL";
 
 constexpr char kHeader[] = "SQLite format 3";  // with its NUL, the file's first 16 bytes
 
@@ -66,6 +97,10 @@ public:
         return Check(std::isnan(v) ? sqlite3_bind_null(m_stmt, i)
                                    : sqlite3_bind_double(m_stmt, i, v));
     }
+    template <typename T>
+    Statement& Bind(int i, const std::optional<T>& v) {
+        return v ? Bind(i, *v) : Check(sqlite3_bind_null(m_stmt, i));
+    }
     Statement& Bind(int i, const std::string& v) {
         return Check(
             sqlite3_bind_text(m_stmt, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
@@ -85,6 +120,10 @@ public:
         return sqlite3_column_type(m_stmt, i) == SQLITE_NULL
                    ? std::numeric_limits<double>::quiet_NaN()
                    : sqlite3_column_double(m_stmt, i);
+    }
+    std::optional<std::int64_t> OptionalInt(int i) const {
+        if (sqlite3_column_type(m_stmt, i) == SQLITE_NULL) return std::nullopt;
+        return Int(i);
     }
     std::string Text(int i) const {
         const unsigned char* text = sqlite3_column_text(m_stmt, i);
@@ -139,7 +178,8 @@ Status StatusOf(int rc, sqlite3* db, const std::string& path) {
                                  " cannot be written; nothing is recorded (" + detail + ")."};
         case Problem::Locked:
             return {problem, "The training history " + path +
-                                 " was kept busy by another program; a series was not recorded."};
+                                 " is kept busy by another program; the series waits and is "
+                                 "written once the history is free."};
         case Problem::WriteFailed:
             return {problem, "The training history " + path +
                                  " could not be written: the disk may be full (" + detail + ")."};
@@ -206,11 +246,38 @@ bool MoveAside(const std::string& path, const std::string& aside) {
     return true;
 }
 
-int SchemaVersion(sqlite3* db, int* version) {
-    Statement read(db, "PRAGMA user_version");
+int IntPragma(sqlite3* db, const char* sql, int* value) {
+    Statement read(db, sql);
     const int rc = read.Step();
-    if (rc == SQLITE_ROW) *version = static_cast<int>(read.Int(0));
+    if (rc == SQLITE_ROW) *value = static_cast<int>(read.Int(0));
     return rc == SQLITE_ROW ? SQLITE_OK : rc;
+}
+
+enum class Owner { Unknown, Ours, Foreign };
+
+// Whose file this is, from what can be read without writing: our application id; or no id
+// with nothing in it yet; or no id with the tables of our versions before the id.
+int ReadOwner(sqlite3* db, Owner* owner, int* version) {
+    int id = 0;
+    int rc = IntPragma(db, "PRAGMA application_id", &id);
+    if (rc == SQLITE_OK) rc = IntPragma(db, "PRAGMA user_version", version);
+    if (rc != SQLITE_OK) return rc;
+    if (id != 0) {
+        *owner = id == Store::kApplicationId ? Owner::Ours : Owner::Foreign;
+        return SQLITE_OK;
+    }
+    Statement contents(db,
+                       "SELECT (SELECT count(*) FROM sqlite_master),"
+                       " (SELECT count(*) FROM pragma_table_info('series')"
+                       "   WHERE name IN ('ended_at', 'total_text')) +"
+                       " (SELECT count(*) FROM pragma_table_info('step')"
+                       "   WHERE name IN ('offset_x', 'distance'))");
+    rc = contents.Step();
+    if (rc != SQLITE_ROW) return rc;
+    const bool empty = contents.Int(0) == 0 && *version == 0;
+    const bool earlier = *version >= 1 && *version < kFirstVersionWithId && contents.Int(1) == 4;
+    *owner = empty || earlier ? Owner::Ours : Owner::Foreign;
+    return SQLITE_OK;
 }
 
 // Reads the whole file's structure: a damaged page shows here rather than mid-game.
@@ -228,33 +295,123 @@ int Migrate(sqlite3* db) {
         Transaction transaction(db);
         if (transaction.Began() != SQLITE_OK) return transaction.Began();
         int version = 0;
-        int rc = SchemaVersion(db, &version);
+        int rc = IntPragma(db, "PRAGMA user_version", &version);
         if (rc != SQLITE_OK) return rc;
         if (version >= next) continue;
         rc = Exec(db, kMigrations[version]);
-        // PRAGMA takes no bound values; the number is this program's own constant.
-        const std::string setVersion = "PRAGMA user_version = " + std::to_string(version + 1);
-        if (rc == SQLITE_OK) rc = Exec(db, setVersion.c_str());
+        // PRAGMA takes no bound values; the numbers are this program's own constants.
+        const std::string mark =
+            "PRAGMA user_version = " + std::to_string(version + 1) +
+            "; PRAGMA application_id = " + std::to_string(Store::kApplicationId);
+        if (rc == SQLITE_OK) rc = Exec(db, mark.c_str());
         if (rc == SQLITE_OK) rc = transaction.Commit();
         if (rc != SQLITE_OK) return rc;
     }
     return SQLITE_OK;
 }
 
-// Opens an existing or new file and checks it; nonzero SQLite codes for what went wrong.
-int OpenChecked(const std::string& path, Store::Mode mode, int busyTimeoutMs, sqlite3** db,
-                int* version) {
+// SQLite's busy handler: waits in short sleeps until the timeout, or the hurried one.
+int WaitWhileBusy(void* context, int count) {
+    auto* wait = static_cast<Store::BusyWait*>(context);
+    const auto now = std::chrono::steady_clock::now();
+    if (count == 0) wait->since = now;
+    int limitMs = wait->timeoutMs;
+    if (wait->hurry && wait->hurry->load()) limitMs = std::min(limitMs, Store::kHurriedTimeoutMs);
+    if (now - wait->since >= std::chrono::milliseconds(limitMs)) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(count < 20 ? 1 : 5));
+    return 1;
+}
+
+// An open connection and what was found about its file.
+struct Checked {
+    Checked() = default;
+    Checked(const Checked&) = delete;
+    Checked& operator=(Checked&& o) {
+        std::swap(db, o.db);
+        rc = o.rc;
+        owner = o.owner;
+        version = o.version;
+        return *this;
+    }
+    ~Checked() { sqlite3_close(db); }
+    sqlite3* Release() { return std::exchange(db, nullptr); }
+
+    sqlite3* db = nullptr;
+    int rc = SQLITE_OK;
+    Owner owner = Owner::Unknown;
+    int version = 0;
+};
+
+// Opens an existing or new file and finds whose it is, and for writing whether it is whole,
+// without writing to it.
+void OpenChecked(const std::string& path, Store::Mode mode, Store::BusyWait& wait,
+                 Checked* checked) {
     const bool write = mode == Store::Mode::ReadWrite;
     const int flags = write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-    int rc = sqlite3_open_v2(path.c_str(), db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK) return rc;
-    sqlite3_extended_result_codes(*db, 1);
-    sqlite3_busy_timeout(*db, busyTimeoutMs);
-    // SQLite opens a file it may not write for reading, without an error.
-    if (write && sqlite3_db_readonly(*db, "main") == 1) return SQLITE_READONLY;
-    rc = SchemaVersion(*db, version);
-    if (rc == SQLITE_OK && write) rc = QuickCheck(*db);
-    return rc;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    *checked = Checked();
+    checked->db = db;
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_handler(db, WaitWhileBusy, &wait);
+        // SQLite opens a file it may not write for reading, without an error.
+        if (write && sqlite3_db_readonly(db, "main") == 1) rc = SQLITE_READONLY;
+    }
+    if (rc == SQLITE_OK) {
+        // One snapshot: another window may be setting the file up between the reads.
+        rc = Exec(db, "BEGIN");
+        if (rc == SQLITE_OK) rc = ReadOwner(db, &checked->owner, &checked->version);
+        Exec(db, "COMMIT");
+    }
+    if (rc == SQLITE_OK && write && checked->owner == Owner::Ours) rc = QuickCheck(db);
+    checked->rc = rc;
+}
+
+// An exclusive lock on a folder, held while a damaged history in it is renamed. It is taken on
+// the folder, not on the file: closing any descriptor of the file would drop SQLite's locks.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder)
+        : m_fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (m_fd >= 0) flock(m_fd, LOCK_EX);
+    }
+    ~FolderLock() {
+        if (m_fd >= 0) close(m_fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_fd;
+};
+
+std::string FolderOf(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
+}
+
+void ReadDifficulty(const Statement& row, int first, std::optional<Difficulty>* difficulty) {
+    if (!row.OptionalInt(first)) return;
+    auto i32 = [&row, first](int i) { return static_cast<std::int32_t>(row.Int(first + i)); };
+    *difficulty = Difficulty{i32(0), i32(1), i32(2), i32(3), i32(4), i32(5)};
+}
+
+void BindDifficulty(Statement& statement, int first, const std::optional<Difficulty>& d) {
+    auto value = [&d](std::int32_t Difficulty::*field) {
+        return d ? std::optional<std::int64_t>((*d).*field) : std::nullopt;
+    };
+    statement.Bind(first, value(&Difficulty::circleSize))
+        .Bind(first + 1, value(&Difficulty::rotateSpeed))
+        .Bind(first + 2, value(&Difficulty::spinSpeedX))
+        .Bind(first + 3, value(&Difficulty::spinSpeedY))
+        .Bind(first + 4, value(&Difficulty::bounceSpeed))
+        .Bind(first + 5, value(&Difficulty::coreSpeedMs));
+}
+
+// A kind name the database never stores reads as the last kind.
+FigureKindName StoredKind(const std::string& name) {
+    return KindFromName(name).value_or(FigureKindName::Pentacle);
 }
 
 }  // namespace
@@ -271,118 +428,177 @@ const char* SequenceName(GameSequence sequence) {
     return "";
 }
 
-Store::Opened Store::Open(const std::string& path, Mode mode, int busyTimeoutMs) {
+std::string FollowLinks(const std::string& path) {
+    std::filesystem::path file = path;
+    std::error_code error;
+    // A loop of links ends here too; SQLite then refuses the file.
+    for (int hops = 0; hops < 40 && std::filesystem::is_symlink(file, error); ++hops) {
+        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+        if (error) break;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file.string();
+}
+
+Store::Opened Store::Open(const std::string& path, Mode mode, int busyTimeoutMs,
+                          const std::atomic<bool>* hurry) {
+    const std::string file = FollowLinks(path);
     // A file that another window sets up at the same moment (switching it to WAL, recovering its
     // log) can be refused without SQLite waiting: try again until the timeout has passed.
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(busyTimeoutMs);
+    const auto start = std::chrono::steady_clock::now();
     for (;;) {
-        Opened opened = OpenOnce(path, mode, busyTimeoutMs);
+        Opened opened = OpenOnce(file, mode, busyTimeoutMs, hurry);
+        const int limitMs = hurry && hurry->load() ? kHurriedTimeoutMs : busyTimeoutMs;
         if (opened.store || opened.status.problem != Problem::Locked ||
-            std::chrono::steady_clock::now() >= deadline)
+            std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(limitMs))
             return opened;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
 
-Store::Opened Store::OpenOnce(const std::string& path, Mode mode, int busyTimeoutMs) {
+Store::Opened Store::OpenOnce(const std::string& path, Mode mode, int busyTimeoutMs,
+                              const std::atomic<bool>* hurry) {
     const bool write = mode == Mode::ReadWrite;
     if (write) {
         std::error_code ignored;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+        std::filesystem::create_directories(FolderOf(path), ignored);
     } else if (!std::filesystem::exists(path)) {
         // Nothing recorded yet: an empty history in memory, so reading needs no file.
         return Open(":memory:", Mode::ReadWrite, busyTimeoutMs);
     }
 
-    sqlite3* db = nullptr;
-    int version = 0;
-    int rc = OpenChecked(path, mode, busyTimeoutMs, &db, &version);
+    auto wait = std::make_unique<BusyWait>(BusyWait{busyTimeoutMs, hurry});
+    Checked checked;
+    OpenChecked(path, mode, *wait, &checked);
     Status status;
-    if (ProblemOf(rc) == Problem::Corrupt) {
-        sqlite3_close(db);
-        db = nullptr;
-        if (!HasDatabaseHeader(path)) {
+    if (ProblemOf(checked.rc) == Problem::Corrupt) {
+        const Owner owner = checked.owner;
+        const int damage = checked.rc;
+        checked = Checked();
+        // Another program's file, or one too damaged to tell, is never renamed.
+        if (!write || owner != Owner::Ours) {
+            if (HasDatabaseHeader(path)) return {nullptr, StatusOf(damage, nullptr, path)};
             return {nullptr,
                     {Problem::NotADatabase,
                      "The training history " + path +
                          " is not a database; it is left as it is and nothing is "
                          "recorded."}};
         }
-        const std::string aside = write ? AsidePath(path) : std::string();
-        if (!write || !MoveAside(path, aside)) return {nullptr, StatusOf(rc, nullptr, path)};
-        status = {Problem::Corrupt, "The training history " + path +
-                                        " was damaged; it was moved to " + aside +
-                                        " and a new history begun."};
-        rc = OpenChecked(path, mode, busyTimeoutMs, &db, &version);
+        // The first window to find the damage renames the file; the others wait here and then
+        // find the new history in its place.
+        const FolderLock lock(FolderOf(path));
+        OpenChecked(path, mode, *wait, &checked);
+        if (ProblemOf(checked.rc) == Problem::Corrupt && checked.owner == Owner::Ours) {
+            checked = Checked();
+            const std::string aside = AsidePath(path);
+            if (!MoveAside(path, aside)) return {nullptr, StatusOf(SQLITE_CORRUPT, nullptr, path)};
+            status = {Problem::Corrupt, "The training history " + path +
+                                            " was damaged; it was moved to " + aside +
+                                            " and a new history begun."};
+            OpenChecked(path, mode, *wait, &checked);
+        }
     }
-    if (rc == SQLITE_OK && version > kSchemaVersion) {
-        sqlite3_close(db);
+    if (checked.rc == SQLITE_OK && checked.owner == Owner::Foreign) {
+        return {nullptr,
+                {Problem::Foreign,
+                 "The file " + path +
+                     " belongs to another program, it is not a Vorlix training history; it is "
+                     "left as it is and nothing is recorded."}};
+    }
+    if (checked.rc == SQLITE_OK && checked.version > kSchemaVersion) {
         return {nullptr,
                 {Problem::NewerSchema,
                  "The training history " + path +
                      " was written by a newer version of Vorlix; it is left as it is "
                      "and nothing is recorded."}};
     }
+    int rc = checked.rc;
     if (rc == SQLITE_OK && write) {
         // WAL: a window reading its statistics never blocks one that records.
-        Statement wal(db, "PRAGMA journal_mode = WAL");
-        rc = wal.Step() == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(db);
+        Statement wal(checked.db, "PRAGMA journal_mode = WAL");
+        rc = wal.Step() == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(checked.db);
     }
-    if (rc == SQLITE_OK && write && version < kSchemaVersion) rc = Migrate(db);
-    if (rc != SQLITE_OK) {
-        Status failed = StatusOf(rc, db, path);
-        sqlite3_close(db);
-        return {nullptr, failed};
-    }
-    Exec(db, "PRAGMA foreign_keys = ON");
-    return {std::unique_ptr<Store>(new Store(db)), status};
+    if (rc == SQLITE_OK && write && checked.version < kSchemaVersion) rc = Migrate(checked.db);
+    if (rc != SQLITE_OK) return {nullptr, StatusOf(rc, checked.db, path)};
+    Exec(checked.db, "PRAGMA foreign_keys = ON");
+    const int version = write ? kSchemaVersion : checked.version;
+    return {std::unique_ptr<Store>(new Store(checked.Release(), std::move(wait), version)), status};
 }
 
 Store::~Store() { sqlite3_close(m_db); }
 
-Status Store::Append(const SeriesRecord& record, std::int64_t endedAtMs) {
+Status Store::Append(const std::vector<EndedSeries>& all) {
     const std::string path = sqlite3_db_filename(m_db, "main");
     Transaction transaction(m_db);
     if (transaction.Began() != SQLITE_OK) return StatusOf(transaction.Began(), m_db, path);
 
-    Statement series(m_db,
-                     "INSERT INTO series(ended_at, sequence, kind, diatonic, finished, total, "
-                     "total_text) VALUES(?, ?, ?, ?, ?, ?, ?)");
-    series.Bind(1, endedAtMs)
-        .Bind(2, std::string(SequenceName(record.sequence)))
-        .Bind(3, std::string(KindName(record.kind)))
-        .Bind(4, std::int64_t{record.diatonic})
-        .Bind(5, std::int64_t{record.finished})
-        .Bind(6, static_cast<double>(record.total))
-        .Bind(7, record.totalText);
-    int rc = series.Step();
-    if (rc != SQLITE_DONE) return StatusOf(rc, m_db, path);
-    const std::int64_t id = sqlite3_last_insert_rowid(m_db);
-
-    Statement step(m_db,
-                   "INSERT INTO step(series_id, position, step, target_point, target_x, target_y, "
-                   "release_x, release_y, offset_x, offset_y, distance) "
-                   "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    for (std::size_t i = 0; i < record.steps.size(); ++i) {
-        const SeriesStep& s = record.steps[i];
-        step.Reset();
-        step.Bind(1, id)
-            .Bind(2, static_cast<std::int64_t>(i))
-            .Bind(3, std::int64_t{s.step})
-            .Bind(4, std::int64_t{s.targetPoint})
-            .Bind(5, s.target.x)
-            .Bind(6, s.target.y)
-            .Bind(7, std::int64_t{s.release.x})
-            .Bind(8, std::int64_t{s.release.y})
-            .Bind(9, std::int64_t{s.offset.x})
-            .Bind(10, std::int64_t{s.offset.y})
-            .Bind(11, static_cast<double>(s.distance));
-        rc = step.Step();
+    Statement series(m_db, (std::string("INSERT INTO series(ended_at, sequence, kind, diatonic, "
+                                        "finished, total, total_text, ") +
+                            kDifficultyColumns + ") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                               .c_str());
+    Statement step(m_db, (std::string("INSERT INTO step(series_id, position, step, target_point, "
+                                      "target_x, target_y, release_x, release_y, offset_x, "
+                                      "offset_y, distance, ") +
+                          kTimeColumns + ", " + kDifficultyColumns +
+                          ") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                             .c_str());
+    for (const EndedSeries& ended : all) {
+        const SeriesRecord& record = ended.record;
+        series.Reset();
+        series.Bind(1, ended.endedAtMs)
+            .Bind(2, std::string(SequenceName(record.sequence)))
+            .Bind(3, std::string(KindName(record.kind)))
+            .Bind(4, std::int64_t{record.diatonic})
+            .Bind(5, std::int64_t{record.finished})
+            .Bind(6, static_cast<double>(record.total))
+            .Bind(7, record.totalText);
+        BindDifficulty(series, 8, record.difficulty);
+        int rc = series.Step();
         if (rc != SQLITE_DONE) return StatusOf(rc, m_db, path);
+        const std::int64_t id = sqlite3_last_insert_rowid(m_db);
+
+        for (std::size_t i = 0; i < record.steps.size(); ++i) {
+            const SeriesStep& s = record.steps[i];
+            step.Reset();
+            step.Bind(1, id)
+                .Bind(2, static_cast<std::int64_t>(i))
+                .Bind(3, std::int64_t{s.step})
+                .Bind(4, std::int64_t{s.targetPoint})
+                .Bind(5, s.target.x)
+                .Bind(6, s.target.y)
+                .Bind(7, std::int64_t{s.release.x})
+                .Bind(8, std::int64_t{s.release.y})
+                .Bind(9, std::int64_t{s.offset.x})
+                .Bind(10, std::int64_t{s.offset.y})
+                .Bind(11, static_cast<double>(s.distance))
+                .Bind(12, s.timeMs)
+                .Bind(13, s.intervalMs);
+            BindDifficulty(step, 14, s.difficulty);
+            rc = step.Step();
+            if (rc != SQLITE_DONE) return StatusOf(rc, m_db, path);
+        }
     }
-    rc = transaction.Commit();
-    return StatusOf(rc, m_db, path);
+    return StatusOf(transaction.Commit(), m_db, path);
+}
+
+Status Store::MoveAllInto(Store& other, std::size_t* moved) {
+    *moved = 0;
+    const std::string path = sqlite3_db_filename(m_db, "main");
+    // Held until the series are in the other store, so that no other window moves them too.
+    Transaction transaction(m_db);
+    if (transaction.Began() != SQLITE_OK) return StatusOf(transaction.Began(), m_db, path);
+    std::vector<EndedSeries> all;
+    for (StoredSeries& stored : ReadSeries(std::nullopt, true))
+        all.push_back(std::move(stored.series));
+    if (all.empty()) return {};
+    const Status written = other.Append(all);
+    if (written.problem != Problem::None) return written;
+    int rc = Exec(m_db, "DELETE FROM step; DELETE FROM series");
+    if (rc == SQLITE_OK) rc = transaction.Commit();
+    // Written there but still here: the next start would write them twice, so say so.
+    if (rc != SQLITE_OK) return StatusOf(rc, m_db, path);
+    *moved = all.size();
+    return {};
 }
 
 std::vector<SeriesSummary> Store::ListSeries(GameSequence sequence, bool withUnfinished) const {
@@ -393,10 +609,9 @@ std::vector<SeriesSummary> Store::ListSeries(GameSequence sequence, bool withUnf
     list.Bind(1, std::string(SequenceName(sequence))).Bind(2, std::int64_t{withUnfinished});
     std::vector<SeriesSummary> rows;
     while (list.Step() == SQLITE_ROW) {
-        const FigureKindName kind = KindFromName(list.Text(2)).value_or(FigureKindName::Pentacle);
-        rows.push_back({list.Int(0), list.Int(1), kind, list.Int(3) != 0, list.Int(4) != 0,
-                        static_cast<std::int32_t>(list.Int(7)), static_cast<float>(list.Real(5)),
-                        list.Text(6)});
+        rows.push_back({list.Int(0), list.Int(1), StoredKind(list.Text(2)), list.Int(3) != 0,
+                        list.Int(4) != 0, static_cast<std::int32_t>(list.Int(7)),
+                        static_cast<float>(list.Real(5)), list.Text(6)});
     }
     return rows;
 }
@@ -416,20 +631,55 @@ std::vector<TargetMean> Store::MeanDistanceByTarget(GameSequence sequence,
 }
 
 std::vector<SeriesStep> Store::Steps(std::int64_t seriesId) const {
-    Statement steps(m_db,
-                    "SELECT step, target_point, target_x, target_y, release_x, release_y, "
-                    "offset_x, offset_y, distance FROM step WHERE series_id = ? ORDER BY position");
+    const bool timed = m_version >= 3;
+    const std::string sql =
+        std::string(
+            "SELECT step, target_point, target_x, target_y, release_x, release_y, "
+            "offset_x, offset_y, distance, ") +
+        (timed ? kTimeColumns : kNoTimes) + ", " + (timed ? kDifficultyColumns : kNoDifficulty) +
+        " FROM step WHERE series_id = ? ORDER BY position";
+    Statement steps(m_db, sql.c_str());
     steps.Bind(1, seriesId);
     std::vector<SeriesStep> rows;
     auto i32 = [&steps](int i) { return static_cast<std::int32_t>(steps.Int(i)); };
     while (steps.Step() == SQLITE_ROW) {
-        rows.push_back({i32(0),
-                        i32(1),
-                        {steps.Real(2), steps.Real(3)},
-                        {i32(4), i32(5)},
-                        {i32(6), i32(7)},
-                        static_cast<float>(steps.Real(8))});
+        SeriesStep row{i32(0),           i32(1),           {steps.Real(2), steps.Real(3)},
+                       {i32(4), i32(5)}, {i32(6), i32(7)}, static_cast<float>(steps.Real(8))};
+        row.timeMs = steps.OptionalInt(9);
+        row.intervalMs = steps.OptionalInt(10);
+        ReadDifficulty(steps, 11, &row.difficulty);
+        rows.push_back(row);
     }
+    return rows;
+}
+
+std::vector<StoredSeries> Store::ReadSeries(std::optional<GameSequence> sequence,
+                                            bool withUnfinished) const {
+    const std::string sql =
+        std::string(
+            "SELECT id, ended_at, sequence, kind, diatonic, finished, total, total_text, ") +
+        (m_version >= 3 ? kDifficultyColumns : kNoDifficulty) +
+        " FROM series WHERE (sequence = ? OR ?) AND (finished OR ?) ORDER BY ended_at, id";
+    Statement list(m_db, sql.c_str());
+    list.Bind(1, std::string(sequence ? SequenceName(*sequence) : ""))
+        .Bind(2, std::int64_t{!sequence})
+        .Bind(3, std::int64_t{withUnfinished});
+    std::vector<StoredSeries> rows;
+    while (list.Step() == SQLITE_ROW) {
+        StoredSeries row{list.Int(0), {SeriesRecord(), list.Int(1)}};
+        SeriesRecord& r = row.series.record;
+        for (GameSequence q :
+             {GameSequence::Accuracy, GameSequence::LawOfThree, GameSequence::LawOfOctaves})
+            if (list.Text(2) == SequenceName(q)) r.sequence = q;
+        r.kind = StoredKind(list.Text(3));
+        r.diatonic = list.Int(4) != 0;
+        r.finished = list.Int(5) != 0;
+        r.total = static_cast<float>(list.Real(6));
+        r.totalText = list.Text(7);
+        ReadDifficulty(list, 8, &r.difficulty);
+        rows.push_back(std::move(row));
+    }
+    for (StoredSeries& row : rows) row.series.record.steps = Steps(row.id);
     return rows;
 }
 

@@ -4,12 +4,18 @@
 // date on opening; the journal is a write-ahead log, so readers never wait for a writer and
 // writers wait for each other up to a busy timeout. Each series is written in one transaction.
 //
-// A file this program cannot use is never overwritten: a file that is not a database, or one of
-// a newer schema, stays as it is and nothing is recorded; a damaged database is renamed aside
-// (the status names where) and a new one started in its place.
+// Each history carries this program's application id. A file this program cannot use is never
+// written: a file that is not a database, another program's database (no application id, and
+// neither empty nor a history of the versions before the id) or one of a newer schema stays
+// byte for byte as it is and nothing is recorded. A damaged history is renamed aside by the
+// first window that finds it, while the others wait, and a new one started in its place. A
+// history reached through symbolic links is the file they lead to.
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +29,15 @@ namespace history {
 enum class Problem {
     None,
     NotADatabase,  // the file exists and is something else; kept as it is
+    Foreign,       // another program's database; kept as it is
     Corrupt,       // a damaged database; renamed aside when opening
     NewerSchema,   // written by a newer program; kept as it is
     ReadOnly,      // the file or its folder cannot be written
     Locked,        // another process held the database longer than the busy timeout
     WriteFailed,   // the disk is full or the file system refused a write
     Failed,        // anything else: the message tells
+    KeptAside,     // series that could not be written as the program ended wait in a side file
+    Merged,        // series kept aside last time are in the history now: news, not a fault
 };
 
 struct Status {
@@ -47,6 +56,17 @@ struct SeriesSummary {
     std::string totalText;
 };
 
+// A series with the time it ended, in milliseconds since 1970 UTC.
+struct EndedSeries {
+    SeriesRecord record;
+    std::int64_t endedAtMs;
+};
+
+struct StoredSeries {
+    std::int64_t id;
+    EndedSeries series;
+};
+
 // The mean distance of the steps that aimed at one figure point.
 struct TargetMean {
     std::int32_t targetPoint;
@@ -56,8 +76,11 @@ struct TargetMean {
 
 class Store {
 public:
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
+    static constexpr std::int32_t kApplicationId = 0x56524C58;  // "VRLX"
     static constexpr int kBusyTimeoutMs = 5000;
+    // How long a lock is waited for once the program is ending.
+    static constexpr int kHurriedTimeoutMs = 100;
 
     enum class Mode { ReadWrite, ReadOnly };
     struct Opened;
@@ -65,14 +88,23 @@ public:
     // Opens the database, for writing creating it and its folder when missing and bringing its
     // schema up to date. Reading a missing file gives an empty history. The store is null when
     // the file cannot be used; with a damaged file renamed aside it comes with that status.
-    static Opened Open(const std::string& path, Mode mode, int busyTimeoutMs = kBusyTimeoutMs);
+    // Once *hurry is set, every wait for a lock, this one's and later ones, is cut to
+    // kHurriedTimeoutMs.
+    static Opened Open(const std::string& path, Mode mode, int busyTimeoutMs = kBusyTimeoutMs,
+                       const std::atomic<bool>* hurry = nullptr);
 
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    // Writes the series, ended at the given time, in one transaction: all of it or nothing.
-    Status Append(const SeriesRecord& record, std::int64_t endedAtMs);
+    // Writes the series in one transaction: all of them or nothing.
+    Status Append(const std::vector<EndedSeries>& series);
+    Status Append(const SeriesRecord& record, std::int64_t endedAtMs) {
+        return Append({{record, endedAtMs}});
+    }
+    // Moves every series of this store into the other in one step: written there, then gone
+    // here; on a problem both stay as they were. The count moved.
+    Status MoveAllInto(Store& other, std::size_t* moved);
 
     // The series of one sequence, oldest first; the unfinished ones only when asked.
     std::vector<SeriesSummary> ListSeries(GameSequence sequence, bool withUnfinished) const;
@@ -80,11 +112,25 @@ public:
     std::vector<TargetMean> MeanDistanceByTarget(GameSequence sequence, bool withUnfinished) const;
     // The steps of one series in the order they were played.
     std::vector<SeriesStep> Steps(std::int64_t seriesId) const;
+    // Whole series with their steps, oldest first: of one sequence or of all.
+    std::vector<StoredSeries> ReadSeries(std::optional<GameSequence> sequence,
+                                         bool withUnfinished) const;
+
+    // Waits for a lock: how long and whether to cut it short.
+    struct BusyWait {
+        int timeoutMs;
+        const std::atomic<bool>* hurry;
+        std::chrono::steady_clock::time_point since{};
+    };
 
 private:
-    static Opened OpenOnce(const std::string& path, Mode mode, int busyTimeoutMs);
-    explicit Store(sqlite3* db) : m_db(db) {}
+    static Opened OpenOnce(const std::string& path, Mode mode, int busyTimeoutMs,
+                           const std::atomic<bool>* hurry);
+    Store(sqlite3* db, std::unique_ptr<BusyWait> wait, int version)
+        : m_db(db), m_wait(std::move(wait)), m_version(version) {}
     sqlite3* m_db;
+    std::unique_ptr<BusyWait> m_wait;  // the busy handler's, for the connection's life
+    int m_version;                     // an older file opened only for reading keeps its own
 };
 
 struct Store::Opened {
@@ -94,5 +140,8 @@ struct Store::Opened {
 
 // The name the database stores, also used in exports; KindNames.h has the figure kinds'.
 const char* SequenceName(GameSequence sequence);
+
+// The file a path leads to through symbolic links, the path itself when it is none.
+std::string FollowLinks(const std::string& path);
 
 }  // namespace history

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputEvent>
 #include <QTimer>
 #include <ctime>
 
@@ -57,6 +59,19 @@ std::optional<std::string> AskInDialog(WindowWidget& owner, const win::FileDialo
 }
 
 }  // namespace
+
+InputClock::InputClock() { QCoreApplication::instance()->installEventFilter(this); }
+
+bool InputClock::eventFilter(QObject* watched, QEvent* event) {
+    if (event->isInputEvent()) {
+        const std::uint64_t stamp = static_cast<QInputEvent*>(event)->timestamp();
+        // One event reaches several objects; a stamp behind the last adds nothing.
+        if (stamp > m_lastStamp && m_lastStamp != 0)
+            m_ms += static_cast<std::int64_t>(stamp - m_lastStamp);
+        if (stamp != 0) m_lastStamp = stamp;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 ScreenHost::ScreenHost() = default;
 ScreenHost::~ScreenHost() = default;

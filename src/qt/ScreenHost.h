@@ -15,6 +15,21 @@ class QAction;
 
 namespace qt {
 
+// The time of the latest input event, from the events' own timestamps, kept moving forward:
+// window systems stamp events on clocks that may wrap or start anew.
+class InputClock : public QObject {
+public:
+    InputClock();
+    std::int64_t NowMs() const { return m_ms; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::int64_t m_ms = 0;
+    std::uint64_t m_lastStamp = 0;
+};
+
 class ScreenHost : public win::Host {
 public:
     ScreenHost();
@@ -35,6 +50,7 @@ public:
 
     // win::Host
     unsigned RandomSeed() override;
+    std::int64_t InputTimeMs() const override { return m_inputClock.NowMs(); }
     void ControlChanged(win::Window& window, int id) override;
     void SetTimer(win::Window& window, int id, unsigned periodMs) override;
     void KillTimer(win::Window& window, int id) override;
@@ -58,6 +74,7 @@ private:
     std::optional<std::string> m_openAnswer;  // answers the next Open dialog without showing it
     QList<QAction*> m_windowActions;
     QEventLoop* m_loop = nullptr;
+    InputClock m_inputClock;
 };
 
 }  // namespace qt

@@ -89,14 +89,18 @@ StatisticsWindow::StatisticsWindow(const std::string& historyPath, QWidget* pare
 }
 
 void StatisticsWindow::BuildTotalsChart() {
-    m_totalsChart = MakeChart("Total of each series");
+    m_totalsChart = MakeChart("Total of each series (lower is better)");
     m_totals = AddLine(m_totalsChart, "Total");
     // The totals are points joined by a line, so they show where the best so far covers them.
     m_totals->setPointsVisible(true);
     m_bestSoFar = AddLine(m_totalsChart, "Best so far");
     m_movingAverage = AddLine(m_totalsChart, "Moving average");
     m_timeAxis = new QDateTimeAxis;
+    m_timeAxis->setTitleText("Ended");
     m_totalAxis = new QValueAxis;
+    m_totalAxis->setTitleText("Distances off, summed (pixels)");
+    // Five steps up to a top of 1, 2 or 5 times a power of ten: round labels.
+    m_totalAxis->setTickCount(6);
     m_totalsChart->addAxis(m_timeAxis, Qt::AlignBottom);
     m_totalsChart->addAxis(m_totalAxis, Qt::AlignLeft);
     for (QLineSeries* line : {m_totals, m_bestSoFar, m_movingAverage}) {
@@ -106,7 +110,7 @@ void StatisticsWindow::BuildTotalsChart() {
 }
 
 void StatisticsWindow::BuildMeansChart() {
-    m_meansChart = MakeChart("Mean distance per target point");
+    m_meansChart = MakeChart("Mean distance per target point (lower is better)");
     auto* bars = new QBarSeries(m_meansChart);
     m_meanBars = new QBarSet("Mean distance");
     bars->append(m_meanBars);
@@ -114,6 +118,8 @@ void StatisticsWindow::BuildMeansChart() {
     m_pointAxis = new QBarCategoryAxis;
     m_pointAxis->setTitleText("Target point");
     m_meanAxis = new QValueAxis;
+    m_meanAxis->setTitleText("Distance off (pixels)");
+    m_meanAxis->setTickCount(6);
     m_meansChart->addAxis(m_pointAxis, Qt::AlignBottom);
     m_meansChart->addAxis(m_meanAxis, Qt::AlignLeft);
     bars->attachAxis(m_pointAxis);
@@ -221,8 +227,7 @@ void StatisticsWindow::ShowTotals(const std::vector<history::SeriesSummary>& row
     m_timeAxis->setFormat(TimeFormat(last - first));
     double top = 0.0;
     for (const history::TotalPoint& p : points) top = std::max(top, p.total);
-    m_totalAxis->setRange(0, top * 1.1 + 1);
-    m_totalAxis->applyNiceNumbers();
+    m_totalAxis->setRange(0, history::AxisTop(top));
 }
 
 void StatisticsWindow::ShowMeans(const std::vector<history::TargetMean>& means) {
@@ -235,8 +240,7 @@ void StatisticsWindow::ShowMeans(const std::vector<history::TargetMean>& means) 
         top = std::max(top, height);
     }
     m_pointAxis->setCategories(points);
-    m_meanAxis->setRange(0, top * 1.1 + 1);
-    m_meanAxis->applyNiceNumbers();
+    m_meanAxis->setRange(0, history::AxisTop(top));
 }
 
 void StatisticsWindow::ShowTable(const std::vector<history::SeriesSummary>& rows) {

@@ -17,9 +17,11 @@ TrainingHistory::TrainingHistory(const std::string& path) {
         QMetaObject::invokeMethod(
             this, [this] { emit seriesRecorded(); }, Qt::QueuedConnection);
     };
-    m_sink = std::make_unique<history::BackgroundSink>([path, onProblem, onWritten] {
-        return std::make_unique<history::Recorder>(path, onProblem, onWritten);
-    });
+    m_sink = std::make_unique<history::BackgroundSink>(
+        [path, onProblem, onWritten](const std::atomic<bool>* ending) {
+            return std::make_unique<history::Recorder>(path, onProblem, onWritten,
+                                                       history::Store::kBusyTimeoutMs, ending);
+        });
 }
 
 TrainingHistory::~TrainingHistory() { m_sink.reset(); }

@@ -4,6 +4,7 @@
 // dialogs, and reports file errors. The window calls these; the host calls the window back
 // through Window's input door.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -54,6 +55,10 @@ public:
     virtual void ReportFileError(Window& owner, const std::string& message) = 0;
     // The window's contents were opened from or saved to this file; a screen names it.
     virtual void SetCurrentFile(Window& /*window*/, const std::string& /*path*/) {}
+
+    // When the input being handled happened, in milliseconds on the host's own clock, which
+    // only ever moves forward: the games time their releases with it.
+    virtual std::int64_t InputTimeMs() const = 0;
 
     // Shows the created window and handles input until the dialog ends.
     virtual void RunMainLoop(Window& window) = 0;

@@ -17,6 +17,17 @@ GameSequence RunningSequence(const GameState& game, bool lawOfThree) {
 
 }  // namespace
 
+void CNovastarDlg::SetSeriesSink(SeriesSink* sink) {
+    m_series.SetSink(sink, [this] {
+        const Figure* f = CurrentFigure();
+        const auto core = Timers().find(CORE_TIMER_ID);
+        const std::int32_t coreMs =
+            core == Timers().end() ? 0 : static_cast<std::int32_t>(core->second);
+        return SeriesRecorder::Moment{GetHost().InputTimeMs(),
+                                      f ? std::optional(DifficultyOf(*f, coreMs)) : std::nullopt};
+    });
+}
+
 // Puts the total of the series' distances on top of the report; the next series starts empty.
 void CNovastarDlg::EndSeries() {
     const float total = SeriesTotal(m_game.releaseErrors);
