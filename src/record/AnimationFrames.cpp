@@ -57,6 +57,8 @@ public:
         return std::nullopt;
     }
     void ReportFileError(win::Window&, const std::string&) override {}
+    // The copy is never given input.
+    std::int64_t InputTimeMs() const override { return 0; }
     void RunMainLoop(win::Window&) override {}
     void DialogEnded(win::Window&, int) override {}
 
