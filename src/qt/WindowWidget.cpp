@@ -14,12 +14,15 @@
 #include <QShortcut>
 #include <QWindow>
 #include <QtMath>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
+#include "qt/Accessibility.h"
 #include "qt/AppIcon.h"
 #include "qt/ControlWidgets.h"
 #include "qt/PictureActions.h"
+#include "resources/ControlHelp.h"
 #include "resources/resource.h"
 #include "surface/PainterSurface.h"
 #include "surface/TeeSurface.h"
@@ -61,6 +64,9 @@ WindowWidget::WindowWidget(win::Window& window)
     resize(win::DialogUnitsToPixelsX(dialog.width), win::DialogUnitsToPixelsY(dialog.height));
     FitBackingStore();
 
+    InstallAccessibleInterfaces();
+    // Made first, so that it lies beneath every control.
+    m_drawing = new DrawingAreaWidget(this);
     QRect panel;
     for (const win::Control& control : window.Controls()) {
         panel |= ToQRect(control.rect);
@@ -69,9 +75,14 @@ WindowWidget::WindowWidget(win::Window& window)
         qt::MirrorControl(control, widget);
         Connect(control, widget);
     }
-    // Group boxes only frame their neighbours; they lie beneath every other control.
-    for (const win::Control& control : window.Controls())
+    for (const win::Control& control : window.Controls()) {
+        DescribeControl(control, m_controls);
+        // Group boxes only frame their neighbours; they lie beneath every other control.
         if (control.kind == win::ControlKind::GroupBox) m_controls.at(control.id)->lower();
+    }
+    m_drawing->lower();
+    FollowDrawingArea();
+    SetTabOrder();
     AddPictureActions(*this);
     // Never so small that a control of the panel is cut off.
     setMinimumSize(panel.right() + 1 + panel.left(), panel.bottom() + 1 + panel.left());
@@ -106,13 +117,24 @@ void WindowWidget::Connect(const win::Control& control, QWidget* widget) {
             // textEdited comes from the user only; the program's own writes arrive mirrored.
             connect(static_cast<QLineEdit*>(widget), &QLineEdit::textEdited, this,
                     [this, id](const QString& text) { m_window.UserType(id, text.toStdString()); });
+            // The keys step the value through the edit's own arrows.
+            if (const res::ControlHelp* help = res::FindControlHelp(id); help && help->upDownId)
+                connect(static_cast<NumberEdit*>(widget), &NumberEdit::stepKey, this,
+                        [this, arrows = help->upDownId](bool up, int steps) {
+                            m_window.UserArrow(arrows, up, steps);
+                        });
             break;
         case K::UpDown:
             connect(static_cast<UpDownWidget*>(widget), &UpDownWidget::arrowClicked, this,
                     [this, id](bool up) { m_window.UserArrow(id, up); });
             break;
-        case K::CheckBox:
         case K::RadioButton:
+            connect(static_cast<ModelRadioButton*>(widget), &ModelRadioButton::arrowKey, this,
+                    [this, id](bool forward) { SelectNextRadio(id, forward); });
+            connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
+                    [this, id] { m_window.UserClick(id); });
+            break;
+        case K::CheckBox:
         case K::PushButton:
         case K::DefPushButton:
             connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
@@ -124,6 +146,42 @@ void WindowWidget::Connect(const win::Control& control, QWidget* widget) {
         case K::Icon:
             break;
     }
+}
+
+void WindowWidget::SetTabOrder() {
+    const std::vector<int> order = VisualOrder(m_window.Controls());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(m_controls.at(order[i - 1]), m_controls.at(order[i]));
+}
+
+// Arrow keys move through the radios next to each other in the template, which the panel shows
+// as one group, wrapping round; the radio reached is clicked, as a click would choose it.
+void WindowWidget::SelectNextRadio(int fromId, bool forward) {
+    const std::vector<win::Control>& controls = m_window.Controls();
+    const auto isRadio = [](const win::Control& c) {
+        return c.kind == win::ControlKind::RadioButton;
+    };
+    auto from = std::find_if(controls.begin(), controls.end(),
+                             [fromId](const win::Control& c) { return c.id == fromId; });
+    auto first = from;
+    while (first != controls.begin() && isRadio(*std::prev(first))) --first;
+    auto last = std::find_if_not(from, controls.end(), isRadio);
+    const auto runLength = std::distance(first, last);
+    for (auto step = 1; step < runLength; ++step) {
+        const auto offset =
+            (std::distance(first, from) + (forward ? step : runLength - step)) % runLength;
+        const win::Control& next = *(first + offset);
+        if (!next.visible) continue;
+        m_controls.at(next.id)->setFocus(Qt::OtherFocusReason);
+        m_window.UserClick(next.id);
+        return;
+    }
+}
+
+void WindowWidget::FollowDrawingArea() {
+    m_drawing->setGeometry(ToQRect(m_window.DrawingArea()));
+    const QString description = DrawingDescription(m_window);
+    if (m_drawing->accessibleName() != description) m_drawing->setAccessibleName(description);
 }
 
 void WindowWidget::ShowWindow() {
@@ -148,6 +206,7 @@ void WindowWidget::FocusFirstTabStop() {
 void WindowWidget::MirrorControl(int id) {
     const win::Control* control = m_window.FindControl(id);
     if (control) qt::MirrorControl(*control, m_controls.at(id));
+    FollowDrawingArea();
 }
 
 void WindowWidget::SetTimer(int id, unsigned periodMs) {
@@ -264,6 +323,7 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
 
 void WindowWidget::resizeEvent(QResizeEvent* event) {
     FitBackingStore();
+    FollowDrawingArea();
     // The first sizing comes with the first show, which paints whole anyway.
     if (event->oldSize().isValid()) m_window.Resized();
 }

@@ -72,6 +72,11 @@ protected:
 
 private:
     void Connect(const win::Control& control, QWidget* widget);
+    // Tab walks the controls as the panel shows them, top to bottom and left to right.
+    void SetTabOrder();
+    void SelectNextRadio(int fromId, bool forward);
+    // The drawing's stand-in covers the drawing area and names what it shows.
+    void FollowDrawingArea();
     void PressEnter();
     void FocusFirstTabStop();
     void AddShortcuts();
@@ -84,6 +89,7 @@ private:
 
     win::Window& m_window;
     std::map<int, QWidget*> m_controls;  // by control id; children of this widget
+    QWidget* m_drawing = nullptr;        // the drawing area's stand-in for assistive technology
     std::map<int, QTimer*> m_timers;     // by timer id; stopped timers are kept for reuse
     QImage m_image;
     qtsurface::RecordingSurface m_lastPass;
