@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTestAccessibility>
 #include <QToolButton>
 #include <QtTest>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "app/NovastarDlg.h"
+#include "qt/ScreenFit.h"
 #include "qt/ScreenHost.h"
 #include "resources/resource.h"
 
@@ -271,6 +274,33 @@ private slots:
             QTest::keyClick(s.Control(row.edit), row.key);
             QCOMPARE(s.dlg.GetDlgItemText(row.edit), std::string(row.after));
         }
+    }
+
+    // Run on small and large virtual screens at several scales (see CMakeLists.txt): the window
+    // fits the free area, exactly its template's size where that fits, and every button of the
+    // panel can be scrolled into view and clicked.
+    void windowFitsTheScreen() {
+        Session s;
+        qt::WindowWidget& w = s.Widget();
+        const QRect free = w.screen()->availableGeometry();
+        QVERIFY2(free.contains(w.frameGeometry()), qPrintable(QString("%1x%2 on %3x%4")
+                                                                  .arg(w.frameGeometry().width())
+                                                                  .arg(w.frameGeometry().height())
+                                                                  .arg(free.width())
+                                                                  .arg(free.height())));
+        const QSize room = free.size() - qt::kFrameAllowance;
+        if (room.width() >= 717 && room.height() >= 640) QCOMPARE(w.size(), QSize(717, 640));
+        auto* panel = w.findChild<QScrollArea*>();
+        for (int id : {IDC_OPEN, IDC_DEFAULT, IDC_ACCURACY_GAME, IDC_RANDOMIZER, IDC_QUIT,
+                       IDC_FORCE_TRAINING}) {
+            QWidget* button = s.Control(id);
+            panel->ensureWidgetVisible(button);
+            const QPoint centre = button->mapTo(&w, button->rect().center());
+            QVERIFY2(w.rect().contains(centre), qPrintable(QString::number(id)));
+            QCOMPARE(w.childAt(centre), button);
+        }
+        QTest::mouseClick(s.Control(IDC_QUIT), Qt::LeftButton);
+        QVERIFY(s.dlg.HasEnded());
     }
 };
 

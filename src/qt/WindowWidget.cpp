@@ -11,6 +11,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QWindow>
 #include <QtMath>
@@ -22,6 +25,7 @@
 #include "qt/AppIcon.h"
 #include "qt/ControlWidgets.h"
 #include "qt/PictureActions.h"
+#include "qt/ScreenFit.h"
 #include "resources/ControlHelp.h"
 #include "resources/resource.h"
 #include "surface/PainterSurface.h"
@@ -65,12 +69,20 @@ WindowWidget::WindowWidget(win::Window& window)
     FitBackingStore();
 
     InstallAccessibleInterfaces();
-    // Made first, so that it lies beneath every control.
+    // Made first, so that it lies beneath the panel.
     m_drawing = new DrawingAreaWidget(this);
+    // The controls keep their places inside the panel, which scrolls on a screen shorter than it.
+    m_panel = new QScrollArea(this);
+    m_panel->setFrameShape(QFrame::NoFrame);
+    m_panel->setFocusPolicy(Qt::NoFocus);
+    m_panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_panel->viewport()->setBackgroundRole(QPalette::Window);
+    m_panel->setWidget(new QWidget);
+    QWidget* panelContents = m_panel->widget();
     QRect panel;
     for (const win::Control& control : window.Controls()) {
         panel |= ToQRect(control.rect);
-        QWidget* widget = CreateControlWidget(control, this);
+        QWidget* widget = CreateControlWidget(control, panelContents);
         m_controls.emplace(control.id, widget);
         qt::MirrorControl(control, widget);
         Connect(control, widget);
@@ -82,10 +94,11 @@ WindowWidget::WindowWidget(win::Window& window)
     }
     m_drawing->lower();
     FollowDrawingArea();
+    FitPanel();
     SetTabOrder();
     AddPictureActions(*this);
-    // Never so small that a control of the panel is cut off.
-    setMinimumSize(panel.right() + 1 + panel.left(), panel.bottom() + 1 + panel.left());
+    // Never so narrow that the panel is cut off; a low window scrolls the panel instead.
+    setMinimumSize(panel.right() + 1 + panel.left() + ScrollBarWidth(), kMinimumHeight);
     AddShortcuts();
 }
 
@@ -184,8 +197,28 @@ void WindowWidget::FollowDrawingArea() {
     if (m_drawing->accessibleName() != description) m_drawing->setAccessibleName(description);
 }
 
+int WindowWidget::ScrollBarWidth() const {
+    return m_panel->verticalScrollBar()->sizeHint().width();
+}
+
+void WindowWidget::FitPanel() {
+    const QRect panel = PanelRect();
+    QWidget* contents = m_panel->widget();
+    contents->setFixedSize(PanelContentsSize());
+    const int height = std::min(panel.height(), this->height());
+    const bool scrolls = contents->height() > height;
+    m_panel->setGeometry(0, 0, panel.width() + (scrolls ? ScrollBarWidth() : 0), height);
+}
+
+// Before it is shown the window shrinks to the screen's free area, frame included; the panel
+// then scrolls and the drawing area takes what is left.
+void WindowWidget::FitToScreen() {
+    resize(qt::FitToScreen(size(), *screen()).expandedTo(minimumSize()));
+}
+
 void WindowWidget::ShowWindow() {
     setWindowIcon(IconResource(m_window.IconId()));
+    FitToScreen();
     create();
     windowHandle()->installEventFilter(this);
     m_window.RedrawWindow();
@@ -207,6 +240,7 @@ void WindowWidget::MirrorControl(int id) {
     const win::Control* control = m_window.FindControl(id);
     if (control) qt::MirrorControl(*control, m_controls.at(id));
     FollowDrawingArea();
+    FitPanel();
 }
 
 void WindowWidget::SetTimer(int id, unsigned periodMs) {
@@ -260,15 +294,18 @@ void WindowWidget::SetCurrentFile(const QString& path) {
             .arg(QFileInfo(path).fileName(), QString::fromUtf8(m_window.Template().caption)));
 }
 
-QRect WindowWidget::PanelRect() const {
+// As wide a margin right and below the visible controls as they keep from the window's left edge.
+QSize WindowWidget::PanelContentsSize() const {
     QRect controls;
     for (const win::Control& control : m_window.Controls())
         if (control.visible) controls |= ToQRect(control.rect);
     if (controls.isEmpty()) return {};
-    // As wide a margin right and below as the controls keep from the window's left edge; a panel
-    // taller than wide is a side bar down to the window's bottom.
-    const QSize size(controls.right() + 1 + controls.left(),
-                     controls.bottom() + 1 + controls.left());
+    return QSize(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.left());
+}
+
+// A panel taller than wide is a side bar down to the window's bottom.
+QRect WindowWidget::PanelRect() const {
+    const QSize size = PanelContentsSize();
     return QRect(QPoint(0, 0),
                  size.height() > size.width() ? size.expandedTo({0, height()}) : size);
 }
@@ -324,6 +361,7 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
 void WindowWidget::resizeEvent(QResizeEvent* event) {
     FitBackingStore();
     FollowDrawingArea();
+    FitPanel();
     // The first sizing comes with the first show, which paints whole anyway.
     if (event->oldSize().isValid()) m_window.Resized();
 }
