@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTestAccessibility>
 #include <QToolButton>
 #include <QtTest>
@@ -19,6 +20,7 @@
 #include "app/NovastarDlg.h"
 #include "qt/ScreenFit.h"
 #include "qt/ScreenHost.h"
+#include "qt/StatisticsWindow.h"
 #include "resources/resource.h"
 
 using namespace res;
@@ -301,6 +303,20 @@ private slots:
         }
         QTest::mouseClick(s.Control(IDC_QUIT), Qt::LeftButton);
         QVERIFY(s.dlg.HasEnded());
+    }
+
+    void statisticsWindowFitsTheScreen() {
+        QTemporaryDir dir;
+        qt::StatisticsWindow window(dir.filePath("history.sqlite").toStdString());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Where the window's layout cannot shrink that far it opens at its smallest.
+        const QSize free = window.screen()->availableGeometry().size();
+        const QSize smallest = window.minimumSizeHint();
+        QVERIFY(window.frameGeometry().width() <= free.width() * 9 / 10 ||
+                window.width() == smallest.width());
+        QVERIFY(window.frameGeometry().height() <= free.height() * 9 / 10 ||
+                window.height() == smallest.height());
     }
 };
 

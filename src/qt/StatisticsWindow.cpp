@@ -23,6 +23,7 @@
 #include <cmath>
 #include <limits>
 
+#include "qt/ScreenFit.h"
 #include "qt/Warning.h"
 
 namespace qt {
@@ -88,7 +89,8 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
 StatisticsWindow::StatisticsWindow(const std::string& historyPath, QWidget* parent)
     : QWidget(parent, Qt::Window), m_path(historyPath) {
     setWindowTitle("Training Statistics");
-    resize(900, 720);
+    // Never more than nine tenths of the screen's free area, so that its buttons stay in reach.
+    resize(FitToScreen({900, 720}, *screen(), 0.9));
 
     m_sequence = new QComboBox;
     for (const SequenceChoice& choice : kSequences) m_sequence->addItem(choice.label);
