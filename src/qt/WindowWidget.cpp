@@ -75,6 +75,8 @@ WindowWidget::WindowWidget(win::Window& window)
     m_panel = new QScrollArea(this);
     m_panel->setFrameShape(QFrame::NoFrame);
     m_panel->setFocusPolicy(Qt::NoFocus);
+    m_panel->setAccessibleName(QStringLiteral("Control Panel"));
+    m_panel->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the Control Panel"));
     m_panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_panel->viewport()->setBackgroundRole(QPalette::Window);
     m_panel->setWidget(new QWidget);
@@ -98,7 +100,7 @@ WindowWidget::WindowWidget(win::Window& window)
     SetTabOrder();
     AddPictureActions(*this);
     // Never so narrow that the panel is cut off; a low window scrolls the panel instead.
-    setMinimumSize(panel.right() + 1 + panel.left() + ScrollBarWidth(), kMinimumHeight);
+    setMinimumSize(panel.right() + 1 + panel.left(), kMinimumHeight);
     AddShortcuts();
 }
 
@@ -197,17 +199,11 @@ void WindowWidget::FollowDrawingArea() {
     if (m_drawing->accessibleName() != description) m_drawing->setAccessibleName(description);
 }
 
-int WindowWidget::ScrollBarWidth() const {
-    return m_panel->verticalScrollBar()->sizeHint().width();
-}
-
+// A scroll bar takes the panel's right margin rather than covering the figures' left edge.
 void WindowWidget::FitPanel() {
     const QRect panel = PanelRect();
-    QWidget* contents = m_panel->widget();
-    contents->setFixedSize(PanelContentsSize());
-    const int height = std::min(panel.height(), this->height());
-    const bool scrolls = contents->height() > height;
-    m_panel->setGeometry(0, 0, panel.width() + (scrolls ? ScrollBarWidth() : 0), height);
+    m_panel->widget()->setFixedSize(PanelContentsSize());
+    m_panel->setGeometry(0, 0, panel.width(), std::min(panel.height(), height()));
 }
 
 // Before it is shown the window shrinks to the screen's free area, frame included; the panel

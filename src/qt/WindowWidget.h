@@ -84,7 +84,6 @@ private:
     // The panel covers the visible controls, as high as the window allows.
     void FitPanel();
     QSize PanelContentsSize() const;
-    int ScrollBarWidth() const;
     void FitToScreen();
     void PressEnter();
     void FocusFirstTabStop();
