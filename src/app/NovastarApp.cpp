@@ -10,7 +10,10 @@ bool CNovastarApp::InitInstance() {
     if (!m_host) return false;
     CNovastarDlg dlg(*m_host);
     dlg.SetSeriesSink(m_seriesSink);
+    dlg.SetLimitFlashing(m_limitFlashing);
+    m_pMainWnd = &dlg;
     dlg.DoModal();
+    m_pMainWnd = nullptr;
     return false;
 }
 

@@ -5,6 +5,8 @@
 #include "win/Host.h"
 #include "win/Window.h"
 
+class CNovastarDlg;
+
 class CNovastarApp {
 public:
     // The host that puts the windows on a screen, or not; set by main before InitInstance.
@@ -13,6 +15,10 @@ public:
     const char* m_registryKey = nullptr;
     // Where the main window sends each series of the games when it ends; none keeps no history.
     SeriesSink* m_seriesSink = nullptr;
+    // The main window starts with colour changes limited to three a second.
+    bool m_limitFlashing = false;
+    // The running main window, for the host's own menu entries; none before and after the run.
+    CNovastarDlg* m_pMainWnd = nullptr;
 
     // Runs the main window to its end; always false, so the program then ends.
     bool InitInstance();

@@ -21,7 +21,8 @@ constexpr ControlHelp kHelp[] = {
      "The width of the figure's lines in pixels; 0 and 1 both draw one pixel."},
     {IDC_COLOR_CHANGE_SPEED, "Color Change Speed", IDC_COLOR_CHANGE_SPEED_LABEL,
      IDC_COLOR_CHANGE_SPEED_SPIN,
-     "New random colours on every (N + 1)-th core tick; 0 keeps the colours."},
+     "New random colours on every (N + 1)-th core tick; 0 keeps the colours. \"Limit "
+     "Flashing\" in the window's menu keeps changes to three a second."},
     {IDC_ROTATE_SPEED, "Rotate Speed", IDC_ROTATE_SPEED_LABEL, IDC_ROTATE_SPEED_SPIN,
      "Turns the figure 10 degrees on every (|N| + 1)-th core tick; negative turns it "
      "anticlockwise, 0 stops it upright."},
