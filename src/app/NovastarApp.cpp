@@ -5,15 +5,13 @@
 
 CNovastarApp theApp;
 
-bool CNovastarApp::InitInstance() {
-    m_registryKey = "Local AppWizard-Generated Applications";
-    if (!m_host) return false;
-    CNovastarDlg dlg(*m_host);
-    dlg.SetSeriesSink(m_seriesSink);
-    dlg.SetLimitFlashing(m_limitFlashing);
-    m_pMainWnd = &dlg;
+bool CNovastarApp::InitInstance(win::Host& host, SeriesSink* seriesSink, bool limitFlashing) {
+    CNovastarDlg dlg(host);
+    dlg.SetSeriesSink(seriesSink);
+    dlg.SetLimitFlashing(limitFlashing);
+    m_mainWindow = &dlg;
     dlg.DoModal();
-    m_pMainWnd = nullptr;
+    m_mainWindow = nullptr;
     return false;
 }
 

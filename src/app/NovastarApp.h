@@ -9,19 +9,15 @@ class CNovastarDlg;
 
 class CNovastarApp {
 public:
-    // The host that puts the windows on a screen, or not; set by main before InitInstance.
-    win::Host* m_host = nullptr;
-    // The framework's settings key; nothing is ever stored under it.
-    const char* m_registryKey = nullptr;
-    // Where the main window sends each series of the games when it ends; none keeps no history.
-    SeriesSink* m_seriesSink = nullptr;
-    // The main window starts with colour changes limited to three a second.
-    bool m_limitFlashing = false;
-    // The running main window, for the host's own menu entries; none before and after the run.
-    CNovastarDlg* m_pMainWnd = nullptr;
+    // Runs the main window on the host to its end; always false, so the program then ends. The
+    // window sends each series of the games to seriesSink when it ends; none keeps no history.
+    // With limitFlashing its colours change at most three times a second from the start.
+    bool InitInstance(win::Host& host, SeriesSink* seriesSink, bool limitFlashing = false);
+    // The running main window, for a host's own menu entries; none before and after the run.
+    CNovastarDlg* MainWindow() const { return m_mainWindow; }
 
-    // Runs the main window to its end; always false, so the program then ends.
-    bool InitInstance();
+private:
+    CNovastarDlg* m_mainWindow = nullptr;
 };
 
 extern CNovastarApp theApp;

@@ -56,7 +56,6 @@ int main(int argc, char** argv) {
     std::unique_ptr<qt::TrainingHistory> history;
     if (!parser.isSet(noHistoryOption)) {
         history = std::make_unique<qt::TrainingHistory>(historyPath);
-        theApp.m_seriesSink = &history->Sink();
         QObject::connect(history.get(), &qt::TrainingHistory::problem, [](const QString& message) {
             qt::ShowWarning(QApplication::activeWindow(), "Training history", message);
         });
@@ -88,21 +87,19 @@ int main(int argc, char** argv) {
     limitFlashing.setChecked(settings.value(kLimitFlashingKey, false).toBool());
     QObject::connect(&limitFlashing, &QAction::toggled, [&settings](bool on) {
         settings.setValue(kLimitFlashingKey, on);
-        if (theApp.m_pMainWnd) theApp.m_pMainWnd->SetLimitFlashing(on);
+        if (CNovastarDlg* window = theApp.MainWindow()) window->SetLimitFlashing(on);
     });
     host.AddWindowAction(&limitFlashing);
-    theApp.m_limitFlashing = limitFlashing.isChecked();
 
     QAction pause("&Pause Animation");
     pause.setCheckable(true);
     pause.setShortcuts({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::CTRL | Qt::Key_Space)});
     QObject::connect(&pause, &QAction::toggled, [](bool paused) {
-        if (theApp.m_pMainWnd) theApp.m_pMainWnd->PauseAnimation(paused);
+        if (CNovastarDlg* window = theApp.MainWindow()) window->PauseAnimation(paused);
     });
     host.AddWindowAction(&pause);
 
-    theApp.m_host = &host;
-    theApp.InitInstance();
+    theApp.InitInstance(host, history ? &history->Sink() : nullptr, limitFlashing.isChecked());
     delete statistics;
     return 0;
 }
