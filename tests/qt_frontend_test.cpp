@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -524,7 +526,8 @@ private slots:
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
             QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
         QCOMPARE(image.devicePixelRatio(), ratio);
-        QCOMPARE(image.size(), QSize(qCeil(717 * ratio), qCeil(640 * ratio)));
+        QCOMPARE(image.size(),
+                 QSize(qCeil(p.Widget().width() * ratio), qCeil(p.Widget().height() * ratio)));
         const QRgb red = qRgb(255, 0, 0);
         const int row = device(100);
         QCOMPARE(image.pixel(device(300), row), red);
@@ -698,11 +701,29 @@ private slots:
         QCOMPARE(s.dlg.Result(), win::IDCANCEL);
     }
 
-    void windowNeverHidesThePanel() {
+    // A window lower than the panel scrolls it: the controls keep their places inside it, and the
+    // one that takes the focus comes into view. It is never narrower than the panel.
+    void lowWindowScrollsThePanel() {
         Session s;
-        s.Widget().resize(100, 100);
-        for (const win::Control& control : s.dlg.Controls())
-            QVERIFY(s.Widget().rect().contains(s.Widget().ControlWidget(control.id)->geometry()));
+        s.Widget().resize(100, 300);
+        QCOMPARE(s.Widget().height(), 300);
+        auto* panel = s.Widget().findChild<QScrollArea*>();
+        QVERIFY(panel->verticalScrollBar()->maximum() > 0);
+        QVERIFY(s.Widget().width() >= panel->width());
+        for (const win::Control& control : s.dlg.Controls()) {
+            QWidget* widget = s.Widget().ControlWidget(control.id);
+            QCOMPARE(widget->geometry(), QRect(control.rect.left, control.rect.top,
+                                               control.rect.Width(), control.rect.Height()));
+        }
+        QWidget* bottom = s.Widget().ControlWidget(IDC_FORCE_TRAINING);
+        QVERIFY(!panel->viewport()->rect().contains(bottom->mapTo(panel->viewport(), QPoint())));
+        s.Widget().ControlWidget(IDC_QUIT)->setFocus(Qt::TabFocusReason);
+        s.Widget().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.Widget()));
+        QTest::keyClick(s.Widget().ControlWidget(IDC_QUIT), Qt::Key_Tab);
+        QVERIFY(bottom->hasFocus());
+        QVERIFY(panel->viewport()->rect().contains(
+            QRect(bottom->mapTo(panel->viewport(), QPoint()), bottom->size())));
     }
 
     void droppedFileOpensAsTheOpenDialogWould() {

@@ -5,10 +5,13 @@
 
 CNovastarApp theApp;
 
-bool CNovastarApp::InitInstance(win::Host& host, SeriesSink* seriesSink) {
+bool CNovastarApp::InitInstance(win::Host& host, SeriesSink* seriesSink, bool limitFlashing) {
     CNovastarDlg dlg(host);
     dlg.SetSeriesSink(seriesSink);
+    dlg.SetLimitFlashing(limitFlashing);
+    m_mainWindow = &dlg;
     dlg.DoModal();
+    m_mainWindow = nullptr;
     return false;
 }
 

@@ -5,11 +5,19 @@
 #include "win/Host.h"
 #include "win/Window.h"
 
+class CNovastarDlg;
+
 class CNovastarApp {
 public:
     // Runs the main window on the host to its end; always false, so the program then ends. The
     // window sends each series of the games to seriesSink when it ends; none keeps no history.
-    bool InitInstance(win::Host& host, SeriesSink* seriesSink);
+    // With limitFlashing its colours change at most three times a second from the start.
+    bool InitInstance(win::Host& host, SeriesSink* seriesSink, bool limitFlashing = false);
+    // The running main window, for a host's own menu entries; none before and after the run.
+    CNovastarDlg* MainWindow() const { return m_mainWindow; }
+
+private:
+    CNovastarDlg* m_mainWindow = nullptr;
 };
 
 extern CNovastarApp theApp;

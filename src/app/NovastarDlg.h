@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/FlashLimit.h"
 #include "games/GameState.h"
 #include "games/SeriesRecorder.h"
 #include "model/Figure.h"
@@ -43,6 +44,10 @@ public:
     // original would: its controls, timers, figures, generator, games and layout. The original
     // is only read.
     void CopyAnimationFrom(const CNovastarDlg& original);
+    // Colours change at most three times a second while this is on; off at start.
+    void SetLimitFlashing(bool on) { m_flashLimit.SetOn(on); }
+    // Stops the core timer, or starts it again at Core Speed; the games go on with still figures.
+    void PauseAnimation(bool paused);
 
 private:
     // ---- The figure set and the panel transfers ----
@@ -162,6 +167,8 @@ private:
     // while it is clear every pen of the figure being drawn is black, so the very first figure
     // drawn after start is black in the first pass whatever its colour speed.
     bool m_colorsActive = false;
+    FlashLimit m_flashLimit;
+    bool m_animationPaused = false;  // Core Speed changes leave the core timer stopped
 
     // The settings of the current figure, as the panel table says for each control: store the
     // value and apply the row's rule; nothing when there is no current figure.
@@ -178,6 +185,7 @@ private:
     // Puts the series' total on top of the report and starts the next series empty.
     void EndSeries();
     void PlaceFiguresForLayout();
+    void ArmCoreTimer();
     void ShowPanelControls(bool show);
     // The kind the radios choose, tested in the order Novastar, Be Here Now, Evoligram; a
     // Pentacle when none of those is checked.

@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
     QCommandLineOption historyOption(
         "history", "Record every series of the games in the SQLite database PATH.", "PATH");
     parser.addOption(historyOption);
+    QCommandLineOption limitFlashingOption("limit-flashing",
+                                           "Let colours change at most three times a second.");
+    parser.addOption(limitFlashingOption);
     parser.process(app);
 
     std::optional<unsigned> seed;
@@ -46,6 +49,6 @@ int main(int argc, char** argv) {
             [&host](const history::Status& status) { host.ReportHistoryProblem(status.message); });
     }
     host.SetScript(&std::cin, &std::cout);
-    theApp.InitInstance(host, recorder.get());
+    theApp.InitInstance(host, recorder.get(), parser.isSet(limitFlashingOption));
     return 0;
 }

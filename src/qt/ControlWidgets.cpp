@@ -1,11 +1,14 @@
 #include "qt/ControlWidgets.h"
 
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -44,15 +47,41 @@ QPlainTextEdit* CreateReport(QWidget* parent) {
 }
 
 QLineEdit* CreateEdit(QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new NumberEdit(parent);
     // A file dropped anywhere on the window is opened; it is never typed into an edit.
     edit->setAcceptDrops(false);
     return edit;
 }
 
+// The style's own frame marks the default button, and many styles mark the focused one the same
+// way; here the focused button gets a dotted frame inside its edge instead.
+class FocusFrameStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element == PE_PanelButtonCommand && button) {
+            QStyleOptionButton unfocused(*button);
+            unfocused.state &= ~State_HasFocus;
+            QProxyStyle::drawPrimitive(element, &unfocused, painter, widget);
+        } else if (element == PE_FrameFocusRect && qobject_cast<const QPushButton*>(widget)) {
+            painter->save();
+            painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 1, Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        } else {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
+    }
+};
+
 QPushButton* CreatePushButton(const win::Control& control, QWidget* parent) {
     auto* button = new QPushButton(parent);
     button->setDefault(control.kind == win::ControlKind::DefPushButton);
+    auto* style = new FocusFrameStyle;
+    style->setParent(button);
+    button->setStyle(style);
     return button;
 }
 
@@ -126,8 +155,42 @@ void ClassicGroupBox::paintEvent(QPaintEvent*) {
 
 ModelRadioButton::ModelRadioButton(QWidget* parent) : QRadioButton(parent) {
     setAutoExclusive(false);
-    // Radio buttons are no tab stops; a click still gives them the focus.
-    setFocusPolicy(Qt::ClickFocus);
+}
+
+void ModelRadioButton::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            emit arrowKey(false);
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            emit arrowKey(true);
+            break;
+        default:
+            QRadioButton::keyPressEvent(event);
+    }
+}
+
+NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void NumberEdit::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+            emit stepKey(true, 1);
+            break;
+        case Qt::Key_Down:
+            emit stepKey(false, 1);
+            break;
+        case Qt::Key_PageUp:
+            emit stepKey(true, kPageSteps);
+            break;
+        case Qt::Key_PageDown:
+            emit stepKey(false, kPageSteps);
+            break;
+        default:
+            QLineEdit::keyPressEvent(event);
+    }
 }
 
 UpDownWidget::UpDownWidget(QWidget* parent) : QWidget(parent) {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -28,13 +29,34 @@ protected:
 };
 
 // A radio button that neither checks itself nor unchecks its siblings; the model does both.
+// The arrow keys ask for the next or previous radio of its group, which the window chooses.
 class ModelRadioButton : public QRadioButton {
+    Q_OBJECT
 public:
     explicit ModelRadioButton(QWidget* parent);
+
+signals:
+    void arrowKey(bool forward);
 
 protected:
     void nextCheckState() override {}
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A number field: Up and Down ask for one step of its arrows, Page Up and Page Down for several.
+class NumberEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumberEdit(QWidget* parent);
+
+    static constexpr int kPageSteps = 5;
+
+signals:
+    void stepKey(bool up, int steps);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A group box drawn in the classic way, its frame starting half a line below its top.

@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "history/SeriesStatistics.h"
+#include "qt/ScreenFit.h"
 #include "qt/Warning.h"
 
 namespace qt {
@@ -73,7 +74,8 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
 StatisticsWindow::StatisticsWindow(const std::string& historyPath, QWidget* parent)
     : QWidget(parent, Qt::Window), m_path(historyPath) {
     setWindowTitle("Training Statistics");
-    resize(900, 720);
+    // Never more than nine tenths of the screen's free area, so that its buttons stay in reach.
+    resize(FitToScreen({900, 720}, *screen(), 0.9));
     BuildTotalsChart();
     BuildMeansChart();
     BuildTable();

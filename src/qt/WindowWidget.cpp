@@ -11,15 +11,22 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QWindow>
 #include <QtMath>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
+#include "qt/Accessibility.h"
 #include "qt/AppIcon.h"
 #include "qt/ControlWidgets.h"
 #include "qt/PictureActions.h"
+#include "qt/ScreenFit.h"
+#include "resources/ControlHelp.h"
 #include "resources/resource.h"
 #include "surface/PainterSurface.h"
 #include "surface/TeeSurface.h"
@@ -61,20 +68,39 @@ WindowWidget::WindowWidget(win::Window& window)
     resize(win::DialogUnitsToPixelsX(dialog.width), win::DialogUnitsToPixelsY(dialog.height));
     FitBackingStore();
 
+    InstallAccessibleInterfaces();
+    // Made first, so that it lies beneath the panel.
+    m_drawing = new DrawingAreaWidget(this);
+    // The controls keep their places inside the panel, which scrolls on a screen shorter than it.
+    m_panel = new QScrollArea(this);
+    m_panel->setFrameShape(QFrame::NoFrame);
+    m_panel->setFocusPolicy(Qt::NoFocus);
+    m_panel->setAccessibleName(QStringLiteral("Control Panel"));
+    m_panel->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the Control Panel"));
+    m_panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_panel->viewport()->setBackgroundRole(QPalette::Window);
+    m_panel->setWidget(new QWidget);
+    QWidget* panelContents = m_panel->widget();
     QRect panel;
     for (const win::Control& control : window.Controls()) {
         panel |= ToQRect(control.rect);
-        QWidget* widget = CreateControlWidget(control, this);
+        QWidget* widget = CreateControlWidget(control, panelContents);
         m_controls.emplace(control.id, widget);
         qt::MirrorControl(control, widget);
         Connect(control, widget);
     }
-    // Group boxes only frame their neighbours; they lie beneath every other control.
-    for (const win::Control& control : window.Controls())
+    for (const win::Control& control : window.Controls()) {
+        DescribeControl(control, m_controls);
+        // Group boxes only frame their neighbours; they lie beneath every other control.
         if (control.kind == win::ControlKind::GroupBox) m_controls.at(control.id)->lower();
+    }
+    m_drawing->lower();
+    FollowDrawingArea();
+    FitPanel();
+    SetTabOrder();
     AddPictureActions(*this);
-    // Never so small that a control of the panel is cut off.
-    setMinimumSize(panel.right() + 1 + panel.left(), panel.bottom() + 1 + panel.left());
+    // Never so narrow that the panel is cut off; a low window scrolls the panel instead.
+    setMinimumSize(panel.right() + 1 + panel.left(), kMinimumHeight);
     AddShortcuts();
 }
 
@@ -106,13 +132,24 @@ void WindowWidget::Connect(const win::Control& control, QWidget* widget) {
             // textEdited comes from the user only; the program's own writes arrive mirrored.
             connect(static_cast<QLineEdit*>(widget), &QLineEdit::textEdited, this,
                     [this, id](const QString& text) { m_window.UserType(id, text.toStdString()); });
+            // The keys step the value through the edit's own arrows.
+            if (const res::ControlHelp* help = res::FindControlHelp(id); help && help->upDownId)
+                connect(static_cast<NumberEdit*>(widget), &NumberEdit::stepKey, this,
+                        [this, arrows = help->upDownId](bool up, int steps) {
+                            m_window.UserArrow(arrows, up, steps);
+                        });
             break;
         case K::UpDown:
             connect(static_cast<UpDownWidget*>(widget), &UpDownWidget::arrowClicked, this,
                     [this, id](bool up) { m_window.UserArrow(id, up); });
             break;
-        case K::CheckBox:
         case K::RadioButton:
+            connect(static_cast<ModelRadioButton*>(widget), &ModelRadioButton::arrowKey, this,
+                    [this, id](bool forward) { SelectNextRadio(id, forward); });
+            connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
+                    [this, id] { m_window.UserClick(id); });
+            break;
+        case K::CheckBox:
         case K::PushButton:
         case K::DefPushButton:
             connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
@@ -126,8 +163,58 @@ void WindowWidget::Connect(const win::Control& control, QWidget* widget) {
     }
 }
 
+void WindowWidget::SetTabOrder() {
+    const std::vector<int> order = VisualOrder(m_window.Controls());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(m_controls.at(order[i - 1]), m_controls.at(order[i]));
+}
+
+// Arrow keys move through the radios next to each other in the template, which the panel shows
+// as one group, wrapping round; the radio reached is clicked, as a click would choose it.
+void WindowWidget::SelectNextRadio(int fromId, bool forward) {
+    const std::vector<win::Control>& controls = m_window.Controls();
+    const auto isRadio = [](const win::Control& c) {
+        return c.kind == win::ControlKind::RadioButton;
+    };
+    auto from = std::find_if(controls.begin(), controls.end(),
+                             [fromId](const win::Control& c) { return c.id == fromId; });
+    auto first = from;
+    while (first != controls.begin() && isRadio(*std::prev(first))) --first;
+    auto last = std::find_if_not(from, controls.end(), isRadio);
+    const auto runLength = std::distance(first, last);
+    for (auto step = 1; step < runLength; ++step) {
+        const auto offset =
+            (std::distance(first, from) + (forward ? step : runLength - step)) % runLength;
+        const win::Control& next = *(first + offset);
+        if (!next.visible) continue;
+        m_controls.at(next.id)->setFocus(Qt::OtherFocusReason);
+        m_window.UserClick(next.id);
+        return;
+    }
+}
+
+void WindowWidget::FollowDrawingArea() {
+    m_drawing->setGeometry(ToQRect(m_window.DrawingArea()));
+    const QString description = DrawingDescription(m_window);
+    if (m_drawing->accessibleName() != description) m_drawing->setAccessibleName(description);
+}
+
+// A scroll bar takes the panel's right margin rather than covering the figures' left edge.
+void WindowWidget::FitPanel() {
+    const QRect panel = PanelRect();
+    m_panel->widget()->setFixedSize(PanelContentsSize());
+    m_panel->setGeometry(0, 0, panel.width(), std::min(panel.height(), height()));
+}
+
+// Before it is shown the window shrinks to the screen's free area, frame included; the panel
+// then scrolls and the drawing area takes what is left.
+void WindowWidget::FitToScreen() {
+    resize(qt::FitToScreen(size(), *screen()).expandedTo(minimumSize()));
+}
+
 void WindowWidget::ShowWindow() {
     setWindowIcon(IconResource(m_window.IconId()));
+    FitToScreen();
     create();
     windowHandle()->installEventFilter(this);
     m_window.RedrawWindow();
@@ -148,6 +235,8 @@ void WindowWidget::FocusFirstTabStop() {
 void WindowWidget::MirrorControl(int id) {
     const win::Control* control = m_window.FindControl(id);
     if (control) qt::MirrorControl(*control, m_controls.at(id));
+    FollowDrawingArea();
+    FitPanel();
 }
 
 void WindowWidget::SetTimer(int id, unsigned periodMs) {
@@ -201,15 +290,18 @@ void WindowWidget::SetCurrentFile(const QString& path) {
             .arg(QFileInfo(path).fileName(), QString::fromUtf8(m_window.Template().caption)));
 }
 
-QRect WindowWidget::PanelRect() const {
+// As wide a margin right and below the visible controls as they keep from the window's left edge.
+QSize WindowWidget::PanelContentsSize() const {
     QRect controls;
     for (const win::Control& control : m_window.Controls())
         if (control.visible) controls |= ToQRect(control.rect);
     if (controls.isEmpty()) return {};
-    // As wide a margin right and below as the controls keep from the window's left edge; a panel
-    // taller than wide is a side bar down to the window's bottom.
-    const QSize size(controls.right() + 1 + controls.left(),
-                     controls.bottom() + 1 + controls.left());
+    return QSize(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.left());
+}
+
+// A panel taller than wide is a side bar down to the window's bottom.
+QRect WindowWidget::PanelRect() const {
+    const QSize size = PanelContentsSize();
     return QRect(QPoint(0, 0),
                  size.height() > size.width() ? size.expandedTo({0, height()}) : size);
 }
@@ -264,6 +356,8 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
 
 void WindowWidget::resizeEvent(QResizeEvent* event) {
     FitBackingStore();
+    FollowDrawingArea();
+    FitPanel();
     // The first sizing comes with the first show, which paints whole anyway.
     if (event->oldSize().isValid()) m_window.Resized();
 }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QImage>
 #include <QList>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
 #include <map>
@@ -22,6 +23,9 @@ namespace qt {
 class WindowWidget : public QWidget {
     Q_OBJECT
 public:
+    // The lowest the window goes: the panel then scrolls.
+    static constexpr int kMinimumHeight = 200;
+
     explicit WindowWidget(win::Window& window);
 
     // Shows the window with its icon, painted whole, the focus on its first tab stop.
@@ -72,6 +76,15 @@ protected:
 
 private:
     void Connect(const win::Control& control, QWidget* widget);
+    // Tab walks the controls as the panel shows them, top to bottom and left to right.
+    void SetTabOrder();
+    void SelectNextRadio(int fromId, bool forward);
+    // The drawing's stand-in covers the drawing area and names what it shows.
+    void FollowDrawingArea();
+    // The panel covers the visible controls, as high as the window allows.
+    void FitPanel();
+    QSize PanelContentsSize() const;
+    void FitToScreen();
     void PressEnter();
     void FocusFirstTabStop();
     void AddShortcuts();
@@ -84,6 +97,8 @@ private:
 
     win::Window& m_window;
     std::map<int, QWidget*> m_controls;  // by control id; children of this widget
+    QWidget* m_drawing = nullptr;        // the drawing area's stand-in for assistive technology
+    QScrollArea* m_panel = nullptr;      // holds the controls' widgets
     std::map<int, QTimer*> m_timers;     // by timer id; stopped timers are kept for reuse
     QImage m_image;
     drawing::RecordingSurface m_lastPass;

@@ -6,17 +6,26 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <memory>
 
 #include "app/NovastarApp.h"
+#include "app/NovastarDlg.h"
 #include "qt/AppIcon.h"
 #include "qt/ScreenHost.h"
 #include "qt/StatisticsWindow.h"
 #include "qt/TrainingHistory.h"
 #include "qt/Warning.h"
 
+namespace {
+
+const QString kLimitFlashingKey = QStringLiteral("limitFlashing");
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setOrganizationName("Vorlix");
     QApplication::setApplicationName("Vorlix");
     QApplication::setApplicationVersion(VORLIX_VERSION);
     QApplication::setDesktopFileName("vorlix");
@@ -32,7 +41,9 @@ int main(int argc, char** argv) {
     QCommandLineOption historyOption(
         "history", "Keep the training history in the SQLite database PATH.", "PATH");
     QCommandLineOption noHistoryOption("no-history", "Record no training history.");
-    parser.addOptions({historyOption, noHistoryOption});
+    QCommandLineOption limitFlashingOption(
+        "limit-flashing", "Let colours change at most three times a second (kept for later runs).");
+    parser.addOptions({historyOption, noHistoryOption, limitFlashingOption});
     parser.process(app);
     const std::string historyPath =
         QFile::encodeName(parser.isSet(historyOption) ? parser.value(historyOption)
@@ -68,7 +79,27 @@ int main(int argc, char** argv) {
     });
     host.AddWindowAction(&showStatistics);
 
-    theApp.InitInstance(host, history ? &history->Sink() : nullptr);
+    // Limit Flashing is kept across runs; the option turns it on for good.
+    QSettings settings;
+    if (parser.isSet(limitFlashingOption)) settings.setValue(kLimitFlashingKey, true);
+    QAction limitFlashing("&Limit Flashing");
+    limitFlashing.setCheckable(true);
+    limitFlashing.setChecked(settings.value(kLimitFlashingKey, false).toBool());
+    QObject::connect(&limitFlashing, &QAction::toggled, [&settings](bool on) {
+        settings.setValue(kLimitFlashingKey, on);
+        if (CNovastarDlg* window = theApp.MainWindow()) window->SetLimitFlashing(on);
+    });
+    host.AddWindowAction(&limitFlashing);
+
+    QAction pause("&Pause Animation");
+    pause.setCheckable(true);
+    pause.setShortcuts({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::CTRL | Qt::Key_Space)});
+    QObject::connect(&pause, &QAction::toggled, [](bool paused) {
+        if (CNovastarDlg* window = theApp.MainWindow()) window->PauseAnimation(paused);
+    });
+    host.AddWindowAction(&pause);
+
+    theApp.InitInstance(host, history ? &history->Sink() : nullptr, limitFlashing.isChecked());
     delete statistics;
     return 0;
 }

@@ -228,10 +228,10 @@ bool Window::UserClick(int id) {
     return true;
 }
 
-bool Window::UserArrow(int id, bool up) {
+bool Window::UserArrow(int id, bool up, int steps) {
     if (!FindUsable(id, IsUpDown)) return false;
     NMUPDOWN change;
-    change.iDelta = up ? -1 : 1;
+    change.iDelta = up ? -steps : steps;
     OnDeltapos(id, change);
     return true;
 }

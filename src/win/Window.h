@@ -37,7 +37,7 @@ enum class Key { Enter, Escape };
 
 struct NMUPDOWN {
     int iPos = 0;
-    int iDelta = 0;  // proposed change: -1 for the up arrow, +1 for the down arrow
+    int iDelta = 0;  // proposed change: -1 for a step of the up arrow, +1 for the down arrow
 };
 
 struct Control {
@@ -105,7 +105,8 @@ public:
     // kind, or when the window has ended.
     bool UserType(int id, const std::string& text);
     bool UserClick(int id);
-    bool UserArrow(int id, bool up);
+    // One notification for several steps at once, as an arrow held down or Page Up sends.
+    bool UserArrow(int id, bool up, int steps = 1);
     void UserRelease(Point point);
     void UserDoubleClick(Point point);
     void UserKey(Key key);

@@ -30,6 +30,10 @@ grep -qx 'MimeType=application/x-vorlix;' "$desktop" || fail "the desktop entry 
 desktop-file-validate "$desktop" | { grep -v ': hint: ' || true; } | grep . && fail "desktop-file-validate rejects the entry"
 appstreamcli validate --no-net "$prefix/share/metainfo/io.github.vorlix.Vorlix.metainfo.xml" >/dev/null ||
   fail "appstreamcli rejects the metainfo"
+metainfo="$prefix/share/metainfo/io.github.vorlix.Vorlix.metainfo.xml"
+for tag in content_rating project_license developer_name screenshot; do
+  grep -q "<$tag" "$metainfo" || fail "the metainfo has no $tag"
+done
 
 # The install rebuilt the prefix's MIME database: a *.vlx file is a figure file there, and
 # vorlix opens it.
@@ -38,7 +42,9 @@ mkdir -p "$XDG_CONFIG_HOME"
 printf '\001\000\000\000' >"$prefix/set.vlx"  # a count, as figure files begin
 type=$(xdg-mime query filetype "$prefix/set.vlx")
 [ "$type" = application/x-vorlix ] || fail "a .vlx file has the type '$type'"
-update-desktop-database "$prefix/share/applications"
+# The install rebuilt the desktop database too, so the desktop offers vorlix for them.
+grep -q '^application/x-vorlix=.*vorlix.desktop' "$prefix/share/applications/mimeinfo.cache" ||
+  fail "the install did not rebuild the desktop database"
 handler=$(xdg-mime query default application/x-vorlix)
 [ "$handler" = vorlix.desktop ] || fail "figure files open with '$handler'"
 echo "install: programs, desktop entry, icons, metainfo and figure-file type in place"

@@ -3,9 +3,15 @@
 
 #include "animation/Animation.h"
 #include "app/NovastarDlg.h"
+#include "resources/resource.h"
 
 void CNovastarDlg::CoreTick() {
     const bool compact = m_controlsHidden != 0;
+    // The tick counts as its timer's period, none when it is run by hand.
+    const auto timer = Timers().find(res::CORE_TIMER_ID);
+    m_flashLimit.Tick(timer != Timers().end() ? timer->second : 0);
+    const bool colorsMayChange = m_flashLimit.MayChange();
+    bool recolored = false;
     bool changed = false;
     for (Figure& f : m_figures) {
         if (SignedCounterFires(f.bounceSpeed, f.bounceTick)) {
@@ -26,8 +32,9 @@ void CNovastarDlg::CoreTick() {
             f.spinAngleY = StepAngle(f.spinAngleY, f.spinSpeedY);
             changed = true;
         }
-        if (SignedCounterFires(f.colorChangeSpeed, f.colorTick)) {
+        if (SignedCounterFires(f.colorChangeSpeed, f.colorTick) && colorsMayChange) {
             RecolorFigure(f, m_random);
+            recolored = true;
             changed = true;
         }
         if (MagnitudeCounterFires(f.visSpeed, f.visTick)) {
@@ -35,5 +42,15 @@ void CNovastarDlg::CoreTick() {
             changed = true;
         }
     }
+    if (recolored) m_flashLimit.Changed();
     if (changed) RedrawFigureArea();
+}
+
+void CNovastarDlg::PauseAnimation(bool paused) {
+    if (paused == m_animationPaused) return;
+    m_animationPaused = paused;
+    if (paused)
+        KillTimer(res::CORE_TIMER_ID);
+    else
+        ArmCoreTimer();
 }

@@ -136,6 +136,10 @@ void CNovastarDlg::OnEnChangeVisualizationSpeed() { OnPanelEditChanged(IDC_VIS_S
 void CNovastarDlg::OnEnChangeBounceSpeed() { OnPanelEditChanged(IDC_BOUNCE_SPEED); }
 
 void CNovastarDlg::OnEnChangeCoreSpeed() {
+    if (!m_animationPaused) ArmCoreTimer();
+}
+
+void CNovastarDlg::ArmCoreTimer() {
     SetTimer(CORE_TIMER_ID, static_cast<unsigned>(SatAbs(GetDlgItemInt(IDC_CORE_SPEED))));
 }
 
