@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Fixture.h"
+#include "Program.h"
 
 using namespace res;
 
