@@ -22,6 +22,7 @@
 #include <random>
 #include <thread>
 
+#include "FileSizeLimit.h"
 #include "Fixture.h"
 #include "commands.h"
 #include "model/FigureFile.h"
@@ -101,29 +102,6 @@ Bytes TaggedFile(std::int32_t count, int records, std::size_t trailing = 0) {
     bytes.insert(bytes.end(), trailing, 0xEE);
     return bytes;
 }
-
-// Files may grow to this many bytes while it lives: a write beyond fails with EFBIG as on a full
-// disk, which root cannot bypass, and the signal that would end the process is ignored.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old;
-    sighandler_t m_oldHandler;
-};
 
 class FigureFiles : public ProgramTest {
 protected:
@@ -225,7 +203,6 @@ struct CountCase {
     const char* name;
     std::int32_t count;
     int records;
-    std::size_t trailing;
     std::uint32_t figures;
     const char* figureCountText;
     bool madeFromPanel;  // else figure k is record k
@@ -238,7 +215,7 @@ class OpeningACount : public FigureFiles, public ::testing::WithParamInterface<C
 TEST_P(OpeningACount, LeavesTheSetTheEditWouldMake) {
     const CountCase& c = GetParam();
     Run({Type(IDC_CIRCLE_SIZE, "77")});
-    Open(Put(folder / "set.vlx", TaggedFile(c.count, c.records, c.trailing)));
+    Open(Put(folder / "set.vlx", TaggedFile(c.count, c.records)));
 
     EXPECT_TRUE(host.FileErrors().empty());
     ASSERT_EQ(dlg.Figures().Count(), c.figures);
@@ -250,13 +227,11 @@ TEST_P(OpeningACount, LeavesTheSetTheEditWouldMake) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FigureFiles, OpeningACount,
-    ::testing::Values(CountCase{"Count0", 0, 0, 0, 1, "1", true},
-                      CountCase{"NegativeCountWithJunkAfterIt", -3, 0, 9, 1, "1", true},
-                      CountCase{"Count60With60Records", 60, 60, 0, 50, "60", false},
-                      CountCase{"BytesAfterTheLastRecord", 2, 2, 5, 2, "2", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FigureFiles, OpeningACount,
+                         ::testing::Values(CountCase{"Count0", 0, 0, 1, "1", true},
+                                           CountCase{"Count60With60Records", 60, 60, 50, "60",
+                                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Broken files ----
 
@@ -295,6 +270,23 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& d) { return Put(d / "f.vlx", TaggedFile(3, 1)); },
                    "\"@\" is not a figure file: it ends after 204 of the 604 bytes its count of "
                    "3 figures needs."},
+        BrokenCase{"LongByOneByte",
+                   [](const fs::path& d) { return Put(d / "f.vlx", TaggedFile(3, 3, 1)); },
+                   "\"@\" is not a figure file: it holds 605 bytes, 1 more than the 604 its "
+                   "count of 3 figures needs."},
+        BrokenCase{"Count0WithABytePastIt",
+                   [](const fs::path& d) { return Put(d / "f.vlx", TaggedFile(0, 0, 1)); },
+                   "\"@\" is not a figure file: it holds 5 bytes, 1 more than the 4 its count "
+                   "of 0 figures needs."},
+        BrokenCase{"NegativeCountWithJunkAfterIt",
+                   [](const fs::path& d) { return Put(d / "f.vlx", TaggedFile(-3, 0, 9)); },
+                   "\"@\" is not a figure file: its count of figures reads -3, below 0."},
+        BrokenCase{"APhoto",
+                   [](const fs::path& d) {
+                       return Put(d / "photo.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0, 0x10, 'J', 'F'});
+                   },
+                   "\"@\" is not a figure file: its count of figures reads -520103681, below "
+                   "0."},
         BrokenCase{"Empty", [](const fs::path& d) { return Put(d / "f.vlx", {}); },
                    "\"@\" is not a figure file: it is empty."},
         BrokenCase{"ThreeBytes",
@@ -383,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FigureFiles, AHugeFileOpensAtOnceInLittleMemory) {
     // Ten million records announced and all there, zeros after the first 50: a sparse file.
     const fs::path path = Put(folder / "huge.vlx", TaggedFile(10'000'000, 50));
-    fs::resize_file(path, k2GiB);
+    fs::resize_file(path, 4 + 200 * std::uintmax_t{10'000'000});
     const long peakBefore = PeakResidentKiB();
     const auto start = std::chrono::steady_clock::now();
     Open(path);

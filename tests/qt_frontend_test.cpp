@@ -606,6 +606,11 @@ private slots:
         OnNextModal(recordAndCancel);
         QVERIFY(!p.window.AskFileName(save));
         QCOMPARE(initial, dir.filePath("mine.vlx"));
+        // A figure file under another name is offered back with the figure files' extension.
+        p.window.SetCurrentFile(dir.filePath("mine.v1.dat").toStdString());
+        OnNextModal(recordAndCancel);
+        QVERIFY(!p.window.AskFileName(save));
+        QCOMPARE(initial, dir.filePath("mine.v1.vlx"));
 
         QStringList filters;
         OnNextModal([&](QWidget* box) {

@@ -1,5 +1,6 @@
 #include "qt/ScreenHost.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,12 +27,16 @@ bool IsPattern(const QString& name) {
 }
 
 // The save dialog's first name: a pattern there would only filter the list, so the file in use,
-// else a plain name with the extension.
+// else a plain name, always with the extension, so that Enter never writes over a file of
+// another kind.
 QString InitialSaveName(const win::FileDialogSpec& spec, const QString& currentFile) {
     const QString initial = QString::fromUtf8(spec.initialName);
     if (!IsPattern(initial)) return initial;
-    if (!currentFile.isEmpty()) return currentFile;
-    return "figures." + QString::fromUtf8(spec.defaultExtension);
+    const QString extension = QString::fromUtf8(spec.defaultExtension);
+    if (currentFile.isEmpty()) return "figures." + extension;
+    const QFileInfo file(currentFile);
+    if (file.suffix() == extension) return currentFile;
+    return file.dir().filePath(file.completeBaseName() + "." + extension);
 }
 
 // The file dialog the request describes; the chosen path in the system's own encoding, in which the
