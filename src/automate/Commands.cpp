@@ -136,6 +136,9 @@ std::string Tick(HeadlessHost&, CNovastarDlg& dlg, Arguments& args) {
     const int id = Arguments::Number(idWord);
     const int count = countWord.empty() ? 1 : Arguments::Number(countWord);
     if (count < 0) throw CommandError("tick needs a timer id and a count");
+    if (count > kMaxTicks)
+        throw CommandError("tick: " + std::to_string(count) + " firings are more than the " +
+                           std::to_string(kMaxTicks) + " one command may ask for");
     for (int i = 0; i < count; ++i) dlg.TimerFired(id);
     return {};
 }
@@ -188,6 +191,8 @@ std::string Svg(HeadlessHost& host, CNovastarDlg& dlg, Arguments& args) {
 struct Command {
     const char* word;
     Handler run;
+    // Only reports, so it still answers once the window has ended.
+    bool reportsOnly = false;
 };
 
 // One row a command; the comment shows its words.
@@ -204,8 +209,8 @@ const Command kCommands[] = {
     {"about", About},           // about
     {"file", File},             // file PATH|cancel
     {"paint", Paint},           // paint
-    {"state", State},           // state
-    {"ops", Ops},               // ops
+    {"state", State, true},     // state
+    {"ops", Ops, true},         // ops
     {"png", Png},               // png PATH
     {"svg", Svg},               // svg PATH
 };
@@ -215,9 +220,18 @@ std::string ErrorJson(const std::string& message) {
     return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
 }
 
+// Why a line is refused before it is read, in words that never quote it.
+std::optional<std::string> LineRefusal(const std::string& line) {
+    if (line.size() > kMaxLineBytes)
+        return "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes";
+    if (line.find('\0') != std::string::npos) return std::string("the line holds a NUL byte");
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string RunCommand(HeadlessHost& host, CNovastarDlg& dlg, const std::string& rawLine) {
+    if (auto refusal = LineRefusal(rawLine)) return ErrorJson(*refusal);
     std::string line = rawLine;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::size_t start = line.find_first_not_of(" \t");
@@ -230,8 +244,11 @@ std::string RunCommand(HeadlessHost& host, CNovastarDlg& dlg, const std::string&
     if (at < line.size() && line[at] == ' ') ++at;
     Arguments args(word, line.substr(std::min(at, line.size())));
     try {
-        for (const Command& command : kCommands)
-            if (word == command.word) return command.run(host, dlg, args);
+        for (const Command& command : kCommands) {
+            if (word != command.word) continue;
+            if (dlg.HasEnded() && !command.reportsOnly) throw CommandError("the window has ended");
+            return command.run(host, dlg, args);
+        }
         throw CommandError("unknown command '" + word + "'");
     } catch (const CommandError& error) {
         return ErrorJson(error.what());
