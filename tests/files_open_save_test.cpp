@@ -4,9 +4,11 @@
 #include <grp.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/acl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QJsonArray>
@@ -14,6 +16,7 @@
 #include <QJsonObject>
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -515,6 +518,30 @@ std::optional<Ownership> OwnershipOf(const fs::path& path) {
     return Ownership{info.st_uid, info.st_gid, info.st_mode & 07777};
 }
 
+// Every extended attribute of the file, the access control list included, by name.
+std::map<std::string, std::string> AttributesOf(const fs::path& path) {
+    std::map<std::string, std::string> attributes;
+    std::string names(4096, '\0');
+    const ssize_t size = listxattr(path.c_str(), names.data(), names.size());
+    for (ssize_t at = 0; at < size; at += std::strlen(names.data() + at) + 1) {
+        const char* name = names.data() + at;
+        std::string value(4096, '\0');
+        const ssize_t n = getxattr(path.c_str(), name, value.data(), value.size());
+        attributes[name] = value.substr(0, n < 0 ? 0 : static_cast<std::size_t>(n));
+    }
+    return attributes;
+}
+
+// Gives the file a user attribute and an access control list that lets root read it.
+fs::path WithAttributes(const fs::path& path) {
+    EXPECT_EQ(setxattr(path.c_str(), "user.origin", "camera", 6, 0), 0);
+    acl_t acl = acl_from_text("u::rw-,u:0:r--,g::r--,m::r--,o::---");
+    EXPECT_EQ(acl_set_file(path.c_str(), ACL_TYPE_ACCESS, acl), 0);
+    acl_free(acl);
+    EXPECT_EQ(AttributesOf(path).size(), 2u);
+    return path;
+}
+
 struct NobodyCase {
     const char* name;
     std::function<fs::path(const fs::path&)> make;  // the path to save to, made in an empty folder
@@ -535,10 +562,12 @@ TEST_P(ASaveByNobody, KeepsOwnershipOrIsRefusedWithTheReason) {
     const fs::path path = GetParam().make(PutFolder(folder / "box"));
     const auto before = Snapshot(folder);
     const std::optional<Ownership> ownership = OwnershipOf(path);
+    const auto attributes = AttributesOf(path);
     const Bytes bytes = TaggedFile(2, 2);
     const std::optional<std::string> error = SaveAsNobody(path, bytes);
 
     EXPECT_EQ(OwnershipOf(path), ownership);
+    EXPECT_EQ(AttributesOf(path), attributes);
     if (GetParam().message) {
         EXPECT_EQ(error, WithPath(GetParam().message, path));
         EXPECT_EQ(Snapshot(folder), before);
@@ -577,6 +606,23 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& d) {
                        Own(d, 0, kStaff, 0775);
                        return Own(Put(d / "f.vlx", {1}), 0, kStaff, 0664);
+                   },
+                   nullptr},
+        NobodyCase{"ItsOwnFileWithAttributesAndAnACL",
+                   [](const fs::path& d) {
+                       Own(d, kNobody, kNobodyGroup, 0755);
+                       return WithAttributes(
+                           Own(Put(d / "f.vlx", {1}), kNobody, kNobodyGroup, 0640));
+                   },
+                   nullptr},
+        // Attributes that cannot be read cannot be carried: the file is written in place.
+        NobodyCase{"ItsOwnWriteOnlyFileWithAttributes",
+                   [](const fs::path& d) {
+                       Own(d, kNobody, kNobodyGroup, 0755);
+                       const fs::path path =
+                           Own(Put(d / "f.vlx", {1}), kNobody, kNobodyGroup, 0200);
+                       EXPECT_EQ(setxattr(path.c_str(), "user.origin", "camera", 6, 0), 0);
+                       return path;
                    },
                    nullptr},
         NobodyCase{"ItsOwnFileOfTheGroup",
