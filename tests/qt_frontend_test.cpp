@@ -20,12 +20,14 @@
 #include <QtTest>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/NovastarDlg.h"
+#include "qt/NativePath.h"
 #include "qt/PictureActions.h"
 #include "qt/ScreenHost.h"
 #include "resources/Templates.h"
@@ -706,6 +708,25 @@ private slots:
         QVERIFY(drop({QUrl::fromLocalFile(text)}));
         QTRY_VERIFY(error.contains("is not a figure file"));
         QCOMPARE(s.Current().circleSize, 80);
+    }
+
+    // A name that is not UTF-8 reaches Qt as text with replacement characters; the file opened
+    // is still the one of those bytes.
+    void namesThatAreNotUtf8KeepTheirBytes() {
+        Session s;
+        QTemporaryDir dir;
+        const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/f\xfe";
+        const std::string figures = folder + "/p\xff.vlx";
+        const QString plain = dir.filePath("plain.vlx");
+        s.SaveCircle(plain, "60");
+        QVERIFY(std::filesystem::create_directory(folder));
+        std::filesystem::copy_file(QFile::encodeName(plain).toStdString(), figures);
+        s.TypeInto(IDC_CIRCLE_SIZE, "200");
+
+        // As a drop or the command line brings it.
+        s.host.OpenFile(s.dlg, QFile::decodeName(figures.c_str()));
+        QCOMPARE(s.Current().circleSize, 60);
+        QCOMPARE(qt::NativePath(QFile::decodeName(figures.c_str())), figures);
     }
 
     void fileOnTheCommandLineOpensOnceTheWindowIsUp() {

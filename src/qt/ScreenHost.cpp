@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <ctime>
 
+#include "qt/NativePath.h"
 #include "qt/TemplateDialog.h"
 #include "qt/Warning.h"
 #include "resources/resource.h"
@@ -39,8 +40,7 @@ QString InitialSaveName(const win::FileDialogSpec& spec, const QString& currentF
     return file.dir().filePath(file.completeBaseName() + "." + extension);
 }
 
-// The file dialog the request describes; the chosen path in the system's own encoding, in which the
-// program opens files.
+// The file dialog the request describes; the chosen path as the system spells it.
 std::optional<std::string> AskInDialog(WindowWidget& owner, const win::FileDialogSpec& spec) {
     const bool save = spec.kind == win::FileDialogKind::Save;
     QFileDialog box(&owner);
@@ -51,7 +51,7 @@ std::optional<std::string> AskInDialog(WindowWidget& owner, const win::FileDialo
     if (save) box.selectFile(InitialSaveName(spec, owner.CurrentFile()));
     while (box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty()) {
         const QFileInfo file(box.selectedFiles().front());
-        if (!IsPattern(file.fileName())) return QFile::encodeName(file.filePath()).toStdString();
+        if (!IsPattern(file.fileName())) return NativePath(file.filePath());
         // A pattern typed as the name filters the list, as file dialogs do; it names no file.
         box.setDirectory(file.absolutePath());
         box.setNameFilter(file.fileName());
@@ -88,7 +88,7 @@ const WindowWidget* ScreenHost::Find(const win::Window& window) const {
 void ScreenHost::Show(win::Window& window) { WidgetFor(window).ShowWindow(); }
 
 void ScreenHost::OpenFile(win::Window& window, const QString& path) {
-    m_openAnswer = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+    m_openAnswer = NativePath(QFileInfo(path).absoluteFilePath());
     window.UserClick(res::IDC_OPEN);
     m_openAnswer.reset();
 }
