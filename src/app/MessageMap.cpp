@@ -8,21 +8,12 @@ using win::Notification;
 
 namespace {
 
-struct CommandEntry {
-    int id;
-    Notification code;
-    void (CNovastarDlg::*handler)();
-};
-
-struct DeltaposEntry {
-    int id;
-    int (CNovastarDlg::*handler)(win::NMUPDOWN&);
-};
-
 constexpr Notification kClicked = Notification::Clicked;
 constexpr Notification kChanged = Notification::Changed;
 
-const CommandEntry kCommands[] = {
+}  // namespace
+
+const CNovastarDlg::CommandEntry CNovastarDlg::kCommands[] = {
     {IDC_CIRCLE, kClicked, &CNovastarDlg::OnBnClickedCircle},
     {IDC_TRIANGLE, kClicked, &CNovastarDlg::OnBnClickedTriangle},
     {IDC_HEXAGRAM, kClicked, &CNovastarDlg::OnBnClickedHexagram},
@@ -64,7 +55,7 @@ const CommandEntry kCommands[] = {
     {IDC_CORE_SPEED, kChanged, &CNovastarDlg::OnEnChangeCoreSpeed},
 };
 
-const DeltaposEntry kDeltapos[] = {
+const CNovastarDlg::DeltaposEntry CNovastarDlg::kDeltapos[] = {
     {IDC_NUMBER_SPIN, &CNovastarDlg::OnDeltaposNumber},
     {IDC_FIGURE_COUNT_SPIN, &CNovastarDlg::OnDeltaposFigureCount},
     {IDC_CIRCLE_SIZE_SPIN, &CNovastarDlg::OnDeltaposCircleSize},
@@ -77,8 +68,6 @@ const DeltaposEntry kDeltapos[] = {
     {IDC_VIS_SPEED_SPIN, &CNovastarDlg::OnDeltaposVisualizationSpeed},
     {IDC_CORE_SPEED_SPIN, &CNovastarDlg::OnDeltaposCoreSpeed},
 };
-
-}  // namespace
 
 void CNovastarDlg::OnCommand(int id, Notification code) {
     for (const CommandEntry& entry : kCommands) {

@@ -5,11 +5,9 @@
 
 CNovastarApp theApp;
 
-bool CNovastarApp::InitInstance() {
-    m_registryKey = "Local AppWizard-Generated Applications";
-    if (!m_host) return false;
-    CNovastarDlg dlg(*m_host);
-    dlg.SetSeriesSink(m_seriesSink);
+bool CNovastarApp::InitInstance(win::Host& host, SeriesSink* seriesSink) {
+    CNovastarDlg dlg(host);
+    dlg.SetSeriesSink(seriesSink);
     dlg.DoModal();
     return false;
 }

@@ -7,15 +7,9 @@
 
 class CNovastarApp {
 public:
-    // The host that puts the windows on a screen, or not; set by main before InitInstance.
-    win::Host* m_host = nullptr;
-    // The framework's settings key; nothing is ever stored under it.
-    const char* m_registryKey = nullptr;
-    // Where the main window sends each series of the games when it ends; none keeps no history.
-    SeriesSink* m_seriesSink = nullptr;
-
-    // Runs the main window to its end; always false, so the program then ends.
-    bool InitInstance();
+    // Runs the main window on the host to its end; always false, so the program then ends. The
+    // window sends each series of the games to seriesSink when it ends; none keeps no history.
+    bool InitInstance(win::Host& host, SeriesSink* seriesSink);
 };
 
 extern CNovastarApp theApp;

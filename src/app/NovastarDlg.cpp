@@ -56,8 +56,6 @@ void CNovastarDlg::OnSysCommand(unsigned commandId) {
     }
 }
 
-int CNovastarDlg::OnQueryDragIcon() const { return m_icon; }
-
 void CNovastarDlg::OnTimer(int id) {
     if (id == CORE_TIMER_ID)
         CoreTick();

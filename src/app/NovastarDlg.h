@@ -28,16 +28,23 @@ public:
     bool ControlsHidden() const { return m_controlsHidden != 0; }
     std::int32_t SyncingPanel() const { return m_syncingPanel; }
     const win::Random& RandomGenerator() const { return m_random; }
+    // Right of the panel; the whole window in the compact layout.
+    win::Rect DrawingArea() const override;
+
+    // ---- What hosts and tests may set up; user input goes through win::Window's door ----
     // Where finished and stopped series go; none keeps no history.
     void SetSeriesSink(SeriesSink* sink) { m_series.SetSink(sink); }
+    // Puts these records in place of the set, word for word; the panel is left as it is.
+    void ReplaceFigures(const std::vector<Figure>& records);
+    void ShowFigureInPanel(bool runHandlers);
+    // Randomises the figure at position: in full, or only its speeds, place and labels (partial).
+    void RandomizeFigure(std::int32_t position, bool partial);
 
+private:
     // ---- The figure set and the panel transfers ----
     Figure* FindFigure(std::int32_t position);
     Figure* CurrentFigure();
-    // Puts these records in place of the set, word for word; the panel is left as it is.
-    void ReplaceFigures(const std::vector<Figure>& records);
     void InitFigureFromPanel(std::int32_t position);
-    void ShowFigureInPanel(bool runHandlers);
     void RandomizeBounceSteps(Figure* figure);
     void OnEnChangeNumber();
     void OnEnChangeFigureCount();
@@ -86,8 +93,6 @@ public:
     int OnDeltaposCoreSpeed(win::NMUPDOWN& change);
     void OnBnClickedDefault();
     void RedrawFigureArea();
-    // Right of the panel; the whole window in the compact layout.
-    win::Rect DrawingArea() const override;
     // Repaints the whole window at once: invalidate, erase, update now.
     void RepaintWindow();
 
@@ -99,7 +104,6 @@ public:
     // ---- Animation and the Randomizer ----
     void CoreTick();
     void OnBnClickedRandomizer();
-    void RandomizeFigure(std::int32_t position, int partial);
 
     // ---- Games ----
     void OnBnClickedAccuracyGame();
@@ -111,13 +115,13 @@ public:
     void TrainingTick();
     // Ends both games as a kind change or the compact layout does; the release lists stay.
     void StopGames();
+    void UpdateGameCaptions();
 
     // ---- Window messages ----
     int OnCreate() override;
     bool OnInitDialog() override;
     void OnSysCommand(unsigned commandId) override;
     void OnPaint(win::Surface& surface) override;
-    int OnQueryDragIcon() const;
     void OnTimer(int id) override;
     void OnSize() override;
     void OnMove() override;
@@ -125,12 +129,22 @@ public:
     void OnLButtonDblClk(unsigned flags, win::Point point) override;
     void OnClose() override;
     void OnDestroy() override;
-
-protected:
     void OnCommand(int id, win::Notification code) override;
     int OnDeltapos(int id, win::NMUPDOWN& change) override;
 
-private:
+    // ---- The message map (MessageMap.cpp): which handler answers which notification ----
+    struct CommandEntry {
+        int id;
+        win::Notification code;
+        void (CNovastarDlg::*handler)();
+    };
+    struct DeltaposEntry {
+        int id;
+        int (CNovastarDlg::*handler)(win::NMUPDOWN&);
+    };
+    static const CommandEntry kCommands[];
+    static const DeltaposEntry kDeltapos[];
+
     // ---- Members, in declaration order ----
     int m_icon;                   // icon resource of the window
     std::int32_t m_syncingPanel;  // sync guard of the panel transfers

@@ -41,10 +41,8 @@ int main(int argc, char** argv) {
         recorder = std::make_unique<history::Recorder>(
             QFile::encodeName(parser.value(historyOption)).toStdString(),
             [&host](const history::Status& status) { host.ReportHistoryProblem(status.message); });
-        theApp.m_seriesSink = recorder.get();
     }
     host.SetScript(&std::cin, &std::cout);
-    theApp.m_host = &host;
-    theApp.InitInstance();
+    theApp.InitInstance(host, recorder.get());
     return 0;
 }

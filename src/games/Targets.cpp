@@ -51,8 +51,8 @@ std::optional<std::int32_t> TargetAngle(std::int32_t step, bool diatonic) {
 }
 
 std::int32_t TargetPoint(std::int32_t step) {
-    constexpr std::int32_t kPoints[kGameSteps] = {9, 3, 6, 1, 4, 2, 8, 5, 7, 1};
-    return Find(step) ? kPoints[step] : 0;
+    const Target* t = Find(step);
+    return t ? t->point : 0;
 }
 
 const char* AccuracyPrompt(std::int32_t step) {

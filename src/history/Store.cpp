@@ -271,20 +271,6 @@ const char* SequenceName(GameSequence sequence) {
     return "";
 }
 
-const char* KindName(FigureKindName kind) {
-    switch (kind) {
-        case FigureKindName::Novastar:
-            return "novastar";
-        case FigureKindName::BeHereNow:
-            return "be-here-now";
-        case FigureKindName::Evoligram:
-            return "evoligram";
-        case FigureKindName::Pentacle:
-            return "pentacle";
-    }
-    return "";
-}
-
 Store::Opened Store::Open(const std::string& path, Mode mode, int busyTimeoutMs) {
     // A file that another window sets up at the same moment (switching it to WAL, recovering its
     // log) can be refused without SQLite waiting: try again until the timeout has passed.
@@ -407,10 +393,7 @@ std::vector<SeriesSummary> Store::ListSeries(GameSequence sequence, bool withUnf
     list.Bind(1, std::string(SequenceName(sequence))).Bind(2, std::int64_t{withUnfinished});
     std::vector<SeriesSummary> rows;
     while (list.Step() == SQLITE_ROW) {
-        FigureKindName kind = FigureKindName::Pentacle;
-        for (FigureKindName k :
-             {FigureKindName::Novastar, FigureKindName::BeHereNow, FigureKindName::Evoligram})
-            if (list.Text(2) == KindName(k)) kind = k;
+        const FigureKindName kind = KindFromName(list.Text(2)).value_or(FigureKindName::Pentacle);
         rows.push_back({list.Int(0), list.Int(1), kind, list.Int(3) != 0, list.Int(4) != 0,
                         static_cast<std::int32_t>(list.Int(7)), static_cast<float>(list.Real(5)),
                         list.Text(6)});

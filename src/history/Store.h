@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "games/SeriesRecord.h"
+#include "history/KindNames.h"
 
 struct sqlite3;
 
@@ -42,7 +43,7 @@ struct SeriesSummary {
     bool diatonic;
     bool finished;
     std::int32_t stepCount;
-    float total;  // NaN when the total was
+    float total;  // NaN when a step's distance was (an absurd figure); stored as NULL
     std::string totalText;
 };
 
@@ -91,8 +92,7 @@ struct Store::Opened {
     Status status;
 };
 
-// The names the database stores, also used in exports.
+// The name the database stores, also used in exports; KindNames.h has the figure kinds'.
 const char* SequenceName(GameSequence sequence);
-const char* KindName(FigureKindName kind);
 
 }  // namespace history

@@ -83,7 +83,7 @@ struct FigureOrigin {
     int x;
     int y;
 };
-inline FigureOrigin OriginFor(bool controlsHidden) {
+constexpr FigureOrigin OriginFor(bool controlsHidden) {
     return controlsHidden ? FigureOrigin{10, 50} : FigureOrigin{240, 10};
 }
 

@@ -39,20 +39,6 @@ constexpr SequenceChoice kSequences[] = {
     {"Force Training: Law of Octaves", GameSequence::LawOfOctaves},
 };
 
-const char* KindLabel(FigureKindName kind) {
-    switch (kind) {
-        case FigureKindName::Novastar:
-            return "Novastar";
-        case FigureKindName::BeHereNow:
-            return "Be Here Now";
-        case FigureKindName::Evoligram:
-            return "Evoligram";
-        case FigureKindName::Pentacle:
-            return "Pentacle";
-    }
-    return "";
-}
-
 QLineSeries* AddLine(QChart* chart, const char* name) {
     auto* series = new QLineSeries(chart);
     series->setName(name);
@@ -254,7 +240,7 @@ void StatisticsWindow::ShowTable(const std::vector<history::SeriesSummary>& rows
         const QString ended =
             QDateTime::fromMSecsSinceEpoch(row.endedAtMs).toString("yyyy-MM-dd hh:mm:ss");
         m_table->setItem(r, 0, Cell(ended));
-        m_table->setItem(r, 1, Cell(KindLabel(row.kind)));
+        m_table->setItem(r, 1, Cell(history::KindLabel(row.kind)));
         m_table->setItem(r, 2, Cell(row.diatonic ? "diatonic" : "regular"));
         m_table->setItem(r, 3, Cell(QString::number(row.stepCount), Qt::AlignRight));
         m_table->setItem(r, 4, Cell(QString::fromStdString(row.totalText), Qt::AlignRight));

@@ -13,12 +13,7 @@ TemplateDialog::TemplateDialog(const win::DialogTemplate& dialog, QWidget* owner
     setFixedSize(win::DialogUnitsToPixelsX(dialog.width), win::DialogUnitsToPixelsY(dialog.height));
     for (std::size_t i = 0; i < dialog.controlCount; ++i) {
         const win::ControlTemplate& t = dialog.controls[i];
-        win::Control control;
-        control.id = t.id;
-        control.kind = t.kind;
-        control.text = t.text;
-        control.rect = win::ControlPixelRect(t);
-        control.visible = t.visible;
+        const win::Control control = win::ControlFromTemplate(t);
         QWidget* widget = CreateControlWidget(control, this);
         MirrorControl(control, widget);
         if (auto* button = qobject_cast<QPushButton*>(widget))

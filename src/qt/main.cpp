@@ -45,7 +45,6 @@ int main(int argc, char** argv) {
     std::unique_ptr<qt::TrainingHistory> history;
     if (!parser.isSet(noHistoryOption)) {
         history = std::make_unique<qt::TrainingHistory>(historyPath);
-        theApp.m_seriesSink = &history->Sink();
         QObject::connect(history.get(), &qt::TrainingHistory::problem, [](const QString& message) {
             qt::ShowWarning(QApplication::activeWindow(), "Training history", message);
         });
@@ -69,8 +68,7 @@ int main(int argc, char** argv) {
     });
     host.AddWindowAction(&showStatistics);
 
-    theApp.m_host = &host;
-    theApp.InitInstance();
+    theApp.InitInstance(host, history ? &history->Sink() : nullptr);
     delete statistics;
     return 0;
 }

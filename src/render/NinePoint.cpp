@@ -1,5 +1,7 @@
 #include "render/NinePoint.h"
 
+#include <iterator>
+
 #include "model/Arith.h"
 #include "render/Paths.h"
 
@@ -19,9 +21,10 @@ std::int32_t NinePointTheta(int point, bool diatonic) {
 
 void DrawHexagram(win::Surface& surface, const FigureFrame& frame, std::int32_t rotation,
                   bool diatonic) {
-    auto theta = [diatonic](int point) { return NinePointTheta(point, diatonic); };
-    DrawPath(surface, frame, rotation,
-             {theta(1), theta(4), theta(2), theta(8), theta(5), theta(7), theta(1)});
+    std::array<std::int32_t, std::size(kHexagramPoints)> thetas;
+    for (std::size_t i = 0; i < thetas.size(); ++i)
+        thetas[i] = NinePointTheta(kHexagramPoints[i], diatonic);
+    DrawPath(surface, frame, rotation, thetas.data(), thetas.size());
 }
 
 std::array<win::Point, 3> TriangleCorners(const FigureFrame& frame, std::int32_t rotation) {

@@ -1,14 +1,10 @@
-// The paint pass: every figure of the set, in set order, each element in its fixed order.
+// The paint pass's own drawing of a figure: its pens, the circle and line figures, the dot.
 
 #include "render/PaintPass.h"
 
 #include "animation/Animation.h"
-#include "app/NovastarDlg.h"
-#include "games/Markers.h"
-#include "render/Labels.h"
 #include "render/NinePoint.h"
 #include "render/OtherKinds.h"
-#include "resources/resource.h"
 
 void WrapFigureAngles(Figure& figure) {
     if (figure.rotation > 360)
@@ -103,32 +99,11 @@ void DrawVisualizationDot(win::Surface& surface, const Figure& f, const FigureFr
 
 }  // namespace
 
-void CNovastarDlg::OnPaint(win::Surface& surface) {
-    if (IsIconic()) return;
-    const std::int32_t current = GetDlgItemInt(res::IDC_NUMBER);
-    std::int32_t position = 1;
-    for (Figure& f : m_figures) {
-        surface.BeginFigure(position);
-        WrapFigureAngles(f);
-        // Only a centred figure asks for the window's outer rectangle.
-        const win::Rect outer = f.centered ? GetWindowRectInClient() : win::Rect{};
-        const FigureFrame frame = ComputeFigureFrame(f, m_controlsHidden != 0, outer);
-        if (f.colorChangeSpeed == 0) m_colorsActive = false;
-        FigurePens pens(surface, f, m_colorsActive);
-        surface.SelectFill(f.whiteBackground != 0);
-
-        DrawCircleAndLines(surface, f, frame, pens);
-        if (f.visSpeed != 0 && f.kindNovastar)
-            DrawVisualizationDot(surface, f, frame, pens, m_random);
-        // The markers choose their own fixed pens; nothing after them draws lines.
-        if (position == current)
-            DrawGameMarkers(surface, f, frame, m_game, IsDlgButtonChecked(res::IDC_CROSSHAIR));
-        if (f.showNumbers || f.showNotes) {
-            surface.SelectLabelFont();
-            DrawLabels(surface, frame, f.rotation, f.showNumbers != 0, f.showNotes != 0);
-        }
-
-        m_colorsActive = true;
-        ++position;
-    }
+void DrawFigureLines(win::Surface& surface, const Figure& figure, const FigureFrame& frame,
+                     bool colorsActive, win::Random& random) {
+    FigurePens pens(surface, figure, colorsActive);
+    surface.SelectFill(figure.whiteBackground != 0);
+    DrawCircleAndLines(surface, figure, frame, pens);
+    if (figure.visSpeed != 0 && figure.kindNovastar)
+        DrawVisualizationDot(surface, figure, frame, pens, random);
 }

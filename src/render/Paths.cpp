@@ -1,15 +1,13 @@
 #include "render/Paths.h"
 
 void DrawPath(win::Surface& surface, const FigureFrame& frame, std::int32_t rotation,
-              std::initializer_list<std::int32_t> thetas) {
-    bool first = true;
-    for (std::int32_t theta : thetas) {
-        const win::Point p = FigurePoint(frame, rotation, theta);
-        if (first)
+              const std::int32_t* thetas, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const win::Point p = FigurePoint(frame, rotation, thetas[i]);
+        if (i == 0)
             surface.MoveTo(p.x, p.y);
         else
             surface.LineTo(p.x, p.y);
-        first = false;
     }
 }
 

@@ -48,17 +48,22 @@ std::optional<int> ParseInt(const std::string& text) {
 
 int ParseDlgInt(const std::string& text) { return ParseInt(text).value_or(0); }
 
+Control ControlFromTemplate(const ControlTemplate& t) {
+    Control c;
+    c.id = t.id;
+    c.kind = t.kind;
+    c.text = t.text;
+    c.rect = ControlPixelRect(t);
+    c.visible = t.visible;
+    return c;
+}
+
 Window::Window(const DialogTemplate& dialog, Host& host) : m_template(dialog), m_host(host) {
     int group = 0;
     for (std::size_t i = 0; i < dialog.controlCount; ++i) {
         const ControlTemplate& t = dialog.controls[i];
         if (t.groupStart && i > 0) ++group;
-        Control c;
-        c.id = t.id;
-        c.kind = t.kind;
-        c.text = t.text;
-        c.rect = ControlPixelRect(t);
-        c.visible = t.visible;
+        Control c = ControlFromTemplate(t);
         c.group = group;
         m_controls.push_back(c);
     }
@@ -249,8 +254,6 @@ void Window::UserKey(Key key) {
             break;
         case Key::Escape:
             DispatchCommand(IDCANCEL, Notification::Clicked);
-            break;
-        case Key::F1:
             break;
     }
 }

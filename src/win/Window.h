@@ -33,7 +33,7 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 
 enum class Notification { Clicked, Changed };  // button click, edit change
-enum class Key { Enter, Escape, F1 };
+enum class Key { Enter, Escape };
 
 struct NMUPDOWN {
     int iPos = 0;
@@ -49,6 +49,9 @@ struct Control {
     bool checked = false;
     int group = 0;
 };
+
+// A control as its template creates it, in group 0: id, kind, text, place in pixels, visibility.
+Control ControlFromTemplate(const ControlTemplate& t);
 
 class Window {
 public:

@@ -28,11 +28,17 @@ void CNovastarDlg::StopGames() {
     m_series.Stop();
     m_game.accuracyStep = -1;
     m_game.trainingStep = -1;
-    SetDlgItemText(IDC_FORCE_TRAINING, "Force Training");
-    SetDlgItemText(IDC_ACCURACY_GAME, "Accuracy Game");
+    UpdateGameCaptions();
     KillTimer(TRAINING_TIMER_ID);
     UpdateAccuracyPrompt();
     UpdateTrainingPrompt();
+}
+
+// Each game's button offers to stop it while it runs and to start it otherwise.
+void CNovastarDlg::UpdateGameCaptions() {
+    SetDlgItemText(IDC_FORCE_TRAINING,
+                   m_game.trainingStep != -1 ? "Stop Training" : "Force Training");
+    SetDlgItemText(IDC_ACCURACY_GAME, m_game.accuracyStep != -1 ? "Stop Game" : "Accuracy Game");
 }
 
 void CNovastarDlg::UpdateAccuracyPrompt() {
@@ -65,8 +71,7 @@ void CNovastarDlg::OnBnClickedAccuracyGame() {
     UpdateAccuracyPrompt();
     if (start) CheckDlgButton(IDC_CROSSHAIR, true);
     ShowControl(IDC_CROSSHAIR, start);
-    SetDlgItemText(IDC_ACCURACY_GAME, start ? "Stop Game" : "Accuracy Game");
-    SetDlgItemText(IDC_FORCE_TRAINING, "Force Training");
+    UpdateGameCaptions();
     ShowTrainingRadios(*this, false);
     RepaintWindow();
 }
@@ -74,16 +79,10 @@ void CNovastarDlg::OnBnClickedAccuracyGame() {
 void CNovastarDlg::OnBnClickedForceTraining() {
     m_series.Stop();
     if (m_game.trainingStep != -1) {
-        m_game.trainingStep = -1;
-        m_game.accuracyStep = -1;
+        StopGames();
         m_game.ClearSeries();
-        UpdateAccuracyPrompt();
-        UpdateTrainingPrompt();
-        KillTimer(TRAINING_TIMER_ID);
         ShowControl(IDC_CROSSHAIR, false);
         ShowTrainingRadios(*this, false);
-        SetDlgItemText(IDC_FORCE_TRAINING, "Force Training");
-        SetDlgItemText(IDC_ACCURACY_GAME, "Accuracy Game");
         // No repaint: the markers go with the next one.
         return;
     }
@@ -97,8 +96,7 @@ void CNovastarDlg::OnBnClickedForceTraining() {
     m_game.accuracyStep = -1;
     UpdateAccuracyPrompt();
     UpdateTrainingPrompt();
-    SetDlgItemText(IDC_FORCE_TRAINING, "Stop Training");
-    SetDlgItemText(IDC_ACCURACY_GAME, "Accuracy Game");
+    UpdateGameCaptions();
     SetTimer(TRAINING_TIMER_ID, TRAINING_TIMER_PERIOD_MS);
     m_game.trainingBusy = 0;
 }
@@ -111,7 +109,7 @@ void CNovastarDlg::OnBnClickedLawOfOctaves() { RestartTrainingSequence(kHexagram
 // times a second. The busy flag keeps the speed handlers from treating a zero speed as a reset.
 void CNovastarDlg::TrainingTick() {
     m_game.trainingBusy = 1;
-    RandomizeFigure(GetDlgItemInt(IDC_NUMBER), 1);
+    RandomizeFigure(GetDlgItemInt(IDC_NUMBER), true);
     if (CurrentFigure()) {
         ShowFigureInPanel(false);
         RedrawFigureArea();

@@ -19,13 +19,13 @@ void CNovastarDlg::OnBnClickedRandomizer() {
 
     const std::int32_t circleSize = GetDlgItemInt(IDC_CIRCLE_SIZE);
     m_randomSizeBound = circleSize == 0 ? 1 : circleSize;
-    RandomizeFigure(1, 0);
+    RandomizeFigure(1, false);
 
     const int count = m_random.rand() % 10 + 3;
     for (int position = 2; position <= count; ++position) {
         SetDlgItemInt(IDC_FIGURE_COUNT, WrapAdd(GetDlgItemInt(IDC_FIGURE_COUNT), 1));
         SetDlgItemInt(IDC_NUMBER, WrapAdd(GetDlgItemInt(IDC_NUMBER), 1));
-        RandomizeFigure(position, 0);
+        RandomizeFigure(position, false);
     }
 
     // Without the sync guard: the figure edits' handlers run on the last figure and apply their
@@ -35,12 +35,12 @@ void CNovastarDlg::OnBnClickedRandomizer() {
     RepaintWindow();
 }
 
-void CNovastarDlg::RandomizeFigure(std::int32_t position, int partial) {
+void CNovastarDlg::RandomizeFigure(std::int32_t position, bool partial) {
     // No figure is found while the panel is being synchronised.
     Figure* f = FindFigure(position);
     if (!f) return;
     const bool compact = m_controlsHidden != 0;
     RandomizeFigurePartial(*f, m_random, IsDlgButtonChecked(IDC_CENTER), compact);
-    if (partial != 0) return;
+    if (partial) return;
     RandomizeFigureRest(*f, m_random, m_randomSizeBound, compact);
 }

@@ -1,6 +1,8 @@
 // The control panel: each setting edits the current figure, Core Speed arms the core timer,
 // Default restores the panel and rebuilds the set as one figure.
 
+#include <algorithm>
+
 #include "app/NovastarDlg.h"
 #include "model/Arith.h"
 #include "panel/PanelTable.h"
@@ -10,7 +12,11 @@ using namespace res;
 
 namespace {
 
-constexpr std::int32_t kPanelRight = 230;  // the panel lies left of this column
+// The drawing area begins 10 pixels left of and 15 above the figure origin, clipped at 0.
+constexpr std::int32_t kAreaLeftOfOrigin = 10;
+constexpr std::int32_t kAreaAboveOrigin = 15;
+// The panel lies left of this column, 230.
+constexpr std::int32_t kPanelRight = OriginFor(false).x - kAreaLeftOfOrigin;
 
 }  // namespace
 
@@ -89,10 +95,10 @@ void CNovastarDlg::TurnLabelsOff() {
 
 void CNovastarDlg::RedrawFigureArea() {
     if (!CurrentFigure()) return;
-    win::Rect client = GetClientRect();
-    win::Rect area = m_controlsHidden ? win::Rect{0, 35, client.right, client.bottom}
-                                      : win::Rect{kPanelRight, 0, client.right, client.bottom};
-    RedrawWindow(area);
+    const win::Rect client = GetClientRect();
+    const FigureOrigin origin = OriginFor(m_controlsHidden != 0);
+    RedrawWindow({std::max(origin.x - kAreaLeftOfOrigin, 0),
+                  std::max(origin.y - kAreaAboveOrigin, 0), client.right, client.bottom});
 }
 
 win::Rect CNovastarDlg::DrawingArea() const {
