@@ -188,6 +188,18 @@ std::string Svg(HeadlessHost& host, CNovastarDlg& dlg, Arguments& args) {
     return {};
 }
 
+std::string Undo(HeadlessHost&, CNovastarDlg& dlg, Arguments&) {
+    if (dlg.UndoName().empty()) throw CommandError("nothing to undo");
+    dlg.Undo();
+    return {};
+}
+
+std::string Redo(HeadlessHost&, CNovastarDlg& dlg, Arguments&) {
+    if (dlg.RedoName().empty()) throw CommandError("nothing to redo");
+    dlg.Redo();
+    return {};
+}
+
 struct Command {
     const char* word;
     Handler run;
@@ -213,6 +225,8 @@ const Command kCommands[] = {
     {"ops", Ops, true},         // ops
     {"png", Png},               // png PATH
     {"svg", Svg},               // svg PATH
+    {"undo", Undo},             // undo
+    {"redo", Redo},             // redo
 };
 
 std::string ErrorJson(const std::string& message) {

@@ -67,8 +67,8 @@ QAction* AddAction(WindowWidget& widget, const QString& text, const QKeySequence
 }  // namespace
 
 void AddPictureActions(WindowWidget& widget) {
-    QAction* save = AddAction(widget, QStringLiteral("Save Picture..."),
-                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QAction* save =
+        AddAction(widget, QStringLiteral("Save Picture..."), QKeySequence(Qt::CTRL | Qt::Key_E));
     QObject::connect(save, &QAction::triggered, &widget, [&widget] { AskAndSavePicture(widget); });
     QAction* copy = AddAction(widget, QStringLiteral("Copy Picture"), QKeySequence::Copy);
     QObject::connect(copy, &QAction::triggered, &widget, [&widget] {

@@ -154,12 +154,25 @@ void ScreenHost::SetCurrentFile(win::Window& window, const std::string& path) {
     WidgetFor(window).SetCurrentFile(QFile::decodeName(path.c_str()));
 }
 
+void ScreenHost::SetModified(win::Window& window, bool modified) {
+    WidgetFor(window).setWindowModified(modified);
+}
+
+std::optional<std::string> ScreenHost::LastSetPath() const {
+    // The variable's bytes as given; a relative one is to be ignored.
+    QByteArray folder = qgetenv("XDG_STATE_HOME");
+    if (!folder.startsWith('/')) folder = QFile::encodeName(QDir::homePath()) + "/.local/state";
+    return (folder + "/Vorlix/last.vlx").toStdString();
+}
+
 void ScreenHost::RunMainLoop(win::Window& window) {
     Show(window);
     if (window.HasEnded()) return;
     if (!m_startFile.isEmpty())
         QTimer::singleShot(0, &WidgetFor(window),
                            [this, &window] { OpenFile(window, m_startFile); });
+    if (m_reopenLastSet)
+        QTimer::singleShot(0, &WidgetFor(window), [&window] { window.ReopenLastSet(); });
     QEventLoop loop;
     m_loop = &loop;
     loop.exec();

@@ -1,4 +1,5 @@
-// vorlix [FILE]: the program on a real Qt window, opening FILE once the window is up.
+// vorlix [--last] [FILE]: the program on a real Qt window, opening FILE or the last set kept
+// once the window is up.
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
     QCommandLineOption historyOption(
         "history", "Keep the training history in the SQLite database PATH.", "PATH");
     QCommandLineOption noHistoryOption("no-history", "Record no training history.");
-    parser.addOptions({historyOption, noHistoryOption});
+    QCommandLineOption lastOption("last", "Reopen the set kept from the last run.");
+    parser.addOptions({historyOption, noHistoryOption, lastOption});
     parser.process(app);
     const std::string historyPath =
         QFile::encodeName(parser.isSet(historyOption) ? parser.value(historyOption)
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     qt::ScreenHost host;
     if (!parser.positionalArguments().isEmpty())
         host.OpenOnStart(parser.positionalArguments().front());
+    if (parser.isSet(lastOption)) host.ReopenLastSetOnStart();
     std::unique_ptr<qt::TrainingHistory> history;
     if (!parser.isSet(noHistoryOption)) {
         history = std::make_unique<qt::TrainingHistory>(historyPath);

@@ -54,6 +54,10 @@ public:
     virtual void ReportFileError(Window& owner, const std::string& message) = 0;
     // The window's contents were opened from or saved to this file; a screen names it.
     virtual void SetCurrentFile(Window& /*window*/, const std::string& /*path*/) {}
+    // The window's contents differ from that file, or from what was last opened or saved.
+    virtual void SetModified(Window& /*window*/, bool /*modified*/) {}
+    // Where the window keeps its last set, written whenever it changes; none keeps nothing.
+    virtual std::optional<std::string> LastSetPath() const { return std::nullopt; }
 
     // Shows the created window and handles input until the dialog ends.
     virtual void RunMainLoop(Window& window) = 0;
