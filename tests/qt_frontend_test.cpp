@@ -364,8 +364,9 @@ private slots:
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(500, 300),
                                 p.Widget().mapToGlobal(QPoint(500, 300)));
         QApplication::sendEvent(&p.Widget(), &event);
-        QCOMPARE(entries, (QStringList{"&About Novastar... ", "Save Picture... Ctrl+Shift+S",
-                                       "Copy Picture Ctrl+C"}));
+        QCOMPARE(entries, (QStringList{"&About Novastar... ", "Save Picture... Ctrl+E",
+                                       "Copy Picture Ctrl+C", "Undo Ctrl+Z", "Redo Ctrl+Shift+Z",
+                                       "Reopen Last Set Ctrl+Shift+T"}));
         QVERIFY(p.Saw("syscommand 16"));
     }
 
@@ -567,17 +568,35 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("small.vlx");
         s.SaveCircle(path, "60");
-        QCOMPARE(s.Widget().windowTitle(), QString::fromUtf8("small.vlx \u2014 Vorlix"));
+        QCOMPARE(s.Widget().windowTitle(), QString::fromUtf8("small.vlx[*] \u2014 Vorlix"));
         s.TypeInto(IDC_CIRCLE_SIZE, "200");
+        QVERIFY(s.Widget().isWindowModified());
         const QImage before = s.Widget().BackingStore().copy();
 
         AnswerFileDialog(path);
         QTest::mouseClick(s.Widget().ControlWidget(IDC_OPEN), Qt::LeftButton);
         QCOMPARE(s.Current().circleSize, 60);
+        QVERIFY(!s.Widget().isWindowModified());
         QTRY_VERIFY(s.Widget().BackingStore() != before);
         const QImage shown = s.Widget().BackingStore().copy();
         s.dlg.RedrawWindow();
         QCOMPARE(shown, s.Widget().BackingStore());
+    }
+
+    // The keys undo the set's steps, also while a text field has the focus.
+    void undoKeysWorkOnTheSetInATextField() {
+        Session s;
+        s.TypeInto(IDC_CIRCLE_SIZE, "77");
+        QLineEdit* edit = s.Control<QLineEdit>(IDC_CIRCLE_SIZE);
+        QVERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(s.Current().circleSize, 150);
+        QCOMPARE(edit->text(), QString("150"));
+        QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(s.Current().circleSize, 77);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(s.Current().circleSize, 77);
     }
 
     void exposedWindowShowsTheFiguresAsTheyAreNow() {
@@ -604,7 +623,7 @@ private slots:
         QCOMPARE(QFileInfo(initial).fileName(), QString("figures.vlx"));
 
         p.window.SetCurrentFile(dir.filePath("mine.vlx").toStdString());
-        QCOMPARE(p.Widget().windowTitle(), QString::fromUtf8("mine.vlx \u2014 Vorlix"));
+        QCOMPARE(p.Widget().windowTitle(), QString::fromUtf8("mine.vlx[*] \u2014 Vorlix"));
         OnNextModal(recordAndCancel);
         QVERIFY(!p.window.AskFileName(save));
         QCOMPARE(initial, dir.filePath("mine.vlx"));
@@ -697,7 +716,7 @@ private slots:
         QVERIFY(!drop({QUrl::fromLocalFile(path), QUrl::fromLocalFile(text)}));
         QVERIFY(drop({QUrl::fromLocalFile(path)}));
         QTRY_COMPARE(s.Current().circleSize, 60);
-        QCOMPARE(s.Widget().windowTitle(), QString::fromUtf8("dropped.vlx \u2014 Vorlix"));
+        QCOMPARE(s.Widget().windowTitle(), QString::fromUtf8("dropped.vlx[*] \u2014 Vorlix"));
 
         QString error;
         OnNextModal([&error](QWidget* box) {
@@ -752,7 +771,8 @@ private slots:
         poll.start(10);
         host.RunMainLoop(dlg);
         QCOMPARE(circleSize, 70);
-        QCOMPARE(host.WidgetFor(dlg).windowTitle(), QString::fromUtf8("start.vlx \u2014 Vorlix"));
+        QCOMPARE(host.WidgetFor(dlg).windowTitle(),
+                 QString::fromUtf8("start.vlx[*] \u2014 Vorlix"));
     }
 
     void programStateIsMirrored() {
