@@ -214,7 +214,7 @@ private slots:
         qt::WindowWidget& widget = host.WidgetFor(dlg);
         QVERIFY(widget.isVisible());
         QCOMPARE(widget.size(), QSize(717, 640));
-        QCOMPARE(widget.windowTitle(), QString("Vorlix"));
+        QCOMPARE(widget.windowTitle(), QString("Vorlix[*]"));
         QVERIFY(!widget.windowIcon().isNull());
         QCOMPARE(widget.ControlWidget(IDC_RANDOMIZER)->geometry(),
                  QRect(92, 567, 77, 28));  // 61, 349, 51, 17 dialog units, each rounded
@@ -586,6 +586,9 @@ private slots:
     // The keys undo the set's steps, also while a text field has the focus.
     void undoKeysWorkOnTheSetInATextField() {
         Session s;
+        // Shortcuts reach the active window only.
+        s.Widget().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.Widget()));
         s.TypeInto(IDC_CIRCLE_SIZE, "77");
         QLineEdit* edit = s.Control<QLineEdit>(IDC_CIRCLE_SIZE);
         QVERIFY(edit->hasFocus());
