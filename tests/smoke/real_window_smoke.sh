@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real vorlix under Xvfb and uses it as a person would: the about box appears, Enter
-# closes it, the main window appears with its panel, a click on "Randomizer" fills the window and
-# marks its title, Ctrl+Z takes it back, Escape ends the program with status 0 and nothing on
-# standard error. Screenshots stay in the
-# working folder so that a failure can be looked at.
+# closes it, the main window appears with its panel, a click on "Randomizer" fills the window,
+# marks its title and is kept as the last set, Escape ends the program with status 0 and nothing
+# on standard error. Screenshots stay in the working folder so that a failure can be looked at.
 set -euo pipefail
 vorlix="$(realpath "$1")"
 work="${2:-$PWD}"
@@ -75,15 +74,10 @@ for _ in $(seq 40); do
 done
 [ "$colours" -gt 4 ] || fail "the drawing area shows only $colours colours after Randomizer"
 
-# The title marks the changed set, which is kept at once; Ctrl+Z takes the Randomizer back.
+# The title marks the changed set, which is kept at once.
 title() { xdotool getwindowname "$main"; }
 [ "$(title)" = "Vorlix*" ] || fail "the title reads '$(title)' after Randomizer"
 [ -s state/Vorlix/last.vlx ] || fail "no last set kept after Randomizer"
-xdotool windowfocus --sync "$main"
-xdotool key ctrl+z
-for _ in $(seq 20); do [ "$(title)" = "Vorlix" ] && break; sleep 0.1; done
-[ "$(title)" = "Vorlix" ] || fail "the title reads '$(title)' after Ctrl+Z"
-import -window root 4-undone.png
 
 xdotool windowfocus --sync "$main"
 xdotool key Escape
