@@ -1,7 +1,8 @@
 // Feeds any bytes to the figure file decoder. Whatever it gets, it must stay within the bytes,
-// either name what is wrong with a file that is too short or return the records its count
-// announces, up to the 50 a set keeps, and those records must encode back to the bytes they came
-// from. Decoding only the head that opening reads must give the same.
+// either name what is wrong with a file whose length is not the one a count of 0 or more needs or
+// return the records its count announces, up to the 50 a set keeps, and those records must
+// encode back to the bytes they came from. Decoding only the head that opening reads must give
+// the same.
 
 #include <algorithm>
 #include <cstdint>
@@ -23,8 +24,8 @@ bool Same(const DecodedFigureFile& a, const DecodedFigureFile& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const DecodedFigureFile decoded = DecodeFigureFile(data, size);
     const std::uint64_t records = decoded.count > 0 ? static_cast<std::uint64_t>(decoded.count) : 0;
-    const bool complete =
-        size >= kFigureCountBytes && size >= kFigureCountBytes + records * kFigureBytes;
+    const bool complete = size >= kFigureCountBytes && decoded.count >= 0 &&
+                          size == kFigureCountBytes + records * kFigureBytes;
     if (!Same(decoded, DecodeFigureFile(data, std::min(size, kFigureFileHeadBytes), size)))
         std::abort();
 

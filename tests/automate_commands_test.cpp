@@ -2,11 +2,16 @@
 // words of a valid one are read.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "Program.h"
+#include "automate/Commands.h"
 #include "automate/StatePrinter.h"
 #include "commands.h"
 
@@ -33,8 +38,23 @@ const BadCommand kBadCommands[] = {
     {{}, Click(IDC_CIRCLE_SIZE_LABEL), "control 1035 cannot be clicked"},
     {{}, Click(IDC_CIRCLE_SIZE), "control 1001 cannot be clicked"},
     {{}, Down(IDC_CIRCLE_SIZE), "control 1001 has no arrows"},
+    // After the end every command that would act is refused; state and ops still report.
     {{"key escape"}, Click(IDC_RANDOMIZER), "the window has ended"},
     {{"key escape"}, Type(IDC_CIRCLE_SIZE, "5"), "the window has ended"},
+    {{"key escape"}, "release 300 300", "the window has ended"},
+    {{"key escape"}, "tick 19900 5", "the window has ended"},
+    {{"key escape"}, "about", "the window has ended"},
+    {{"key escape"}, "key enter", "the window has ended"},
+    {{"key escape"}, "paint", "the window has ended"},
+    {{"key escape"}, "file /tmp/x.vlx", "the window has ended"},
+    {{"key escape"}, "png /tmp/vorlix-after-the-end.png", "the window has ended"},
+    {{"key escape"}, "svg /tmp/vorlix-after-the-end.svg", "the window has ended"},
+    // Lines no person types: a NUL byte anywhere, a count of ticks of hours.
+    {{}, std::string("png a.png\0x", 11), "the line holds a NUL byte"},
+    {{}, std::string("cl\0ick 5", 9), "the line holds a NUL byte"},
+    {{},
+     "tick 19900 1000001",
+     "tick: 1000001 firings are more than the 1000000 one command may ask for"},
     // Numbers: whole, decimal, within 32 bits.
     {{}, "click abc", "expected a number, got 'abc'"},
     {{}, "type 1.5 5", "expected a number, got '1.5'"},
@@ -111,3 +131,70 @@ TEST_F(AutomateCommands, TickCountsDefaultToOneAndAcceptZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// An input of one line of `size` bytes of 'x', then the lines after it, produced as it is read.
+class LongLineInput : public std::streambuf {
+public:
+    LongLineInput(std::size_t size, std::string after) : m_left(size), m_after(std::move(after)) {
+        m_chunk.assign(4096, 'x');
+    }
+
+protected:
+    int_type underflow() override {
+        if (m_left > 0) {
+            const std::size_t n = std::min(m_left, m_chunk.size());
+            m_left -= n;
+            setg(m_chunk.data(), m_chunk.data(), m_chunk.data() + n);
+        } else if (!m_after.empty()) {
+            m_chunk = std::move(m_after);
+            m_after.clear();
+            setg(m_chunk.data(), m_chunk.data(), m_chunk.data() + m_chunk.size());
+        } else {
+            return traits_type::eof();
+        }
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::size_t m_left;
+    std::string m_after;
+    std::string m_chunk;
+};
+
+long PeakResidentKiB() {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+TEST_F(AutomateCommands, LinesAtAndBeyondTheLimitFromTheInput) {
+    const std::string refused = "{\"error\":\"the line is longer than 65536 bytes\"}\n";
+    struct Case {
+        std::size_t size;
+        const char* output;  // for the long line, then "state" runs
+    } cases[] = {
+        {automate::kMaxLineBytes, "{\"error\":\"unknown command '"},  // read whole, then refused
+        {automate::kMaxLineBytes + 1, refused.c_str()},
+        {std::size_t{64} << 20, refused.c_str()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        LongLineInput input(c.size, "\nstate\n");
+        std::istream in(&input);
+        std::ostringstream out;
+        const long peakBefore = PeakResidentKiB();
+        host.SetScript(&in, &out);
+        host.RunMainLoop(dlg);
+        EXPECT_LT(PeakResidentKiB() - peakBefore, 8 * 1024) << "KiB more at the peak";
+        const std::string printed = out.str();
+        const std::string first = printed.substr(0, printed.find('\n') + 1);
+        EXPECT_EQ(first.rfind(c.output, 0), 0u) << first.substr(0, 80);
+        EXPECT_LT(first.size(), automate::kMaxLineBytes + 100) << "the line echoed";
+        EXPECT_NE(printed.find("\"ended\":false", first.size()), std::string::npos)
+            << "state after it";
+    }
+}

@@ -19,6 +19,8 @@
 #include "model/FigureFile.h"
 #include "resources/Templates.h"
 #include "resources/resource.h"
+#include "surface/PainterSurface.h"
+#include "surface/Pictures.h"
 
 using namespace command;
 using namespace res;
@@ -128,9 +130,18 @@ public:
         EXPECT_NE(dlg.GetDlgItemText(IDC_REPORT), before) << "release " << where << " not scored";
     }
 
-    // A paint pass, a core tick and a scored release, near the window and far beyond it.
+    // The latest pass as Save Picture writes it in SVG.
+    void DrawSvg() {
+        EXPECT_FALSE(qtsurface::SvgBytes(host.Recorder().Ops(), dlg.DrawingArea(),
+                                         qtsurface::kWindowBackground)
+                         .isEmpty());
+    }
+
+    // A paint pass also drawn as SVG, a core tick and a scored release, near the window and far
+    // beyond it.
     void PaintTickRelease() {
         TimedPaint();
+        DrawSvg();
         Run(Tick(CORE_TIMER_ID));
         StartAccuracyGame();
         ScoredRelease("400 300");
@@ -172,6 +183,36 @@ INSTANTIATE_TEST_SUITE_P(Words, ExtremeWord,
                          [](const ::testing::TestParamInfo<ExtremeWord::ParamType>& info) {
                              return std::string(kFigureWordNames[std::get<0>(info.param)]) + "_" +
                                     kValueNames[std::get<1>(info.param)];
+                         });
+
+// ---- Records that once reached undefined behaviour ----
+
+struct NamedRecord {
+    const char* name;
+    void (*edit)(Figure&);
+};
+
+class ExtremeRecord : public ::testing::TestWithParam<NamedRecord> {};
+
+TEST_P(ExtremeRecord, PaintsTicksAndScores) {
+    Figure figure = EverythingOn();
+    GetParam().edit(figure);
+    Program program;
+    program.Open(figure);
+    if (HasFatalFailure()) return;
+    program.PaintTickRelease();
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ExtremeRecord,
+                         ::testing::Values(
+                             // The SVG drawing put the label's baseline below its top in 32 bits.
+                             NamedRecord{"LabelsNearTheBottomOfTheRange",
+                                         [](Figure& f) {
+                                             f.top = 2147483547;
+                                             f.showNumbers = 1;
+                                         }}),
+                         [](const ::testing::TestParamInfo<NamedRecord>& info) {
+                             return info.param.name;
                          });
 
 // ---- Random records ----

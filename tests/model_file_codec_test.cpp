@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <random>
 
 #include "model/FigureFile.h"
 
@@ -77,24 +78,19 @@ TEST(FigureFileCodec, ThreeOddFiguresRoundTripToTheSame604Bytes) {
     EXPECT_EQ(EncodeFigureFile(set), bytes);
 }
 
-TEST(FigureFileCodec, ReadsOddCountsAndIgnoresTrailingBytes) {
+TEST(FigureFileCodec, ReadsCountsFromZeroUpWithExactlyTheirRecords) {
     struct Case {
         const char* name;
         std::int32_t count;
         int records;
-        std::size_t trailing;
         std::size_t expectedSize;
     } cases[] = {
-        {"count 0", 0, 0, 0, 4},
-        {"negative count, junk after it", -7, 0, 13, 17},
-        {"most negative count", INT32_MIN, 0, 0, 4},
-        {"bytes after the last record", 2, 2, 3, 407},
-        {"count above 50 with its records", 60, 60, 0, 12004},
+        {"count 0", 0, 0, 4},
+        {"count above 50 with its records", 60, 60, 12004},
     };
     for (const Case& c : cases) {
         Bytes bytes = Header(c.count);
         PutOddRecords(bytes, c.records);
-        bytes.insert(bytes.end(), c.trailing, 0xAB);
         ASSERT_EQ(bytes.size(), c.expectedSize) << c.name;
 
         const DecodedFigureFile decoded = Decode(bytes);
@@ -135,7 +131,7 @@ TEST(FigureFileCodec, AHeadDecodesAsTheWholeFileWould) {
               "it ends after 604 of the 2000000004 bytes its count of 10000000 figures needs");
 }
 
-TEST(FigureFileCodec, NamesWhatIsWrongWithAShortFile) {
+TEST(FigureFileCodec, NamesWhatIsWrongWithAFileThatIsNotOne) {
     struct Case {
         const char* name;
         Bytes bytes;
@@ -160,6 +156,34 @@ TEST(FigureFileCodec, NamesWhatIsWrongWithAShortFile) {
              return b;
          }(),
          203, "it ends after 203 of the 204 bytes its count of 1 figure needs"},
+        {"JPEG header",
+         {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F'},
+         10,
+         "its count of figures reads -520103681, below 0"},
+        {"negative count, junk after it",
+         [] {
+             Bytes b = Header(-7);
+             b.insert(b.end(), 13, 0xAB);
+             return b;
+         }(),
+         17, "its count of figures reads -7, below 0"},
+        {"most negative count", Header(INT32_MIN), 4,
+         "its count of figures reads -2147483648, below 0"},
+        {"count 0, one byte after it",
+         [] {
+             Bytes b = Header(0);
+             b.push_back(0);
+             return b;
+         }(),
+         5, "it holds 5 bytes, 1 more than the 4 its count of 0 figures needs"},
+        {"one byte long",
+         [] {
+             Bytes b = Header(3);
+             PutOddRecords(b, 3);
+             b.push_back(0);
+             return b;
+         }(),
+         605, "it holds 605 bytes, 1 more than the 604 its count of 3 figures needs"},
         {"huge count",
          [] {
              Bytes b = Header(INT32_MAX);
@@ -174,5 +198,15 @@ TEST(FigureFileCodec, NamesWhatIsWrongWithAShortFile) {
         ASSERT_TRUE(decoded.error) << c.name;
         EXPECT_EQ(*decoded.error, c.message) << c.name;
         EXPECT_TRUE(decoded.records.empty()) << c.name;
+    }
+}
+
+// Random bytes of any length are all but never a figure file; these 200 none.
+TEST(FigureFileCodec, RefusesRandomBytes) {
+    std::mt19937 random(20);
+    for (int n = 0; n < 200; ++n) {
+        Bytes bytes(4 + random() % 2000);
+        for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(random());
+        EXPECT_TRUE(Decode(bytes).error) << "file " << n << " of " << bytes.size() << " bytes";
     }
 }

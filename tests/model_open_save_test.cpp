@@ -4,9 +4,11 @@
 #include <grp.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/acl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QJsonArray>
@@ -14,6 +16,7 @@
 #include <QJsonObject>
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +25,7 @@
 #include <random>
 #include <thread>
 
+#include "FileSizeLimit.h"
 #include "Program.h"
 #include "commands.h"
 #include "model/FigureFile.h"
@@ -101,29 +105,6 @@ Bytes TaggedFile(std::int32_t count, int records, std::size_t trailing = 0) {
     bytes.insert(bytes.end(), trailing, 0xEE);
     return bytes;
 }
-
-// Files may grow to this many bytes while it lives: a write beyond fails with EFBIG as on a full
-// disk, which root cannot bypass, and the signal that would end the process is ignored.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old;
-    sighandler_t m_oldHandler;
-};
 
 class FigureFiles : public ProgramTest {
 protected:
@@ -225,7 +206,6 @@ struct CountCase {
     const char* name;
     std::int32_t count;
     int records;
-    std::size_t trailing;
     std::uint32_t figures;
     const char* figureCountText;
     bool madeFromPanel;  // else figure k is record k
@@ -238,7 +218,7 @@ class OpeningACount : public FigureFiles, public ::testing::WithParamInterface<C
 TEST_P(OpeningACount, LeavesTheSetTheEditWouldMake) {
     const CountCase& c = GetParam();
     Run({Type(IDC_CIRCLE_SIZE, "77")});
-    Open(Put(folder / "set.vlx", TaggedFile(c.count, c.records, c.trailing)));
+    Open(Put(folder / "set.vlx", TaggedFile(c.count, c.records)));
 
     EXPECT_TRUE(host.FileErrors().empty());
     ASSERT_EQ(dlg.Figures().Count(), c.figures);
@@ -250,13 +230,11 @@ TEST_P(OpeningACount, LeavesTheSetTheEditWouldMake) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FigureFiles, OpeningACount,
-    ::testing::Values(CountCase{"Count0", 0, 0, 0, 1, "1", true},
-                      CountCase{"NegativeCountWithJunkAfterIt", -3, 0, 9, 1, "1", true},
-                      CountCase{"Count60With60Records", 60, 60, 0, 50, "60", false},
-                      CountCase{"BytesAfterTheLastRecord", 2, 2, 5, 2, "2", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FigureFiles, OpeningACount,
+                         ::testing::Values(CountCase{"Count0", 0, 0, 1, "1", true},
+                                           CountCase{"Count60With60Records", 60, 60, 50, "60",
+                                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Broken files ----
 
@@ -295,6 +273,23 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& d) { return Put(d / "f.vlx", TaggedFile(3, 1)); },
                    "\"@\" is not a figure file: it ends after 204 of the 604 bytes its count of "
                    "3 figures needs."},
+        BrokenCase{"LongByOneByte",
+                   [](const fs::path& d) { return Put(d / "f.vlx", TaggedFile(3, 3, 1)); },
+                   "\"@\" is not a figure file: it holds 605 bytes, 1 more than the 604 its "
+                   "count of 3 figures needs."},
+        BrokenCase{"Count0WithABytePastIt",
+                   [](const fs::path& d) { return Put(d / "f.vlx", TaggedFile(0, 0, 1)); },
+                   "\"@\" is not a figure file: it holds 5 bytes, 1 more than the 4 its count "
+                   "of 0 figures needs."},
+        BrokenCase{"NegativeCountWithJunkAfterIt",
+                   [](const fs::path& d) { return Put(d / "f.vlx", TaggedFile(-3, 0, 9)); },
+                   "\"@\" is not a figure file: its count of figures reads -3, below 0."},
+        BrokenCase{"APhoto",
+                   [](const fs::path& d) {
+                       return Put(d / "photo.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0, 0x10, 'J', 'F'});
+                   },
+                   "\"@\" is not a figure file: its count of figures reads -520103681, below "
+                   "0."},
         BrokenCase{"Empty", [](const fs::path& d) { return Put(d / "f.vlx", {}); },
                    "\"@\" is not a figure file: it is empty."},
         BrokenCase{"ThreeBytes",
@@ -383,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FigureFiles, AHugeFileOpensAtOnceInLittleMemory) {
     // Ten million records announced and all there, zeros after the first 50: a sparse file.
     const fs::path path = Put(folder / "huge.vlx", TaggedFile(10'000'000, 50));
-    fs::resize_file(path, k2GiB);
+    fs::resize_file(path, 4 + 200 * std::uintmax_t{10'000'000});
     const long peakBefore = PeakResidentKiB();
     const auto start = std::chrono::steady_clock::now();
     Open(path);
@@ -523,6 +518,30 @@ std::optional<Ownership> OwnershipOf(const fs::path& path) {
     return Ownership{info.st_uid, info.st_gid, info.st_mode & 07777};
 }
 
+// Every extended attribute of the file, the access control list included, by name.
+std::map<std::string, std::string> AttributesOf(const fs::path& path) {
+    std::map<std::string, std::string> attributes;
+    std::string names(4096, '\0');
+    const ssize_t size = listxattr(path.c_str(), names.data(), names.size());
+    for (ssize_t at = 0; at < size; at += std::strlen(names.data() + at) + 1) {
+        const char* name = names.data() + at;
+        std::string value(4096, '\0');
+        const ssize_t n = getxattr(path.c_str(), name, value.data(), value.size());
+        attributes[name] = value.substr(0, n < 0 ? 0 : static_cast<std::size_t>(n));
+    }
+    return attributes;
+}
+
+// Gives the file a user attribute and an access control list that lets root read it.
+fs::path WithAttributes(const fs::path& path) {
+    EXPECT_EQ(setxattr(path.c_str(), "user.origin", "camera", 6, 0), 0);
+    acl_t acl = acl_from_text("u::rw-,u:0:r--,g::r--,m::r--,o::---");
+    EXPECT_EQ(acl_set_file(path.c_str(), ACL_TYPE_ACCESS, acl), 0);
+    acl_free(acl);
+    EXPECT_EQ(AttributesOf(path).size(), 2u);
+    return path;
+}
+
 struct NobodyCase {
     const char* name;
     std::function<fs::path(const fs::path&)> make;  // the path to save to, made in an empty folder
@@ -543,10 +562,12 @@ TEST_P(ASaveByNobody, KeepsOwnershipOrIsRefusedWithTheReason) {
     const fs::path path = GetParam().make(PutFolder(folder / "box"));
     const auto before = Snapshot(folder);
     const std::optional<Ownership> ownership = OwnershipOf(path);
+    const auto attributes = AttributesOf(path);
     const Bytes bytes = TaggedFile(2, 2);
     const std::optional<std::string> error = SaveAsNobody(path, bytes);
 
     EXPECT_EQ(OwnershipOf(path), ownership);
+    EXPECT_EQ(AttributesOf(path), attributes);
     if (GetParam().message) {
         EXPECT_EQ(error, WithPath(GetParam().message, path));
         EXPECT_EQ(Snapshot(folder), before);
@@ -585,6 +606,23 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& d) {
                        Own(d, 0, kStaff, 0775);
                        return Own(Put(d / "f.vlx", {1}), 0, kStaff, 0664);
+                   },
+                   nullptr},
+        NobodyCase{"ItsOwnFileWithAttributesAndAnACL",
+                   [](const fs::path& d) {
+                       Own(d, kNobody, kNobodyGroup, 0755);
+                       return WithAttributes(
+                           Own(Put(d / "f.vlx", {1}), kNobody, kNobodyGroup, 0640));
+                   },
+                   nullptr},
+        // Attributes that cannot be read cannot be carried: the file is written in place.
+        NobodyCase{"ItsOwnWriteOnlyFileWithAttributes",
+                   [](const fs::path& d) {
+                       Own(d, kNobody, kNobodyGroup, 0755);
+                       const fs::path path =
+                           Own(Put(d / "f.vlx", {1}), kNobody, kNobodyGroup, 0200);
+                       EXPECT_EQ(setxattr(path.c_str(), "user.origin", "camera", 6, 0), 0);
+                       return path;
                    },
                    nullptr},
         NobodyCase{"ItsOwnFileOfTheGroup",

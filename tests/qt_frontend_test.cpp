@@ -22,12 +22,14 @@
 #include <QtTest>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "app/NovastarDlg.h"
+#include "qt/NativePath.h"
 #include "qt/PictureActions.h"
 #include "qt/ScreenHost.h"
 #include "resources/Templates.h"
@@ -223,7 +225,7 @@ private slots:
         qt::WindowWidget& widget = host.WidgetFor(dlg);
         QVERIFY(widget.isVisible());
         QCOMPARE(widget.size(), QSize(717, 640));
-        QCOMPARE(widget.windowTitle(), QString("Vorlix"));
+        QCOMPARE(widget.windowTitle(), QString("Vorlix[*]"));
         QVERIFY(!widget.windowIcon().isNull());
         QCOMPARE(widget.ControlWidget(IDC_RANDOMIZER)->geometry(),
                  QRect(92, 567, 77, 28));  // 61, 349, 51, 17 dialog units, each rounded
@@ -375,8 +377,9 @@ private slots:
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(500, 300),
                                 p.Widget().mapToGlobal(QPoint(500, 300)));
         QApplication::sendEvent(&p.Widget(), &event);
-        QCOMPARE(entries, (QStringList{"&About Novastar... ", "Save Picture... Ctrl+Shift+S",
-                                       "Copy Picture Ctrl+C"}));
+        QCOMPARE(entries, (QStringList{"&About Novastar... ", "Save Picture... Ctrl+E",
+                                       "Copy Picture Ctrl+C", "Undo Ctrl+Z", "Redo Ctrl+Shift+Z",
+                                       "Reopen Last Set Ctrl+Shift+T"}));
         QVERIFY(p.Saw("syscommand 16"));
     }
 
@@ -608,17 +611,38 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("small.vlx");
         s.SaveCircle(path, "60");
-        QCOMPARE(s.Widget().windowTitle(), QString::fromUtf8("small.vlx \u2014 Vorlix"));
+        QCOMPARE(s.Widget().windowTitle(), QString::fromUtf8("small.vlx[*] \u2014 Vorlix"));
         s.TypeInto(IDC_CIRCLE_SIZE, "200");
+        QVERIFY(s.Widget().isWindowModified());
         const QImage before = s.Widget().BackingStore().copy();
 
         AnswerFileDialog(path);
         QTest::mouseClick(s.Widget().ControlWidget(IDC_OPEN), Qt::LeftButton);
         QCOMPARE(s.Current().circleSize, 60);
+        QVERIFY(!s.Widget().isWindowModified());
         QTRY_VERIFY(s.Widget().BackingStore() != before);
         const QImage shown = s.Widget().BackingStore().copy();
         s.dlg.RedrawWindow();
         QCOMPARE(shown, s.Widget().BackingStore());
+    }
+
+    // The keys undo the set's steps, also while a text field has the focus.
+    void undoKeysWorkOnTheSetInATextField() {
+        Session s;
+        // Shortcuts reach the active window only.
+        s.Widget().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.Widget()));
+        s.TypeInto(IDC_CIRCLE_SIZE, "77");
+        QLineEdit* edit = s.Control<QLineEdit>(IDC_CIRCLE_SIZE);
+        QVERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(s.Current().circleSize, 150);
+        QCOMPARE(edit->text(), QString("150"));
+        QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(s.Current().circleSize, 77);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(s.Current().circleSize, 77);
     }
 
     void exposedWindowShowsTheFiguresAsTheyAreNow() {
@@ -645,10 +669,15 @@ private slots:
         QCOMPARE(QFileInfo(initial).fileName(), QString("figures.vlx"));
 
         p.window.SetCurrentFile(dir.filePath("mine.vlx").toStdString());
-        QCOMPARE(p.Widget().windowTitle(), QString::fromUtf8("mine.vlx \u2014 Vorlix"));
+        QCOMPARE(p.Widget().windowTitle(), QString::fromUtf8("mine.vlx[*] \u2014 Vorlix"));
         OnNextModal(recordAndCancel);
         QVERIFY(!p.window.AskFileName(save));
         QCOMPARE(initial, dir.filePath("mine.vlx"));
+        // A figure file under another name is offered back with the figure files' extension.
+        p.window.SetCurrentFile(dir.filePath("mine.v1.dat").toStdString());
+        OnNextModal(recordAndCancel);
+        QVERIFY(!p.window.AskFileName(save));
+        QCOMPARE(initial, dir.filePath("mine.v1.vlx"));
 
         QStringList filters;
         OnNextModal([&](QWidget* box) {
@@ -751,7 +780,7 @@ private slots:
         QVERIFY(!drop({QUrl::fromLocalFile(path), QUrl::fromLocalFile(text)}));
         QVERIFY(drop({QUrl::fromLocalFile(path)}));
         QTRY_COMPARE(s.Current().circleSize, 60);
-        QCOMPARE(s.Widget().windowTitle(), QString::fromUtf8("dropped.vlx \u2014 Vorlix"));
+        QCOMPARE(s.Widget().windowTitle(), QString::fromUtf8("dropped.vlx[*] \u2014 Vorlix"));
 
         QString error;
         OnNextModal([&error](QWidget* box) {
@@ -762,6 +791,25 @@ private slots:
         QVERIFY(drop({QUrl::fromLocalFile(text)}));
         QTRY_VERIFY(error.contains("is not a figure file"));
         QCOMPARE(s.Current().circleSize, 80);
+    }
+
+    // A name that is not UTF-8 reaches Qt as text with replacement characters; the file opened
+    // is still the one of those bytes.
+    void namesThatAreNotUtf8KeepTheirBytes() {
+        Session s;
+        QTemporaryDir dir;
+        const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/f\xfe";
+        const std::string figures = folder + "/p\xff.vlx";
+        const QString plain = dir.filePath("plain.vlx");
+        s.SaveCircle(plain, "60");
+        QVERIFY(std::filesystem::create_directory(folder));
+        std::filesystem::copy_file(QFile::encodeName(plain).toStdString(), figures);
+        s.TypeInto(IDC_CIRCLE_SIZE, "200");
+
+        // As a drop or the command line brings it.
+        s.host.OpenFile(s.dlg, QFile::decodeName(figures.c_str()));
+        QCOMPARE(s.Current().circleSize, 60);
+        QCOMPARE(qt::NativePath(QFile::decodeName(figures.c_str())), figures);
     }
 
     void fileOnTheCommandLineOpensOnceTheWindowIsUp() {
@@ -787,7 +835,8 @@ private slots:
         poll.start(10);
         host.RunMainLoop(dlg);
         QCOMPARE(circleSize, 70);
-        QCOMPARE(host.WidgetFor(dlg).windowTitle(), QString::fromUtf8("start.vlx \u2014 Vorlix"));
+        QCOMPARE(host.WidgetFor(dlg).windowTitle(),
+                 QString::fromUtf8("start.vlx[*] \u2014 Vorlix"));
     }
 
     void programStateIsMirrored() {

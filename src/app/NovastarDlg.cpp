@@ -57,6 +57,7 @@ void CNovastarDlg::OnSysCommand(unsigned commandId) {
 }
 
 void CNovastarDlg::OnTimer(int id) {
+    KeepLastSet(false);
     if (id == CORE_TIMER_ID)
         CoreTick();
     else if (id == TRAINING_TIMER_ID)
@@ -72,6 +73,9 @@ void CNovastarDlg::OnClose() { OnCancel(); }
 void CNovastarDlg::OnDestroy() {
     // A series running when the window closes is kept as stopped.
     m_series.Stop();
+    // The set as it ends, when this run changed it; else the last run's set stays kept.
+    m_lastSetDue = m_setChangedThisRun;
+    KeepLastSet(true);
     m_figures.Clear();
 }
 

@@ -3,7 +3,10 @@
 // the notification and control it answers; the message map in MessageMap.cpp routes them.
 // Arithmetic lives in free functions (render/, animation/, games/, model/) that the handlers call.
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +14,9 @@
 #include "games/GameState.h"
 #include "games/SeriesRecorder.h"
 #include "model/Figure.h"
+#include "model/FigureFile.h"
 #include "model/FigureSet.h"
+#include "model/SetHistory.h"
 #include "render/Geometry.h"
 #include "win/Random.h"
 #include "win/Window.h"
@@ -48,6 +53,20 @@ public:
     void SetLimitFlashing(bool on) { m_flashLimit.SetOn(on); }
     // Stops the core timer, or starts it again at Core Speed; the games go on with still figures.
     void PauseAnimation(bool paused);
+
+    // ---- The document: undo and redo (undo/UndoSteps.cpp), saving in place, the last set kept
+    // (files/) ----
+    std::string UndoName() const override { return m_history.UndoName(); }
+    std::string RedoName() const override { return m_history.RedoName(); }
+    void Undo() override;
+    void Redo() override;
+    // The set differs from what was last opened or saved.
+    bool Modified() const { return m_history.Modified(); }
+    // Saves to the file last opened or saved without asking; asks as Save does while there is
+    // none.
+    void SaveInPlace() override;
+    // Opens the last set kept, as a change to undo; the set stays unsaved.
+    void ReopenLastSet() override;
 
 private:
     // ---- The figure set and the panel transfers ----
@@ -140,6 +159,7 @@ private:
     void OnDestroy() override;
     void OnCommand(int id, win::Notification code) override;
     int OnDeltapos(int id, win::NMUPDOWN& change) override;
+    void OnUserInput(int controlId, const std::function<void()>& deliver) override;
 
     // ---- The message map (MessageMap.cpp): which handler answers which notification ----
     struct CommandEntry {
@@ -169,6 +189,30 @@ private:
     bool m_colorsActive = false;
     FlashLimit m_flashLimit;
     bool m_animationPaused = false;  // Core Speed changes leave the core timer stopped
+    SetHistory m_history;          // the user's changes to the set, to undo and redo
+    bool m_recordingStep = false;  // a user input is being taken as a step
+    std::string m_figureFile;      // the file last opened or saved; empty for none
+    // The last set kept: whether a change waits to be written, whether this run changed the set
+    // at all, and when it was last written.
+    bool m_lastSetDue = false;
+    bool m_setChangedThisRun = false;
+    std::chrono::steady_clock::time_point m_lastSetWritten;
+
+    // The set and the panel texts that go with it, and putting them back.
+    SetState CaptureState(const SetState* like) const;
+    void RestoreState(const SetState& state);
+    // Records a change of the set from before to now as a step to undo.
+    void RecordStep(const std::string& name, const std::string& joinKey, SetState before);
+    // After the set or the history changed: the modified mark, the last set due.
+    void SetChanged();
+    // The records of a figure file, or none after reporting why it cannot be opened.
+    std::optional<DecodedFigureFile> ReadFigureFile(const std::string& path);
+    void ShowOpenedFigures(const DecodedFigureFile& file);
+    // The file now in use, or none; the set counts as unmodified there.
+    void FigureFileStored(const std::string& path);
+    // Writes the last set when a change waits and a second has passed since the last write, or
+    // at once when asked.
+    void KeepLastSet(bool now);
 
     // The settings of the current figure, as the panel table says for each control: store the
     // value and apply the row's rule; nothing when there is no current figure.

@@ -146,6 +146,9 @@ std::string Tick(HeadlessHost& host, CNovastarDlg& dlg, Arguments& args) {
     const int id = Arguments::Number(idWord);
     const int count = countWord.empty() ? 1 : Arguments::Number(countWord);
     if (count < 0) throw CommandError("tick needs a timer id and a count");
+    if (count > kMaxTicks)
+        throw CommandError("tick: " + std::to_string(count) + " firings are more than the " +
+                           std::to_string(kMaxTicks) + " one command may ask for");
     for (int i = 0; i < count; ++i) {
         // Time passes by the period of each firing; a timer that is not running does not fire.
         const auto timer = dlg.Timers().find(id);
@@ -237,9 +240,23 @@ std::string HistoryStats(HeadlessHost& host, CNovastarDlg&, Arguments&) {
     return line;
 }
 
+std::string Undo(HeadlessHost&, CNovastarDlg& dlg, Arguments&) {
+    if (dlg.UndoName().empty()) throw CommandError("nothing to undo");
+    dlg.Undo();
+    return {};
+}
+
+std::string Redo(HeadlessHost&, CNovastarDlg& dlg, Arguments&) {
+    if (dlg.RedoName().empty()) throw CommandError("nothing to redo");
+    dlg.Redo();
+    return {};
+}
+
 struct Command {
     const char* word;
     Handler run;
+    // Only reports, so it still answers once the window has ended.
+    bool reportsOnly = false;
 };
 
 // One row a command; the comment shows its words.
@@ -256,12 +273,14 @@ const Command kCommands[] = {
     {"about", About},                 // about
     {"file", File},                   // file PATH|cancel
     {"paint", Paint},                 // paint
-    {"state", State},                 // state
-    {"ops", Ops},                     // ops
+    {"state", State, true},           // state
+    {"ops", Ops, true},               // ops
     {"png", Png},                     // png PATH
     {"svg", Svg},                     // svg PATH
     {"record", Record},               // record PATH SECONDS [FPS] [SCALE]
     {"history-stats", HistoryStats},  // history-stats
+    {"undo", Undo},                   // undo
+    {"redo", Redo},                   // redo
 };
 
 std::string ErrorJson(const std::string& message) {
@@ -269,9 +288,18 @@ std::string ErrorJson(const std::string& message) {
     return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
 }
 
+// Why a line is refused before it is read, in words that never quote it.
+std::optional<std::string> LineRefusal(const std::string& line) {
+    if (line.size() > kMaxLineBytes)
+        return "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes";
+    if (line.find('\0') != std::string::npos) return std::string("the line holds a NUL byte");
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string RunCommand(HeadlessHost& host, CNovastarDlg& dlg, const std::string& rawLine) {
+    if (auto refusal = LineRefusal(rawLine)) return ErrorJson(*refusal);
     std::string line = rawLine;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::size_t start = line.find_first_not_of(" \t");
@@ -284,8 +312,11 @@ std::string RunCommand(HeadlessHost& host, CNovastarDlg& dlg, const std::string&
     if (at < line.size() && line[at] == ' ') ++at;
     Arguments args(word, line.substr(std::min(at, line.size())));
     try {
-        for (const Command& command : kCommands)
-            if (word == command.word) return command.run(host, dlg, args);
+        for (const Command& command : kCommands) {
+            if (word != command.word) continue;
+            if (dlg.HasEnded() && !command.reportsOnly) throw CommandError("the window has ended");
+            return command.run(host, dlg, args);
+        }
         throw CommandError("unknown command '" + word + "'");
     } catch (const CommandError& error) {
         return ErrorJson(error.what());

@@ -61,8 +61,7 @@ std::optional<std::string> HeadlessHost::WritePng(const std::string& path) const
         return "cannot write '" + path + "': " +
                (m_width == 0 || m_height == 0 ? "the picture is empty (" + size + ")"
                                               : "no memory for a picture of " + size);
-    if (!m_picture.save(QString::fromStdString(path), "PNG")) return "cannot write '" + path + "'";
-    return std::nullopt;
+    return qtsurface::WritePicture(path, qtsurface::PngBytes(m_picture));
 }
 
 void HeadlessHost::Repaint(win::Window& window, const win::Rect& area) {
@@ -102,13 +101,33 @@ void HeadlessHost::ReportFileError(win::Window&, const std::string& message) {
     m_fileErrors.push_back(message);
 }
 
+namespace {
+
+// The next line without its newline, false at the end of the input. Of a line longer than a
+// command may be only its first kMaxLineBytes + 1 bytes are kept, so that it is refused whole
+// without its length ever being held.
+bool ReadCommandLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    for (int c = buffer->sbumpc(); c != '\n'; c = buffer->sbumpc()) {
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return !line.empty();
+        }
+        if (line.size() <= kMaxLineBytes) line.push_back(static_cast<char>(c));
+    }
+    return true;
+}
+
+}  // namespace
+
 void HeadlessHost::RunMainLoop(win::Window& window) {
     // The window appears on its screen and is painted whole.
     window.RedrawWindow();
     if (!m_in) return;
     auto& dlg = static_cast<CNovastarDlg&>(window);
     std::string line;
-    while (std::getline(*m_in, line)) {
+    while (ReadCommandLine(*m_in, line)) {
         std::string output = Execute(dlg, line);
         if (!output.empty() && m_out) *m_out << output << '\n' << std::flush;
     }

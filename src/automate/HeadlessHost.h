@@ -62,6 +62,8 @@ public:
     // The training history the program records into, for history-stats; none without one.
     void SetHistoryPath(std::string path) { m_historyPath = std::move(path); }
     const std::optional<std::string>& HistoryPath() const { return m_historyPath; }
+    // Keeps the window's last set in this file; without it none is kept.
+    void KeepLastSetIn(std::string path) { m_lastSetPath = std::move(path); }
     // What the training history could not do; the state lists it only when there is any.
     void ReportHistoryProblem(const std::string& message) { m_historyProblems.push_back(message); }
     const std::vector<std::string>& HistoryProblems() const { return m_historyProblems; }
@@ -84,6 +86,7 @@ public:
     std::optional<std::string> AskFileName(win::Window& owner,
                                            const win::FileDialogSpec& spec) override;
     void ReportFileError(win::Window& owner, const std::string& message) override;
+    std::optional<std::string> LastSetPath() const override { return m_lastSetPath; }
     void RunMainLoop(win::Window& window) override;
     void DialogEnded(win::Window&, int) override {}
 
@@ -99,6 +102,7 @@ private:
     std::deque<std::optional<std::string>> m_fileAnswers;
     std::vector<std::string> m_historyProblems;
     std::optional<std::string> m_historyPath;
+    std::optional<std::string> m_lastSetPath;
     std::istream* m_in = nullptr;
     std::ostream* m_out = nullptr;
 };

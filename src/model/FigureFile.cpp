@@ -44,7 +44,10 @@ DecodedFigureFile DecodeFigureFile(const unsigned char* head, std::size_t headSi
         return file;
     }
     file.count = ReadWord(head);
-    if (file.count <= 0) return file;
+    if (file.count < 0) {
+        file.error = "its count of figures reads " + std::to_string(file.count) + ", below 0";
+        return file;
+    }
 
     const auto count = static_cast<std::uint64_t>(file.count);
     const std::uint64_t needed = kFigureCountBytes + count * kFigureBytes;
@@ -52,6 +55,12 @@ DecodedFigureFile DecodeFigureFile(const unsigned char* head, std::size_t headSi
         file.error = "it ends after " + std::to_string(fileSize) + " of the " +
                      std::to_string(needed) + " bytes its count of " + Plural(count, "figure") +
                      " needs";
+        return file;
+    }
+    if (fileSize > needed) {
+        file.error = "it holds " + Plural(fileSize, "byte") + ", " +
+                     std::to_string(fileSize - needed) + " more than the " +
+                     std::to_string(needed) + " its count of " + Plural(count, "figure") + " needs";
         return file;
     }
     // The kept records lie within the head, since the file holds all of them.

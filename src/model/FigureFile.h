@@ -21,21 +21,22 @@ std::vector<unsigned char> EncodeFigureFile(const FigureSet& figures);
 // no more than these.
 constexpr std::size_t kFigureFileHeadBytes = kFigureCountBytes + kMaxFigures * kFigureBytes;
 
-// What a figure file holds, or why the bytes are not one. The count is kept as stored, since the
-// "of" edit takes it as it is: a count of 0 or below comes with no records, a count above 50 with
-// its first 50 records, the only ones a set keeps. Bytes after the last announced record are
-// ignored.
+// What a figure file holds, or why the bytes are not one. A figure file is exactly its count's
+// records long, for a count of 0 or more; anything else (a photo, a text, a file cut short or
+// grown) is refused whole. The count is kept as stored, since the "of" edit takes it as it is: a
+// count of 0 comes with no records, a count above 50 with its first 50 records, the only ones a
+// set keeps.
 struct DecodedFigureFile {
     std::int32_t count = 0;
     std::vector<Figure> records;
-    // Set when the file ends before the count or before the records it announces, in words that
-    // follow "... is not a figure file: ".
+    // Set when the file's length is not the one its count needs, or the count is negative, in
+    // words that follow "... is not a figure file: ".
     std::optional<std::string> error;
 };
 
 // Decodes a file of fileSize bytes from its head, its first min(fileSize, kFigureFileHeadBytes)
-// bytes; a shorter head means the file ended there. Every record the count announces must be
-// within fileSize, but only the kept ones are read, so a huge file or count costs nothing.
+// bytes; a shorter head means the file ended there. The count must account for fileSize exactly,
+// but only the kept records are read, so a huge file or count costs nothing.
 DecodedFigureFile DecodeFigureFile(const unsigned char* head, std::size_t headSize,
                                    std::uint64_t fileSize);
 

@@ -1,12 +1,12 @@
 #include "qt/PictureActions.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "qt/NativePath.h"
 #include "qt/Warning.h"
 #include "qt/WindowWidget.h"
 #include "surface/PainterSurface.h"
@@ -52,9 +52,8 @@ void AskAndSavePicture(WindowWidget& widget) {
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return;
     const QString path = box.selectedFiles().front();
     const bool asSvg = FormatOf(path, box.selectedNameFilter()) == PictureFormat::Svg;
-    // The system's own encoding of the name, as figure files are opened.
     const std::optional<std::string> error =
-        qtsurface::WritePicture(QFile::encodeName(path).toStdString(), asSvg ? svg : png);
+        qtsurface::WritePicture(NativePath(path), asSvg ? svg : png);
     if (error) ShowWarning(&widget, widget.windowTitle(), QString::fromStdString(*error));
 }
 
@@ -68,8 +67,8 @@ QAction* AddAction(WindowWidget& widget, const QString& text, const QKeySequence
 }  // namespace
 
 void AddPictureActions(WindowWidget& widget) {
-    QAction* save = AddAction(widget, QStringLiteral("Save Picture..."),
-                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QAction* save =
+        AddAction(widget, QStringLiteral("Save Picture..."), QKeySequence(Qt::CTRL | Qt::Key_E));
     QObject::connect(save, &QAction::triggered, &widget, [&widget] { AskAndSavePicture(widget); });
     QAction* copy = AddAction(widget, QStringLiteral("Copy Picture"), QKeySequence::Copy);
     QObject::connect(copy, &QAction::triggered, &widget, [&widget] {

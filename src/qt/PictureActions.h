@@ -16,7 +16,7 @@ class WindowWidget;
 
 enum class PictureFormat { Png, Svg };
 
-// The two entries, with their shortcuts (Ctrl+Shift+S, Ctrl+C) working on the widget.
+// The two entries, with their shortcuts (Ctrl+E, Ctrl+C) working on the widget.
 void AddPictureActions(WindowWidget& widget);
 
 // The drawing area as it stands, as a PNG or SVG file.

@@ -1,5 +1,6 @@
 #include "qt/ScreenHost.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 
 #include "app/NovastarDlg.h"
 #include "qt/RecordAnimation.h"
+#include "qt/NativePath.h"
 #include "qt/TemplateDialog.h"
 #include "qt/Warning.h"
 #include "resources/resource.h"
@@ -30,16 +32,19 @@ bool IsPattern(const QString& name) {
 }
 
 // The save dialog's first name: a pattern there would only filter the list, so the file in use,
-// else a plain name with the extension.
+// else a plain name, always with the extension, so that Enter never writes over a file of
+// another kind.
 QString InitialSaveName(const win::FileDialogSpec& spec, const QString& currentFile) {
     const QString initial = QString::fromUtf8(spec.initialName);
     if (!IsPattern(initial)) return initial;
-    if (!currentFile.isEmpty()) return currentFile;
-    return "figures." + QString::fromUtf8(spec.defaultExtension);
+    const QString extension = QString::fromUtf8(spec.defaultExtension);
+    if (currentFile.isEmpty()) return "figures." + extension;
+    const QFileInfo file(currentFile);
+    if (file.suffix() == extension) return currentFile;
+    return file.dir().filePath(file.completeBaseName() + "." + extension);
 }
 
-// The file dialog the request describes; the chosen path in the system's own encoding, in which the
-// program opens files.
+// The file dialog the request describes; the chosen path as the system spells it.
 std::optional<std::string> AskInDialog(WindowWidget& owner, const win::FileDialogSpec& spec) {
     const bool save = spec.kind == win::FileDialogKind::Save;
     QFileDialog box(&owner);
@@ -50,7 +55,7 @@ std::optional<std::string> AskInDialog(WindowWidget& owner, const win::FileDialo
     if (save) box.selectFile(InitialSaveName(spec, owner.CurrentFile()));
     while (box.exec() == QDialog::Accepted && !box.selectedFiles().isEmpty()) {
         const QFileInfo file(box.selectedFiles().front());
-        if (!IsPattern(file.fileName())) return QFile::encodeName(file.filePath()).toStdString();
+        if (!IsPattern(file.fileName())) return NativePath(file.filePath());
         // A pattern typed as the name filters the list, as file dialogs do; it names no file.
         box.setDirectory(file.absolutePath());
         box.setNameFilter(file.fileName());
@@ -102,7 +107,7 @@ const WindowWidget* ScreenHost::Find(const win::Window& window) const {
 void ScreenHost::Show(win::Window& window) { WidgetFor(window).ShowWindow(); }
 
 void ScreenHost::OpenFile(win::Window& window, const QString& path) {
-    m_openAnswer = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+    m_openAnswer = NativePath(QFileInfo(path).absoluteFilePath());
     window.UserClick(res::IDC_OPEN);
     m_openAnswer.reset();
 }
@@ -168,12 +173,25 @@ void ScreenHost::SetCurrentFile(win::Window& window, const std::string& path) {
     WidgetFor(window).SetCurrentFile(QFile::decodeName(path.c_str()));
 }
 
+void ScreenHost::SetModified(win::Window& window, bool modified) {
+    WidgetFor(window).setWindowModified(modified);
+}
+
+std::optional<std::string> ScreenHost::LastSetPath() const {
+    // The variable's bytes as given; a relative one is to be ignored.
+    QByteArray folder = qgetenv("XDG_STATE_HOME");
+    if (!folder.startsWith('/')) folder = QFile::encodeName(QDir::homePath()) + "/.local/state";
+    return (folder + "/Vorlix/last.vlx").toStdString();
+}
+
 void ScreenHost::RunMainLoop(win::Window& window) {
     Show(window);
     if (window.HasEnded()) return;
     if (!m_startFile.isEmpty())
         QTimer::singleShot(0, &WidgetFor(window),
                            [this, &window] { OpenFile(window, m_startFile); });
+    if (m_reopenLastSet)
+        QTimer::singleShot(0, &WidgetFor(window), [&window] { window.ReopenLastSet(); });
     QEventLoop loop;
     m_loop = &loop;
     loop.exec();

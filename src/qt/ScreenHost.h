@@ -44,6 +44,8 @@ public:
     void OpenFile(win::Window& window, const QString& path);
     // The file that RunMainLoop opens once the window is on the screen.
     void OpenOnStart(const QString& path) { m_startFile = path; }
+    // RunMainLoop reopens the last set kept once the window is on the screen.
+    void ReopenLastSetOnStart() { m_reopenLastSet = true; }
     // An action of the host on every main window: in its context menu, its shortcut active
     // there. The action must outlive the windows.
     void AddWindowAction(QAction* action);
@@ -63,6 +65,9 @@ public:
                                            const win::FileDialogSpec& spec) override;
     void ReportFileError(win::Window& owner, const std::string& message) override;
     void SetCurrentFile(win::Window& window, const std::string& path) override;
+    void SetModified(win::Window& window, bool modified) override;
+    // $XDG_STATE_HOME/Vorlix/last.vlx, in ~/.local/state without the variable.
+    std::optional<std::string> LastSetPath() const override;
     void RunMainLoop(win::Window& window) override;
     void DialogEnded(win::Window& window, int result) override;
 
@@ -71,6 +76,7 @@ private:
 
     std::map<const win::Window*, std::unique_ptr<WindowWidget>> m_widgets;
     QString m_startFile;
+    bool m_reopenLastSet = false;
     std::optional<std::string> m_openAnswer;  // answers the next Open dialog without showing it
     QList<QAction*> m_windowActions;
     QEventLoop* m_loop = nullptr;

@@ -59,7 +59,7 @@ WindowWidget::WindowWidget(win::Window& window)
           return qtsurface::TextExtent(QFontMetrics(qtsurface::LabelFont()), text);
       }) {
     const win::DialogTemplate& dialog = window.Template();
-    setWindowTitle(QString::fromUtf8(dialog.caption));
+    setWindowTitle(QString::fromUtf8(dialog.caption) + "[*]");
     setFont(DialogFont());
     // paintEvent covers its whole rectangle from the backing store.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -88,6 +88,8 @@ WindowWidget::WindowWidget(win::Window& window)
         m_controls.emplace(control.id, widget);
         qt::MirrorControl(control, widget);
         Connect(control, widget);
+        // The set's undo, not the field's own.
+        if (control.kind == win::ControlKind::Edit) widget->installEventFilter(this);
     }
     for (const win::Control& control : window.Controls()) {
         DescribeControl(control, m_controls);
@@ -99,6 +101,7 @@ WindowWidget::WindowWidget(win::Window& window)
     FitPanel();
     SetTabOrder();
     AddPictureActions(*this);
+    AddDocumentActions();
     // Never so narrow that the panel is cut off; a low window scrolls the panel instead.
     setMinimumSize(panel.right() + 1 + panel.left(), kMinimumHeight);
     AddShortcuts();
@@ -109,12 +112,43 @@ WindowWidget::WindowWidget(win::Window& window)
 void WindowWidget::AddShortcuts() {
     const std::pair<QKeySequence, std::function<void()>> shortcuts[] = {
         {QKeySequence::Open, [this] { m_window.UserClick(res::IDC_OPEN); }},
-        {QKeySequence::Save, [this] { m_window.UserClick(res::IDC_SAVE); }},
+        {QKeySequence::Save, [this] { m_window.SaveInPlace(); }},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_S, [this] { m_window.UserClick(res::IDC_SAVE); }},
         {Qt::CTRL | Qt::Key_Q, [this] { m_window.UserKey(win::Key::Escape); }},
         {Qt::Key_F11, [this] { ToggleFullScreen(); }},
     };
     for (const auto& [key, run] : shortcuts)
         connect(new QShortcut(key, this), &QShortcut::activated, this, run);
+}
+
+// Undo, Redo and Reopen Last Set, in the context menu and on their keys, which work on the set
+// also while a text field has the focus.
+void WindowWidget::AddDocumentActions() {
+    m_undo = new QAction(this);
+    m_undo->setShortcut(QKeySequence::Undo);
+    connect(m_undo, &QAction::triggered, this, [this] { m_window.Undo(); });
+    m_redo = new QAction(this);
+    m_redo->setShortcuts({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
+    connect(m_redo, &QAction::triggered, this, [this] { m_window.Redo(); });
+    auto* reopen = new QAction(QStringLiteral("Reopen Last Set"), this);
+    reopen->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_T);
+    connect(reopen, &QAction::triggered, this, [this] { m_window.ReopenLastSet(); });
+    addActions({m_undo, m_redo, reopen});
+    NameDocumentActions();
+}
+
+void WindowWidget::NameDocumentActions() {
+    const std::string undo = m_window.UndoName(), redo = m_window.RedoName();
+    m_undo->setText(QStringLiteral("Undo %1").arg(QString::fromStdString(undo)).trimmed());
+    m_undo->setEnabled(!undo.empty());
+    m_redo->setText(QStringLiteral("Redo %1").arg(QString::fromStdString(redo)).trimmed());
+    m_redo->setEnabled(!redo.empty());
+}
+
+bool WindowWidget::IsUndoOrRedoKey(const QKeyEvent* event) {
+    const QKeyCombination keys = event->keyCombination();
+    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+           keys == (Qt::CTRL | Qt::Key_Y) || keys == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
 }
 
 void WindowWidget::ToggleFullScreen() {
@@ -286,7 +320,7 @@ void WindowWidget::Invalidate() {
 void WindowWidget::SetCurrentFile(const QString& path) {
     m_currentFile = path;
     setWindowTitle(
-        QStringLiteral("%1 \u2014 %2")
+        QStringLiteral("%1[*] \u2014 %2")
             .arg(QFileInfo(path).fileName(), QString::fromUtf8(m_window.Template().caption)));
 }
 
@@ -425,6 +459,7 @@ void WindowWidget::PressEnter() {
 void WindowWidget::contextMenuEvent(QContextMenuEvent* event) {
     if (m_window.SystemMenu().empty() && actions().isEmpty()) return;
     QMenu menu(this);
+    NameDocumentActions();
     for (const auto& [text, command] : m_window.SystemMenu())
         menu.addAction(QString::fromStdString(text))->setData(command);
     if (!actions().isEmpty()) {
@@ -458,6 +493,9 @@ void WindowWidget::dropEvent(QDropEvent* event) {
 // The window system shows the figures as they are now wherever it uncovers the window, and the
 // screen's pixel ratio may have changed with the screen.
 bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsUndoOrRedoKey(static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
         FitBackingStore();

@@ -39,7 +39,7 @@ public:
     // Has the whole client area painted once the running handler has returned, as a window
     // system does when a window that covered it goes away.
     void Invalidate();
-    // The title names the figure file in use.
+    // The title names the figure file in use; a mark follows it while the set differs from it.
     void SetCurrentFile(const QString& path);
     const QString& CurrentFile() const { return m_currentFile; }
 
@@ -88,6 +88,10 @@ private:
     void PressEnter();
     void FocusFirstTabStop();
     void AddShortcuts();
+    void AddDocumentActions();
+    // Names Undo and Redo after the steps they would take.
+    void NameDocumentActions();
+    static bool IsUndoOrRedoKey(const QKeyEvent* event);
     void ToggleFullScreen();
     // Sizes the backing store to the client area at the screen's pixel ratio, keeping what it
     // shows when the ratio stays.
@@ -104,6 +108,8 @@ private:
     drawing::RecordingSurface m_lastPass;
     bool m_invalid = false;  // a whole repaint is on its way
     QString m_currentFile;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
 };
 
 }  // namespace qt

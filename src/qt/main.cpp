@@ -1,4 +1,5 @@
-// vorlix [FILE]: the program on a real Qt window, opening FILE once the window is up.
+// vorlix [--last] [FILE]: the program on a real Qt window, opening FILE or the last set kept
+// once the window is up.
 
 #include <QAction>
 #include <QApplication>
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
     QCommandLineOption noHistoryOption("no-history", "Record no training history.");
     QCommandLineOption limitFlashingOption(
         "limit-flashing", "Let colours change at most three times a second (kept for later runs).");
-    parser.addOptions({historyOption, noHistoryOption, limitFlashingOption});
+    QCommandLineOption lastOption("last", "Reopen the set kept from the last run.");
+    parser.addOptions({historyOption, noHistoryOption, limitFlashingOption, lastOption});
     parser.process(app);
     const std::string historyPath =
         QFile::encodeName(parser.isSet(historyOption) ? parser.value(historyOption)
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
     qt::ScreenHost host;
     if (!parser.positionalArguments().isEmpty())
         host.OpenOnStart(parser.positionalArguments().front());
+    if (parser.isSet(lastOption)) host.ReopenLastSetOnStart();
     std::unique_ptr<qt::TrainingHistory> history;
     if (!parser.isSet(noHistoryOption)) {
         history = std::make_unique<qt::TrainingHistory>(historyPath);

@@ -26,7 +26,7 @@ QByteArray PngBytes(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    if (!picture.save(&buffer, "PNG")) return {};
     return bytes;
 }
 
@@ -50,6 +50,7 @@ QByteArray SvgBytes(const std::vector<drawing::DrawOp>& ops, const win::Rect& ar
 }
 
 std::optional<std::string> WritePicture(const std::string& path, const QByteArray& bytes) {
+    if (bytes.isEmpty()) return "Cannot save \"" + path + "\": the picture could not be encoded.";
     return win::WriteWholeFile(path, std::vector<unsigned char>(bytes.begin(), bytes.end()));
 }
 

@@ -18,6 +18,7 @@ namespace qtsurface {
 // the screen's logical dots per inch times the picture's device pixel ratio.
 QImage PictureOf(const QImage& client, const win::Rect& area, double logicalDotsPerInch);
 
+// Empty when the picture cannot be encoded.
 QByteArray PngBytes(const QImage& picture);
 
 // The pass's operations over the area as an SVG drawing the size of the area in pixels, on the
@@ -25,8 +26,9 @@ QByteArray PngBytes(const QImage& picture);
 QByteArray SvgBytes(const std::vector<drawing::DrawOp>& ops, const win::Rect& area,
                     QRgb background);
 
-// Writes the file whole or leaves it as it was, as figure files are saved; the reason for the
-// user, naming the file, when it could not.
+// Writes the file whole or leaves it as it was, as figure files are saved, under the path's bytes
+// as given; the reason for the user, naming the file, when it could not. Empty bytes, a picture
+// that could not be encoded, are refused.
 std::optional<std::string> WritePicture(const std::string& path, const QByteArray& bytes);
 
 }  // namespace qtsurface

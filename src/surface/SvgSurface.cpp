@@ -61,7 +61,9 @@ void SvgSurface::TextOut(int x, int y, const std::string& text) {
     m_painter.fillRect(QRectF(x, y, extent.cx, extent.cy), Qt::white);
     m_painter.setPen(Qt::black);
     m_painter.setFont(m_font);
-    m_painter.drawText(QPointF(x, y + m_metrics.ascent()), QString::fromStdString(text));
+    // In double: a label may sit at the very bottom of the 32-bit range.
+    m_painter.drawText(QPointF(x, static_cast<double>(y) + m_metrics.ascent()),
+                       QString::fromStdString(text));
 }
 
 }  // namespace qtsurface

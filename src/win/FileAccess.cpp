@@ -1,5 +1,7 @@
 #include "win/FileAccess.h"
 
+#include <acl/libacl.h>
+#include <attr/libattr.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -221,6 +223,18 @@ std::optional<std::string> WriteThroughCopy(Copy& copy, const std::string& folde
     return SyncFolder(folder) ? std::nullopt : std::optional(Failure("save", path));
 }
 
+// Gives the copy the old file's extended attributes and access control list, as a copying tool
+// that keeps permissions does; false when any of them could not be read or set.
+bool CopyAttributes(const std::string& target, int copyFd) {
+    const int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Without a check the attributes the ACL is made of are left to perm_copy_fd.
+    const bool copied = ::attr_copy_fd(target.c_str(), fd, "", copyFd, nullptr, nullptr) == 0 &&
+                        ::perm_copy_fd(target.c_str(), fd, "", copyFd, nullptr) == 0;
+    ::close(fd);
+    return copied;
+}
+
 // Why an existing target may not be replaced; none when it may.
 std::optional<std::string> TargetRefusal(const std::string& path, const std::string& target,
                                          const struct stat& old) {
@@ -295,14 +309,14 @@ std::optional<std::string> WriteWholeFile(const std::string& path,
     if (!CreateCopy(folder, copy)) return Failure("save", path);
     // Owner first: changing it clears the set-id bits that the mode then restores.
     const bool ownerKept = !exists || ::fchown(copy.fd, old.st_uid, old.st_gid) == 0;
-    if ((exists && ::fchmod(copy.fd, old.st_mode & 07777) != 0) || !WriteAll(copy.fd, bytes) ||
-        ::fsync(copy.fd) != 0)
-        return Failure("save", path);
+    if (exists && ::fchmod(copy.fd, old.st_mode & 07777) != 0) return Failure("save", path);
+    const bool attributesKept = !exists || CopyAttributes(target, copy.fd);
+    if (!WriteAll(copy.fd, bytes) || ::fsync(copy.fd) != 0) return Failure("save", path);
 
-    if (!exists || (ownerKept && old.st_nlink == 1))
+    if (!exists || (ownerKept && attributesKept && old.st_nlink == 1))
         return PutCopyInPlace(copy, folder, target, path);
-    // A new file would part the other hard links from this one, or belong to the user where the
-    // old one did not.
+    // A new file would part the other hard links from this one, belong to the user where the old
+    // one did not, or lack attributes the old one has.
     return WriteThroughCopy(copy, folder, target, path, bytes);
 }
 

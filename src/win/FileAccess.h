@@ -25,8 +25,9 @@ FileHead ReadFileHead(const std::string& path, std::size_t maxBytes);
 
 // Replaces the file whole with the bytes, or leaves it untouched and returns why not. A symbolic
 // link is followed and stays. A file the user may not write is refused. The new file keeps the
-// old one's mode, owner and group; when it could not keep them, or the file has other hard
-// links, the bytes are written into the file itself once a complete copy is safely on disk.
+// old one's mode, owner, group, extended attributes and access control list; when it could not
+// keep them, or the file has other hard links, the bytes are written into the file itself once a
+// complete copy is safely on disk.
 std::optional<std::string> WriteWholeFile(const std::string& path,
                                           const std::vector<unsigned char>& bytes);
 

@@ -166,6 +166,15 @@ void Window::ReportFileError(const std::string& message) { m_host.ReportFileErro
 
 void Window::SetCurrentFile(const std::string& path) { m_host.SetCurrentFile(*this, path); }
 
+void Window::SetModified(bool modified) { m_host.SetModified(*this, modified); }
+
+void Window::RestoreDlgItemText(int id, const std::string& text) {
+    Control* c = Find(id);
+    if (!c || c->text == text) return;
+    c->text = text;
+    Changed(*c);
+}
+
 void Window::EndDialog(int result) {
     if (m_ended) return;
     m_ended = true;
@@ -204,13 +213,19 @@ void Window::Destroy() {
 bool Window::UserType(int id, const std::string& text) {
     Control* c = FindUsable(id, IsEdit);
     if (!c) return false;
-    SetDlgItemText(id, text);
+    OnUserInput(id, [&] { SetDlgItemText(id, text); });
     return true;
 }
 
 bool Window::UserClick(int id) {
     Control* c = FindUsable(id, IsButton);
     if (!c) return false;
+    OnUserInput(id, [&] { Click(c); });
+    return true;
+}
+
+void Window::Click(Control* c) {
+    const int id = c->id;
     if (c->kind == ControlKind::CheckBox) {
         c->checked = !c->checked;
         Changed(*c);
@@ -225,14 +240,13 @@ bool Window::UserClick(int id) {
         }
     }
     DispatchCommand(id, Notification::Clicked);
-    return true;
 }
 
 bool Window::UserArrow(int id, bool up, int steps) {
     if (!FindUsable(id, IsUpDown)) return false;
     NMUPDOWN change;
     change.iDelta = up ? -steps : steps;
-    OnDeltapos(id, change);
+    OnUserInput(id, [&] { OnDeltapos(id, change); });
     return true;
 }
 
@@ -249,9 +263,11 @@ void Window::UserDoubleClick(Point point) {
 void Window::UserKey(Key key) {
     if (m_ended) return;
     switch (key) {
-        case Key::Enter:
-            DispatchCommand(DefaultButtonId(), Notification::Clicked);
+        case Key::Enter: {
+            const int id = DefaultButtonId();
+            OnUserInput(id, [&] { DispatchCommand(id, Notification::Clicked); });
             break;
+        }
         case Key::Escape:
             DispatchCommand(IDCANCEL, Notification::Clicked);
             break;

@@ -17,6 +17,7 @@
 //
 // User input enters through the input door below; hosts and tests call it, never the handlers.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -93,6 +94,10 @@ public:
     std::optional<std::string> AskFileName(const FileDialogSpec& spec);
     void ReportFileError(const std::string& message);
     void SetCurrentFile(const std::string& path);
+    // Whether the document differs from its file; a screen marks the title.
+    void SetModified(bool modified);
+    // Writes an edit's text as it was, running no handler: for putting a panel back as it was.
+    void RestoreDlgItemText(int id, const std::string& text);
     void EndDialog(int result);
 
     // ---- The input door: hosts and tests ----
@@ -120,6 +125,18 @@ public:
     // Takes the other window's controls and timers as they are, telling its host nothing: a
     // copy of a window that then runs on its own.
     void CopyControlsAndTimers(const Window& other);
+
+    // ---- The document, for hosts' menus and keys ----
+    // Undo and redo of the user's changes: the name of the step each would take (empty when
+    // there is none), and the commands.
+    virtual std::string UndoName() const { return {}; }
+    virtual std::string RedoName() const { return {}; }
+    virtual void Undo() {}
+    virtual void Redo() {}
+    // Saves to the file in use without asking, or asks for a name while there is none.
+    virtual void SaveInPlace() {}
+    // Opens the document kept from the last run.
+    virtual void ReopenLastSet() {}
 
     // ---- The model, for hosts ----
     const DialogTemplate& Template() const { return m_template; }
@@ -151,10 +168,16 @@ protected:
     virtual void OnCancel() { EndDialog(IDCANCEL); }
     virtual void OnClose() { OnCancel(); }
     virtual void OnDestroy() {}
+    // Every typing, click, arrow and Enter that reaches a control passes here once, before any
+    // handler runs, with the control it reaches; deliver runs it. A window may wrap it, e.g. to
+    // take what it changes as one step to undo.
+    virtual void OnUserInput(int /*controlId*/, const std::function<void()>& deliver) { deliver(); }
 
 private:
     Control* Find(int id);
     Control* FindUsable(int id, bool (*kindFits)(ControlKind));
+    // A user click: toggles a check box or checks a radio in its group, then the command.
+    void Click(Control* c);
     void DispatchCommand(int id, Notification code);
     void Changed(Control& control);
     bool IsOverInputControl(Point point) const;

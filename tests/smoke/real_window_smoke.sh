@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real vorlix under Xvfb and uses it as a person would: the about box appears, Enter
 # closes it, the main window appears with its panel, a click on "Randomizer" fills the window,
-# Escape ends the program with status 0 and nothing on standard error. Screenshots stay in the
-# working folder so that a failure can be looked at.
+# marks its title and is kept as the last set, Escape ends the program with status 0 and nothing
+# on standard error. Screenshots stay in the working folder so that a failure can be looked at.
 set -euo pipefail
 source "$(dirname "$(realpath "$0")")/xvfb.sh"
 vorlix="$(realpath "$1")"
@@ -25,6 +25,8 @@ trap cleanup EXIT
 start_xvfb 1280x800x24 xvfb.log || fail "no X server"
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+# The last set the window keeps stays beside the screenshots too.
+export XDG_STATE_HOME="$work/state"
 
 # Waits for a visible window whose name is exactly Vorlix and that is W pixels wide; prints its id.
 wait_for_window() {
@@ -63,6 +65,11 @@ for _ in $(seq 40); do
   [ "$colours" -gt 4 ] && break
 done
 [ "$colours" -gt 4 ] || fail "the drawing area shows only $colours colours after Randomizer"
+
+# The title marks the changed set, which is kept at once.
+title() { xdotool getwindowname "$main"; }
+[ "$(title)" = "Vorlix*" ] || fail "the title reads '$(title)' after Randomizer"
+[ -s state/Vorlix/last.vlx ] || fail "no last set kept after Randomizer"
 
 xdotool windowfocus --sync "$main"
 xdotool key Escape

@@ -26,29 +26,53 @@ void CNovastarDlg::OnBnClickedSave() {
 }
 
 void CNovastarDlg::LoadFigures(const std::string& path) {
+    const std::optional<DecodedFigureFile> file = ReadFigureFile(path);
+    if (!file) return;
+    SetState before = CaptureState(m_history.Current());
+    ShowOpenedFigures(*file);
+    RecordStep("Open", "", std::move(before));
+    FigureFileStored(path);
+}
+
+std::optional<DecodedFigureFile> CNovastarDlg::ReadFigureFile(const std::string& path) {
     const win::FileHead file = win::ReadFileHead(path, kFigureFileHeadBytes);
     if (file.error) {
         ReportFileError(*file.error);
-        return;
+        return std::nullopt;
     }
-    const DecodedFigureFile decoded =
-        DecodeFigureFile(file.bytes.data(), file.bytes.size(), file.size);
+    DecodedFigureFile decoded = DecodeFigureFile(file.bytes.data(), file.bytes.size(), file.size);
     if (decoded.error) {
         ReportFileError("\"" + path + "\" is not a figure file: " + *decoded.error + ".");
-        return;
+        return std::nullopt;
     }
+    return decoded;
+}
 
-    ReplaceFigures(decoded.records);
+void CNovastarDlg::ShowOpenedFigures(const DecodedFigureFile& file) {
+    ReplaceFigures(file.records);
     ShowFigureInPanel(false);
     // The "of" handler brings the set in line: at least one figure, at most 50, and Number
     // within the count.
-    SetDlgItemInt(IDC_FIGURE_COUNT, decoded.count);
-    SetCurrentFile(path);
+    SetDlgItemInt(IDC_FIGURE_COUNT, file.count);
 }
 
 void CNovastarDlg::SaveFigures(const std::string& path) {
     if (auto error = win::WriteWholeFile(path, EncodeFigureFile(m_figures)))
         ReportFileError(*error);
     else
-        SetCurrentFile(path);
+        FigureFileStored(path);
+}
+
+void CNovastarDlg::SaveInPlace() {
+    if (m_figureFile.empty())
+        OnBnClickedSave();
+    else
+        SaveFigures(m_figureFile);
+}
+
+void CNovastarDlg::FigureFileStored(const std::string& path) {
+    m_figureFile = path;
+    SetCurrentFile(path);
+    m_history.MarkUnmodified();
+    SetModified(false);
 }
