@@ -13,7 +13,7 @@
 #include <iterator>
 #include <vector>
 
-#include "Fixture.h"
+#include "Program.h"
 #include "automate/StatePrinter.h"
 #include "commands.h"
 #include "model/FigureFile.h"

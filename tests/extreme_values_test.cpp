@@ -197,7 +197,7 @@ class ExtremeRecord : public ::testing::TestWithParam<NamedRecord> {};
 TEST_P(ExtremeRecord, PaintsTicksAndScores) {
     Figure figure = EverythingOn();
     GetParam().edit(figure);
-    Program program;
+    ExtremeProgram program;
     program.Open(figure);
     if (HasFatalFailure()) return;
     program.PaintTickRelease();

@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "FileSizeLimit.h"
-#include "Fixture.h"
+#include "Program.h"
 
 namespace fs = std::filesystem;
 
