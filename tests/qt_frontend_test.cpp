@@ -586,10 +586,13 @@ private slots:
             const QImage& image = s.Widget().BackingStore();
             const qreal ratio = image.devicePixelRatio();
             const QRect logical = s.Widget().PanelRect();
-            QVERIFY(logical.width() > 200 && logical.height() >= 640);
-            const QRect panel(QPoint(qCeil(logical.left() * ratio), qCeil(logical.top() * ratio)),
-                              QPoint(qFloor((logical.right() + 1) * ratio) - 1,
-                                     qFloor((logical.bottom() + 1) * ratio) - 1));
+            QVERIFY(logical.width() > 200 && logical.height() > 200);
+            // A window lower than the panel scrolls it: only the rows shown are checked.
+            const QRect panel =
+                QRect(QPoint(qCeil(logical.left() * ratio), qCeil(logical.top() * ratio)),
+                      QPoint(qFloor((logical.right() + 1) * ratio) - 1,
+                             qFloor((logical.bottom() + 1) * ratio) - 1)) &
+                image.rect();
             const QRgb colour = DarkPalette().color(QPalette::Window).rgb();
             int wrong = 0;
             QPoint first;

@@ -189,9 +189,9 @@ private:
     bool m_colorsActive = false;
     FlashLimit m_flashLimit;
     bool m_animationPaused = false;  // Core Speed changes leave the core timer stopped
-    SetHistory m_history;          // the user's changes to the set, to undo and redo
-    bool m_recordingStep = false;  // a user input is being taken as a step
-    std::string m_figureFile;      // the file last opened or saved; empty for none
+    SetHistory m_history;            // the user's changes to the set, to undo and redo
+    bool m_recordingStep = false;    // a user input is being taken as a step
+    std::string m_figureFile;        // the file last opened or saved; empty for none
     // The last set kept: whether a change waits to be written, whether this run changed the set
     // at all, and when it was last written.
     bool m_lastSetDue = false;

@@ -10,8 +10,8 @@
 #include <ctime>
 
 #include "app/NovastarDlg.h"
-#include "qt/RecordAnimation.h"
 #include "qt/NativePath.h"
+#include "qt/RecordAnimation.h"
 #include "qt/TemplateDialog.h"
 #include "qt/Warning.h"
 #include "resources/resource.h"

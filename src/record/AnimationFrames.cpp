@@ -76,8 +76,8 @@ private:
     QImage m_picture;
 };
 
-AnimationFrames::AnimationFrames(const CNovastarDlg& window,
-                                 std::vector<drawing::DrawOp> lastPass, int fps, int scale)
+AnimationFrames::AnimationFrames(const CNovastarDlg& window, std::vector<drawing::DrawOp> lastPass,
+                                 int fps, int scale)
     : m_lastPass(std::move(lastPass)), m_fps(fps), m_scale(scale) {
     const auto core = window.Timers().find(res::CORE_TIMER_ID);
     if (core != window.Timers().end()) m_corePeriodMs = core->second;
