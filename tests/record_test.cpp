@@ -122,6 +122,8 @@ struct ClipCase {
     int frames, width, height;
 };
 
+void PrintTo(const ClipCase& c, std::ostream* out) { *out << c.name; }
+
 class RecordedClip : public RecordTest, public ::testing::WithParamInterface<ClipCase> {};
 
 TEST_P(RecordedClip, HoldsTheFramesAskedForTheSameOnEveryRun) {

@@ -228,7 +228,7 @@ struct VideoEncoder::Codec {
     SwsContext* converter = nullptr;
     FramePtr picture;  // the frame in the encoder's pixels
     std::unique_ptr<GifPalette> palette;
-    QImage padded;  // the frame with its odd side made even, for MP4
+    QImage padded;  // the frame copied for the converter, see Padded()
     std::int64_t next = 0;
     bool started = false;
     bool failed = false;
@@ -310,9 +310,10 @@ struct VideoEncoder::Codec {
         started = true;
     }
 
-    // The frame as the encoder's input, padded where its side is odd.
+    // The frame as the converter's input: a copy of its own, padded where MP4 needs an even side.
+    // A frame is a view into the window's picture, its rows starting part way into longer ones;
+    // converted from there, the chroma at an odd right edge came out different from run to run.
     const QImage& Padded(const QImage& frame) {
-        if (frame.size() == encodedSize) return frame;
         if (padded.isNull()) padded = QImage(encodedSize, QImage::Format_RGB32);
         const int width = frame.width();
         for (int y = 0; y < encodedSize.height(); ++y) {
