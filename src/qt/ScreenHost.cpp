@@ -175,6 +175,9 @@ void ScreenHost::SetCurrentFile(win::Window& window, const std::string& path) {
 
 void ScreenHost::SetModified(win::Window& window, bool modified) {
     WidgetFor(window).setWindowModified(modified);
+    // The set has changed: Undo and Redo name, and are enabled for, the steps now at hand, so
+    // that their keys work before the context menu was ever opened.
+    WidgetFor(window).NameDocumentActions();
 }
 
 std::optional<std::string> ScreenHost::LastSetPath() const {

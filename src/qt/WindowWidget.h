@@ -31,6 +31,8 @@ public:
     // Shows the window with its icon, painted whole, the focus on its first tab stop.
     void ShowWindow();
     void MirrorControl(int id);
+    // Names Undo and Redo after the steps they would take, and enables them where there is one.
+    void NameDocumentActions();
     void SetTimer(int id, unsigned periodMs);
     void KillTimer(int id);
     // Erases the area and runs the paint pass into the backing store at once; the screen
@@ -89,8 +91,6 @@ private:
     void FocusFirstTabStop();
     void AddShortcuts();
     void AddDocumentActions();
-    // Names Undo and Redo after the steps they would take.
-    void NameDocumentActions();
     static bool IsUndoOrRedoKey(const QKeyEvent* event);
     void ToggleFullScreen();
     // Sizes the backing store to the client area at the screen's pixel ratio, keeping what it

@@ -55,7 +55,8 @@ public:
     virtual void ReportFileError(Window& owner, const std::string& message) = 0;
     // The window's contents were opened from or saved to this file; a screen names it.
     virtual void SetCurrentFile(Window& /*window*/, const std::string& /*path*/) {}
-    // The window's contents differ from that file, or from what was last opened or saved.
+    // The window's contents differ from that file, or from what was last opened or saved; told
+    // after every change of the contents, undo and redo included.
     virtual void SetModified(Window& /*window*/, bool /*modified*/) {}
     // Where the window keeps its last set, written whenever it changes; none keeps nothing.
     virtual std::optional<std::string> LastSetPath() const { return std::nullopt; }
