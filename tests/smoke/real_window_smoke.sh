@@ -2,8 +2,8 @@
 # Starts the real vorlix under Xvfb and uses it as a person would: the about box appears, Enter
 # closes it, the main window appears with its panel, a click on "Randomizer" fills the window,
 # marks its title and is kept as the last set, Ctrl+Z and Ctrl+Shift+Z undo and redo it, Escape
-# ends the program with status 0 and nothing on standard error, and `vorlix --last` brings the
-# set back, and Ctrl+Q ends it too. Screenshots stay in the working folder so that a failure can be looked at.
+# ends the program with status 0 and nothing on standard error; then `vorlix --last` brings the
+# set back and Ctrl+Q ends it. Screenshots stay in the working folder for a failure to be seen.
 set -euo pipefail
 source "$(dirname "$(realpath "$0")")/xvfb.sh"
 vorlix="$(realpath "$1")"
