@@ -13,6 +13,7 @@
 #include <iterator>
 #include <vector>
 
+#include "Files.h"
 #include "Program.h"
 #include "automate/StatePrinter.h"
 #include "commands.h"
@@ -24,22 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
-
-Bytes ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
 class Undo : public ProgramTest {
 protected:
-    Undo() {
-        std::string name = (fs::temp_directory_path() / "vorlix-undo-XXXXXX").string();
-        EXPECT_NE(mkdtemp(name.data()), nullptr);
-        folder = name;
-    }
-    ~Undo() override { fs::remove_all(folder); }
-
     // Everything the state shows but the count of paint passes, which undo adds to.
     QJsonObject State() {
         QJsonObject state =
@@ -54,7 +41,8 @@ protected:
              Type(IDC_COLOR_CHANGE_SPEED, "1"), Click(IDC_NUMBERS), Tick(CORE_TIMER_ID, 7)});
     }
 
-    fs::path folder;
+    ScratchFolder scratch{"vorlix-undo"};
+    const fs::path& folder = scratch.Path();
 };
 
 // The same state; else the parts that differ: each figure's words, each other part whole.

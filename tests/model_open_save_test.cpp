@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "FileSizeLimit.h"
+#include "Files.h"
 #include "Program.h"
 #include "commands.h"
 #include "model/FigureFile.h"
@@ -37,13 +38,6 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 namespace {
-
-using Bytes = std::vector<unsigned char>;
-
-Bytes ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
 
 // Writes the file, making its folder when needed; the path.
 fs::path Put(const fs::path& path, const Bytes& bytes) {
@@ -108,13 +102,6 @@ Bytes TaggedFile(std::int32_t count, int records, std::size_t trailing = 0) {
 
 class FigureFiles : public ProgramTest {
 protected:
-    void SetUp() override {
-        std::string name = (fs::temp_directory_path() / "vorlix-files-XXXXXX").string();
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        folder = name;
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     void Open(const fs::path& path) { Answer(path, Click(IDC_OPEN)); }
     void Save(const fs::path& path) { Answer(path, Click(IDC_SAVE)); }
     QJsonObject State() {
@@ -122,7 +109,8 @@ protected:
         return QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
     }
 
-    fs::path folder;
+    ScratchFolder scratch{"vorlix-files"};
+    const fs::path& folder = scratch.Path();
 
 private:
     void Answer(const fs::path& path, const std::string& click) {

@@ -2,40 +2,28 @@
 // given, with the reason when it cannot.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "FileSizeLimit.h"
+#include "Files.h"
 #include "Program.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class PngFile : public ProgramTest {
 protected:
-    PngFile() {
-        std::string name = (fs::temp_directory_path() / "vorlix-png-XXXXXX").string();
-        EXPECT_NE(mkdtemp(name.data()), nullptr);
-        folder = name;
-    }
-    ~PngFile() override { fs::remove_all(folder); }
-
-    fs::path folder;
+    ScratchFolder scratch{"vorlix-png"};
+    const fs::path& folder = scratch.Path();
 };
 
 TEST_F(PngFile, AFullDiskKeepsTheOldPictureAndSaysWhy) {
     const fs::path path = folder / "area.png";
     Run({"png " + path.string()});
-    const std::string old = ReadAll(path);
+    const Bytes old = ReadBytes(path);
     ASSERT_GT(old.size(), 1000u);
 
     Run({"type 1001 250"});  // a different picture
@@ -45,7 +33,7 @@ TEST_F(PngFile, AFullDiskKeepsTheOldPictureAndSaysWhy) {
         error = host.Execute(dlg, "png " + path.string());
     }
     EXPECT_EQ(error, "{\"error\":\"Cannot save \\\"" + path.string() + "\\\": File too large.\"}");
-    EXPECT_EQ(ReadAll(path), old);
+    EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);  // no copy left beside it
 }
 
