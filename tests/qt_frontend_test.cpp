@@ -324,6 +324,56 @@ private slots:
         QVERIFY(!s.Widget().isVisible());
     }
 
+    // At the desktop's default font every control keeps its classic place in a 717 x 640 window;
+    // at a desktop font half as large again the panel grows with it, controls apart stay apart,
+    // and the figures start right of the panel.
+    void panelFollowsTheDesktopFont() {
+        const QFont original = QApplication::font();
+        for (const qreal scale : {1.0, 1.5}) {
+            QFont desktop = original;
+            desktop.setPixelSize(qRound(QFontInfo(original).pixelSize() * scale));
+            QApplication::setFont(desktop);
+            Session s;
+            const win::DialogTemplate& dialog = MainDialogTemplate();
+            if (scale == 1.0) QCOMPARE(s.Widget().size(), QSize(717, 640));
+            struct Shown {
+                int id;
+                QRect classic, now;
+            };
+            std::vector<Shown> shown;
+            QRect panel;
+            for (std::size_t i = 0; i < dialog.controlCount; ++i) {
+                const win::ControlTemplate& t = dialog.controls[i];
+                const win::Rect classic = win::ControlPixelRect(t);
+                const QRect now = s.Widget().ControlWidget(t.id)->geometry();
+                const QRect expected(classic.left, classic.top, classic.Width(), classic.Height());
+                if (scale == 1.0) QCOMPARE(now, expected);
+                QVERIFY(now.width() >= qFloor(expected.width() * (scale - 0.1)));
+                QVERIFY(now.height() >= qFloor(expected.height() * (scale - 0.1)));
+                if (t.kind != win::ControlKind::GroupBox && t.visible)
+                    shown.push_back({t.id, expected, now});
+                if (t.visible) panel |= now;
+            }
+            // Each of x, y, width and height is rounded on its own, as the platform does, so
+            // neighbours may share one pixel's seam, never more.
+            for (std::size_t a = 0; a < shown.size(); ++a)
+                for (std::size_t b = a + 1; b < shown.size(); ++b) {
+                    const QRect both = shown[a].now & shown[b].now;
+                    if (!shown[a].classic.intersects(shown[b].classic))
+                        QVERIFY2(both.width() <= 1 || both.height() <= 1,
+                                 qPrintable(QString("controls %1 and %2 overlap")
+                                                .arg(shown[a].id)
+                                                .arg(shown[b].id)));
+                }
+            // The game's prompt reaches 2 pixels past the drawing area's edge, as in the template.
+            const win::Rect area = s.dlg.DrawingArea();
+            QVERIFY(s.Current().left > panel.right());
+            QCOMPARE(s.Current().left, area.left + 10);
+            if (scale == 1.0) QCOMPARE(s.Current().left, 240);
+        }
+        QApplication::setFont(original);
+    }
+
     void releasesReachTheWindowExceptOverInputControls() {
         Probe p;
         QWindow* screen = p.Widget().windowHandle();

@@ -24,6 +24,7 @@
 #include "qt/Accessibility.h"
 #include "qt/AppIcon.h"
 #include "qt/ControlWidgets.h"
+#include "qt/DialogFont.h"
 #include "qt/PictureActions.h"
 #include "qt/ScreenFit.h"
 #include "resources/ControlHelp.h"
@@ -65,7 +66,8 @@ WindowWidget::WindowWidget(win::Window& window)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
 
-    resize(win::DialogUnitsToPixelsX(dialog.width), win::DialogUnitsToPixelsY(dialog.height));
+    const win::Rect client = win::DialogPixelRect(dialog, window.Units());
+    resize(client.Width(), client.Height());
     FitBackingStore();
 
     InstallAccessibleInterfaces();
