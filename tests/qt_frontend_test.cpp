@@ -788,14 +788,18 @@ private slots:
     void lowWindowScrollsThePanel() {
         Session s;
         s.Widget().resize(100, 300);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.Widget()));
         QCOMPARE(s.Widget().height(), 300);
         auto* panel = s.Widget().findChild<QScrollArea*>();
         QVERIFY(panel->verticalScrollBar()->maximum() > 0);
         QVERIFY(s.Widget().width() >= panel->width());
+        // The scroll bar stands beside the controls: the panel shows each one's full width.
+        const int shownWidth = panel->viewport()->width();
         for (const win::Control& control : s.dlg.Controls()) {
             QWidget* widget = s.Widget().ControlWidget(control.id);
             QCOMPARE(widget->geometry(), QRect(control.rect.left, control.rect.top,
                                                control.rect.Width(), control.rect.Height()));
+            if (control.visible) QVERIFY(control.rect.right <= shownWidth);
         }
         QWidget* bottom = s.Widget().ControlWidget(IDC_FORCE_TRAINING);
         QVERIFY(!panel->viewport()->rect().contains(bottom->mapTo(panel->viewport(), QPoint())));

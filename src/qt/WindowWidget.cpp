@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QWindow>
 #include <QtMath>
 #include <algorithm>
@@ -104,8 +105,11 @@ WindowWidget::WindowWidget(win::Window& window)
     SetTabOrder();
     AddPictureActions(*this);
     AddDocumentActions();
-    // Never so narrow that the panel is cut off; a low window scrolls the panel instead.
-    setMinimumSize(panel.right() + 1 + panel.left(), kMinimumHeight);
+    // Never so narrow that the panel or its scroll bar is cut off; a low window scrolls the panel
+    // instead.
+    const int scrollBar =
+        m_panel->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_panel);
+    setMinimumSize(panel.right() + 1 + std::max(panel.left(), scrollBar), kMinimumHeight);
     AddShortcuts();
 }
 
@@ -235,11 +239,17 @@ void WindowWidget::FollowDrawingArea() {
     if (m_drawing->accessibleName() != description) m_drawing->setAccessibleName(description);
 }
 
-// A scroll bar takes the panel's right margin rather than covering the figures' left edge.
+// A window lower than the panel scrolls it: the scroll bar takes the panel's right margin and
+// stands beside the controls rather than covering their right end.
 void WindowWidget::FitPanel() {
     const QRect panel = PanelRect();
-    m_panel->widget()->setFixedSize(PanelContentsSize());
-    m_panel->setGeometry(0, 0, panel.width(), std::min(panel.height(), height()));
+    const QSize contents = PanelContentsSize();
+    m_panel->widget()->setFixedSize(contents);
+    int width = panel.width();
+    if (contents.height() > height())
+        width = VisibleControlsRect().right() + 1 +
+                m_panel->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_panel);
+    m_panel->setGeometry(0, 0, width, std::min(panel.height(), height()));
 }
 
 // Before it is shown the window shrinks to the screen's free area, frame included; the panel
@@ -328,11 +338,16 @@ void WindowWidget::SetCurrentFile(const QString& path) {
 
 // As wide a margin right and below the visible controls as they keep from the window's left edge.
 QSize WindowWidget::PanelContentsSize() const {
+    const QRect controls = VisibleControlsRect();
+    if (controls.isEmpty()) return {};
+    return QSize(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.left());
+}
+
+QRect WindowWidget::VisibleControlsRect() const {
     QRect controls;
     for (const win::Control& control : m_window.Controls())
         if (control.visible) controls |= ToQRect(control.rect);
-    if (controls.isEmpty()) return {};
-    return QSize(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.left());
+    return controls;
 }
 
 // A panel taller than wide is a side bar down to the window's bottom.

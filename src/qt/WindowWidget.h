@@ -84,6 +84,7 @@ private:
     // The panel covers the visible controls, as high as the window allows.
     void FitPanel();
     QSize PanelContentsSize() const;
+    QRect VisibleControlsRect() const;
     void FitToScreen();
     void PressEnter();
     void FocusFirstTabStop();
