@@ -390,6 +390,27 @@ private slots:
         QVERIFY(!p.Saw("release " + std::to_string(edit.x()) + " " + std::to_string(edit.y())));
     }
 
+    // On a scrolled panel a release reaches the window where the panel's controls are laid out,
+    // so one on a label is not taken for the field the label would cover unscrolled.
+    void releasesOnAScrolledPanelFollowTheScroll() {
+        Probe p;
+        p.Widget().resize(100, 200);
+        QVERIFY(QTest::qWaitForWindowExposed(&p.Widget()));
+        auto* panel = p.Widget().findChild<QScrollArea*>();
+        panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum());
+        QVERIFY(panel->verticalScrollBar()->value() > 0);
+        QWidget* label = p.Control(IDC_CORE_SPEED_LABEL);
+        panel->ensureWidgetVisible(label);
+        QTest::mouseClick(p.Widget().windowHandle(), Qt::LeftButton, {},
+                          label->mapTo(&p.Widget(), label->rect().center()));
+        QTest::mouseDClick(p.Widget().windowHandle(), Qt::LeftButton, {},
+                           label->mapTo(&p.Widget(), label->rect().center()));
+        const QPoint laidOut = Centre(label);
+        const std::string at = std::to_string(laidOut.x()) + " " + std::to_string(laidOut.y());
+        QVERIFY(p.Saw("release " + at));
+        QVERIFY(p.Saw("dblclick " + at));
+    }
+
     void keysAndCloseGoToTheWindow() {
         Probe p;
         QWidget* edit = p.Control(IDC_CIRCLE_SIZE);

@@ -41,11 +41,6 @@ bool IsPushButton(win::ControlKind kind) {
     return kind == win::ControlKind::PushButton || kind == win::ControlKind::DefPushButton;
 }
 
-win::Point ClientPoint(const QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    return {p.x(), p.y()};
-}
-
 QRect ToQRect(const win::Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 // The one local file that a drag carries, else an empty path.
@@ -427,6 +422,14 @@ void WindowWidget::changeEvent(QEvent* event) {
     // A new desktop theme changes the panel's background.
     if (event->type() == QEvent::PaletteChange) Invalidate();
     QWidget::changeEvent(event);
+}
+
+win::Point WindowWidget::ClientPoint(const QMouseEvent* event) const {
+    QPoint p = event->position().toPoint();
+    const QWidget* shown = m_panel->viewport();
+    if (QRect(shown->mapTo(this, QPoint()), shown->size()).contains(p))
+        p = m_panel->widget()->mapFrom(this, p);
+    return {p.x(), p.y()};
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
