@@ -805,7 +805,8 @@ private slots:
     }
 
     // A window lower than the panel scrolls it: the controls keep their places inside it, and the
-    // one that takes the focus comes into view. It is never narrower than the panel.
+    // one that takes the focus, by Tab or otherwise, comes into view. It is never narrower than the
+    // panel.
     void lowWindowScrollsThePanel() {
         Session s;
         s.Widget().resize(100, 300);
@@ -831,6 +832,10 @@ private slots:
         QVERIFY(bottom->hasFocus());
         QVERIFY(panel->viewport()->rect().contains(
             QRect(bottom->mapTo(panel->viewport(), QPoint()), bottom->size())));
+        QWidget* top = s.Widget().ControlWidget(IDC_OPEN);
+        top->setFocus(Qt::OtherFocusReason);
+        QVERIFY(panel->viewport()->rect().contains(
+            QRect(top->mapTo(panel->viewport(), QPoint()), top->size())));
     }
 
     void droppedFileOpensAsTheOpenDialogWould() {

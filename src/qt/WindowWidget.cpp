@@ -1,6 +1,7 @@
 #include "qt/WindowWidget.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -106,6 +107,10 @@ WindowWidget::WindowWidget(win::Window& window)
         m_panel->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_panel);
     setMinimumSize(panel.right() + 1 + std::max(panel.left(), scrollBar), kMinimumHeight);
     AddShortcuts();
+    // The panel scrolls to the focus however it comes: Tab, a click or a screen reader.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && m_panel->widget()->isAncestorOf(now)) m_panel->ensureWidgetVisible(now);
+    });
 }
 
 // The platform's key sequences for what the panel and the window offer. Quit is the cancel
