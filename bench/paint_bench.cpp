@@ -112,8 +112,8 @@ std::vector<Figure> RandomFigures() {
     std::vector<Figure> figures(kFigures);
     for (Figure& f : figures) {
         f.penWidth = 1;
-        RandomizeFigurePartial(f, random, false, false);
-        RandomizeFigureRest(f, random, 200, false);
+        RandomizeFigurePartial(f, random, false, OriginFor(false));
+        RandomizeFigureRest(f, random, 200, OriginFor(false));
     }
     return figures;
 }

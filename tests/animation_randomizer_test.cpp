@@ -267,8 +267,8 @@ TEST(RandomizeFigure, FullFormDrawsInTheDocumentedOrder) {
         f.top = 300;
         win::Random reference = random;
         const Figure expected = ExpectedFullForm(f, reference, center, 150);
-        RandomizeFigurePartial(f, random, center, false);
-        RandomizeFigureRest(f, random, 150, false);
+        RandomizeFigurePartial(f, random, center, OriginFor(false));
+        RandomizeFigureRest(f, random, 150, OriginFor(false));
         ExpectSameWords(f, expected, " in round " + std::to_string(round));
         EXPECT_EQ(random.rand(), reference.rand()) << "no extra draws, round " << round;
     }

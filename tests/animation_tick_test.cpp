@@ -100,7 +100,7 @@ TEST(Bounce, ReflectsOffTheWallsOfTheDrawingArea) {
         f.circleSize = c.circleSize;
         f.showNumbers = c.numbers;
         f.showNotes = c.notes;
-        BounceFigure(f, kOuterRight, kOuterBottom, c.compact);
+        BounceFigure(f, kOuterRight, kOuterBottom, OriginFor(c.compact));
         EXPECT_EQ(f.left, c.expectLeft) << c.name;
         EXPECT_EQ(f.top, c.expectTop) << c.name;
         EXPECT_EQ(f.bounceStepX, c.expectStepX) << c.name;
@@ -114,9 +114,9 @@ TEST(Bounce, MovesBackFromTheRightWallByTheSameAmount) {
     f.top = 100;
     f.bounceStepX = 45;
     f.circleSize = 150;
-    BounceFigure(f, kOuterRight, kOuterBottom, false);
+    BounceFigure(f, kOuterRight, kOuterBottom, OriginFor(false));
     EXPECT_EQ(f.left, 420);
-    BounceFigure(f, kOuterRight, kOuterBottom, false);
+    BounceFigure(f, kOuterRight, kOuterBottom, OriginFor(false));
     EXPECT_EQ(f.left, 375);
     EXPECT_EQ(f.bounceStepX, -45);
 }

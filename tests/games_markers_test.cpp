@@ -70,8 +70,8 @@ TEST(GameMarkers, CrossOnTheRunningStepsTarget) {
         game.trainingStep = c.trainingStep;
         drawing::RecordingSurface surface([](const std::string&) { return win::Size{}; });
         DrawGameMarkers(surface, figure,
-                        ComputeFigureFrame(figure, false, s.dlg.GetWindowRectInClient()), game,
-                        c.crosshair);
+                        ComputeFigureFrame(figure, OriginFor(false), s.dlg.GetWindowRectInClient()),
+                        game, c.crosshair);
         const std::vector<DrawOp> expected = Concat({kRedPen, kBluePen}, c.cross);
         EXPECT_EQ(surface.Ops(), expected);
     }

@@ -324,6 +324,56 @@ private slots:
         QVERIFY(!s.Widget().isVisible());
     }
 
+    // At the desktop's default font every control keeps its classic place in a 717 x 640 window;
+    // at a desktop font half as large again the panel grows with it, controls apart stay apart,
+    // and the figures start right of the panel.
+    void panelFollowsTheDesktopFont() {
+        const QFont original = QApplication::font();
+        for (const qreal scale : {1.0, 1.5}) {
+            QFont desktop = original;
+            desktop.setPixelSize(qRound(QFontInfo(original).pixelSize() * scale));
+            QApplication::setFont(desktop);
+            Session s;
+            const win::DialogTemplate& dialog = MainDialogTemplate();
+            if (scale == 1.0) QCOMPARE(s.Widget().size(), QSize(717, 640));
+            struct Shown {
+                int id;
+                QRect classic, now;
+            };
+            std::vector<Shown> shown;
+            QRect panel;
+            for (std::size_t i = 0; i < dialog.controlCount; ++i) {
+                const win::ControlTemplate& t = dialog.controls[i];
+                const win::Rect classic = win::ControlPixelRect(t);
+                const QRect now = s.Widget().ControlWidget(t.id)->geometry();
+                const QRect expected(classic.left, classic.top, classic.Width(), classic.Height());
+                if (scale == 1.0) QCOMPARE(now, expected);
+                QVERIFY(now.width() >= qFloor(expected.width() * (scale - 0.1)));
+                QVERIFY(now.height() >= qFloor(expected.height() * (scale - 0.1)));
+                if (t.kind != win::ControlKind::GroupBox && t.visible)
+                    shown.push_back({t.id, expected, now});
+                if (t.visible) panel |= now;
+            }
+            // Each of x, y, width and height is rounded on its own, as the platform does, so
+            // neighbours may share one pixel's seam, never more.
+            for (std::size_t a = 0; a < shown.size(); ++a)
+                for (std::size_t b = a + 1; b < shown.size(); ++b) {
+                    const QRect both = shown[a].now & shown[b].now;
+                    if (!shown[a].classic.intersects(shown[b].classic))
+                        QVERIFY2(both.width() <= 1 || both.height() <= 1,
+                                 qPrintable(QString("controls %1 and %2 overlap")
+                                                .arg(shown[a].id)
+                                                .arg(shown[b].id)));
+                }
+            // The game's prompt reaches 2 pixels past the drawing area's edge, as in the template.
+            const win::Rect area = s.dlg.DrawingArea();
+            QVERIFY(s.Current().left > panel.right());
+            QCOMPARE(s.Current().left, area.left + 10);
+            if (scale == 1.0) QCOMPARE(s.Current().left, 240);
+        }
+        QApplication::setFont(original);
+    }
+
     void releasesReachTheWindowExceptOverInputControls() {
         Probe p;
         QWindow* screen = p.Widget().windowHandle();
@@ -338,6 +388,27 @@ private slots:
         QVERIFY(p.Saw("dblclick 600 400"));
         QPoint edit = Centre(p.Control(IDC_CIRCLE_SIZE));
         QVERIFY(!p.Saw("release " + std::to_string(edit.x()) + " " + std::to_string(edit.y())));
+    }
+
+    // On a scrolled panel a release reaches the window where the panel's controls are laid out,
+    // so one on a label is not taken for the field the label would cover unscrolled.
+    void releasesOnAScrolledPanelFollowTheScroll() {
+        Probe p;
+        p.Widget().resize(100, 200);
+        QVERIFY(QTest::qWaitForWindowExposed(&p.Widget()));
+        auto* panel = p.Widget().findChild<QScrollArea*>();
+        panel->verticalScrollBar()->setValue(panel->verticalScrollBar()->maximum());
+        QVERIFY(panel->verticalScrollBar()->value() > 0);
+        QWidget* label = p.Control(IDC_CORE_SPEED_LABEL);
+        panel->ensureWidgetVisible(label);
+        QTest::mouseClick(p.Widget().windowHandle(), Qt::LeftButton, {},
+                          label->mapTo(&p.Widget(), label->rect().center()));
+        QTest::mouseDClick(p.Widget().windowHandle(), Qt::LeftButton, {},
+                           label->mapTo(&p.Widget(), label->rect().center()));
+        const QPoint laidOut = Centre(label);
+        const std::string at = std::to_string(laidOut.x()) + " " + std::to_string(laidOut.y());
+        QVERIFY(p.Saw("release " + at));
+        QVERIFY(p.Saw("dblclick " + at));
     }
 
     void keysAndCloseGoToTheWindow() {
@@ -734,18 +805,23 @@ private slots:
     }
 
     // A window lower than the panel scrolls it: the controls keep their places inside it, and the
-    // one that takes the focus comes into view. It is never narrower than the panel.
+    // one that takes the focus, by Tab or otherwise, comes into view. It is never narrower than the
+    // panel.
     void lowWindowScrollsThePanel() {
         Session s;
         s.Widget().resize(100, 300);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.Widget()));
         QCOMPARE(s.Widget().height(), 300);
         auto* panel = s.Widget().findChild<QScrollArea*>();
         QVERIFY(panel->verticalScrollBar()->maximum() > 0);
         QVERIFY(s.Widget().width() >= panel->width());
+        // The scroll bar stands beside the controls: the panel shows each one's full width.
+        const int shownWidth = panel->viewport()->width();
         for (const win::Control& control : s.dlg.Controls()) {
             QWidget* widget = s.Widget().ControlWidget(control.id);
             QCOMPARE(widget->geometry(), QRect(control.rect.left, control.rect.top,
                                                control.rect.Width(), control.rect.Height()));
+            if (control.visible) QVERIFY(control.rect.right <= shownWidth);
         }
         QWidget* bottom = s.Widget().ControlWidget(IDC_FORCE_TRAINING);
         QVERIFY(!panel->viewport()->rect().contains(bottom->mapTo(panel->viewport(), QPoint())));
@@ -756,6 +832,10 @@ private slots:
         QVERIFY(bottom->hasFocus());
         QVERIFY(panel->viewport()->rect().contains(
             QRect(bottom->mapTo(panel->viewport(), QPoint()), bottom->size())));
+        QWidget* top = s.Widget().ControlWidget(IDC_OPEN);
+        top->setFocus(Qt::OtherFocusReason);
+        QVERIFY(panel->viewport()->rect().contains(
+            QRect(top->mapTo(panel->viewport(), QPoint()), top->size())));
     }
 
     void droppedFileOpensAsTheOpenDialogWould() {

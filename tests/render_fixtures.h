@@ -35,7 +35,9 @@ inline Figure ExampleFigure() {
     return f;
 }
 
-inline FigureFrame ExampleFrame() { return ComputeFigureFrame(ExampleFigure(), false, kOuter); }
+inline FigureFrame ExampleFrame() {
+    return ComputeFigureFrame(ExampleFigure(), OriginFor(false), kOuter);
+}
 
 // Extents that tell texts apart: 10 pixels a character wide, 20 high, plus 1 for each character
 // beyond the first.

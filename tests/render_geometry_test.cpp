@@ -54,7 +54,7 @@ TEST(FigureFrame, SpinSquashesOnlyWhileItsSpeedIsSet) {
         Figure figure = ExampleFigure();
         figure.spinSpeedX = c.speed;
         figure.spinAngleX = c.angle;
-        const FigureFrame frame = ComputeFigureFrame(figure, false, kOuter);
+        const FigureFrame frame = ComputeFigureFrame(figure, OriginFor(false), kOuter);
         EXPECT_EQ(frame.box, c.box) << c.name;
         if (c.speed != 0 && c.angle == 50) {
             for (std::int32_t theta = -90; theta < 270; theta += 40)
@@ -77,7 +77,7 @@ TEST(FigureFrame, CentredFiguresUseTheOuterRectangleAndStayRightOfTheOrigin) {
     for (const Case& c : cases) {
         Figure figure = ExampleFigure();
         figure.centered = 1;
-        const FigureFrame frame = ComputeFigureFrame(figure, c.compact, c.outer);
+        const FigureFrame frame = ComputeFigureFrame(figure, OriginFor(c.compact), c.outer);
         EXPECT_EQ(frame.left, c.corner.x) << c.name;
         EXPECT_EQ(frame.top, c.corner.y) << c.name;
     }
@@ -89,7 +89,7 @@ TEST(FigureFrame, ExtremeWordsWrap) {
     figure.circleSize = INT32_MIN;
     figure.spinSpeedX = 1;
     figure.spinAngleX = INT32_MIN;
-    const FigureFrame frame = ComputeFigureFrame(figure, false, kOuter);
+    const FigureFrame frame = ComputeFigureFrame(figure, OriginFor(false), kOuter);
     EXPECT_EQ(frame.cx, -1);
     // The squash saturates to the most negative word, so rx = r - squash wraps to 0.
     EXPECT_EQ(frame.rx, 0);

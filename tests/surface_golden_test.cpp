@@ -291,8 +291,8 @@ protected:
         random.srand(seed);
         std::vector<Figure> figures(50, ExampleFigure());
         for (Figure& f : figures) {
-            RandomizeFigurePartial(f, random, false, false);
-            RandomizeFigureRest(f, random, 200, false);
+            RandomizeFigurePartial(f, random, false, OriginFor(false));
+            RandomizeFigureRest(f, random, 200, OriginFor(false));
         }
         return figures;
     }

@@ -29,8 +29,7 @@ bool CounterFires(std::int32_t speed, std::int32_t limit, std::int32_t& counter)
 }
 
 void BounceFigure(Figure& figure, std::int32_t outerRight, std::int32_t outerBottom,
-                  bool controlsHidden) {
-    const FigureOrigin origin = OriginFor(controlsHidden);
+                  FigureOrigin origin) {
     const std::int32_t labels = WrapAdd(figure.showNumbers, figure.showNotes);
     const std::int32_t labelMargin = WrapMul(30, labels);
     // How far a figure reaches right of and below its top-left corner, as far as the walls care.

@@ -30,7 +30,7 @@ inline bool MagnitudeCounterFires(std::int32_t speed, std::int32_t& counter) {
 // right and bottom walls lie beyond the visible client area by the width of the frame. Every wall
 // moves 30 pixels inwards for each kind of label shown.
 void BounceFigure(Figure& figure, std::int32_t outerRight, std::int32_t outerBottom,
-                  bool controlsHidden);
+                  FigureOrigin origin);
 
 // A rotate or spin step: 10 units in the direction of the speed's sign.
 inline std::int32_t StepAngle(std::int32_t angle, std::int32_t speed) {

@@ -18,7 +18,7 @@ constexpr std::int32_t Figure::*kOverlaysInDrawOrder[] = {
 
 // One kind word set, the other three cleared, and a pen width drawn for that kind. A Be Here Now
 // Diagram is chosen for 3 draws in 9, each other kind for 2.
-void RandomizeKind(Figure& figure, win::Random& random, bool controlsHidden) {
+void RandomizeKind(Figure& figure, win::Random& random, FigureOrigin origin) {
     const int k = random.rand() % 9;
     figure.kindNovastar = 0;
     figure.kindBeHereNow = 0;
@@ -31,7 +31,6 @@ void RandomizeKind(Figure& figure, win::Random& random, bool controlsHidden) {
         figure.kindNovastar = 1;
         figure.penWidth = random.rand() % 12;
         // Centred or not, the nine-point figure is placed at the origin.
-        const FigureOrigin origin = OriginFor(controlsHidden);
         figure.left = origin.x;
         figure.top = origin.y;
     } else if (k <= 6) {
@@ -45,12 +44,12 @@ void RandomizeKind(Figure& figure, win::Random& random, bool controlsHidden) {
 
 }  // namespace
 
-void RandomizeFigurePartial(Figure& figure, win::Random& random, bool center, bool controlsHidden) {
+void RandomizeFigurePartial(Figure& figure, win::Random& random, bool center, FigureOrigin origin) {
     if (center) {
         figure.centered = 1;
     } else {
         figure.centered = 0;
-        MoveFigureHome(figure, controlsHidden);
+        MoveFigureHome(figure, origin);
     }
     figure.colorChangeSpeed = random.rand() % 10;
     figure.rotateSpeed = random.rand() % 30 - 15;
@@ -60,7 +59,7 @@ void RandomizeFigurePartial(Figure& figure, win::Random& random, bool center, bo
 }
 
 void RandomizeFigureRest(Figure& figure, win::Random& random, std::int32_t sizeBound,
-                         bool controlsHidden) {
+                         FigureOrigin origin) {
     figure.circleSize = RandomCircleSize(random, sizeBound);
     figure.bounceSpeed = random.rand() % 10;
     figure.spinSpeedX = RandomSpinSpeed(random);
@@ -71,7 +70,7 @@ void RandomizeFigureRest(Figure& figure, win::Random& random, std::int32_t sizeB
     figure.diatonic = random.rand() % 5 == 4 ? 1 : 0;
     figure.bounceStepX = random.rand() % 120 - 60;
     figure.bounceStepY = random.rand() % 120 - 60;
-    RandomizeKind(figure, random, controlsHidden);
+    RandomizeKind(figure, random, origin);
 }
 
 std::int32_t RandomCircleSize(win::Random& random, std::int32_t sizeBound) {

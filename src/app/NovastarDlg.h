@@ -36,6 +36,8 @@ public:
     const win::Random& RandomGenerator() const { return m_random; }
     // Right of the panel; the whole window in the compact layout.
     win::Rect DrawingArea() const override;
+    // The figure origin, which follows the panel's right edge: (240, 10) at the default font.
+    FigureOrigin Origin() const;
 
     // ---- What hosts and tests may set up; user input goes through win::Window's door ----
     // Where finished and stopped series go; none keeps no history.
@@ -121,6 +123,8 @@ private:
     int OnDeltaposCoreSpeed(win::NMUPDOWN& change);
     void OnBnClickedDefault();
     void RedrawFigureArea();
+    // The panel's right edge in pixels, in the window's base units.
+    int PanelRight() const;
     // Repaints the whole window at once: invalidate, erase, update now.
     void RepaintWindow();
 

@@ -25,8 +25,7 @@ std::int32_t FigureWord(const Figure& figure, std::size_t index) {
     return reinterpret_cast<const std::int32_t*>(&figure)[index];
 }
 
-void MoveFigureHome(Figure& figure, bool controlsHidden) {
-    FigureOrigin origin = OriginFor(controlsHidden);
+void MoveFigureHome(Figure& figure, FigureOrigin origin) {
     std::int32_t offset = WrapMul(30, WrapAdd(figure.showNotes, figure.showNumbers));
     figure.left = WrapAdd(origin.x, offset);
     figure.top = WrapAdd(origin.y, offset);

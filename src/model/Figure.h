@@ -78,15 +78,17 @@ extern const char* const kFigureWordNames[kFigureWords];
 std::int32_t& FigureWord(Figure& figure, std::size_t index);
 std::int32_t FigureWord(const Figure& figure, std::size_t index);
 
-// The figure origin: (240, 10), or (10, 50) in the compact layout.
+// The figure origin: 10 pixels right of the panel's right edge and 10 down, (240, 10) beside
+// the panel at its default font, or (10, 50) in the compact layout.
 struct FigureOrigin {
     int x;
     int y;
 };
-constexpr FigureOrigin OriginFor(bool controlsHidden) {
-    return controlsHidden ? FigureOrigin{10, 50} : FigureOrigin{240, 10};
+constexpr int kDefaultPanelRight = 230;
+constexpr FigureOrigin OriginFor(bool controlsHidden, int panelRight = kDefaultPanelRight) {
+    return controlsHidden ? FigureOrigin{10, 50} : FigureOrigin{panelRight + 10, 10};
 }
 
 // Moves the figure to its home position: the origin plus 30 x (showNumbers + showNotes) pixels
 // right and down.
-void MoveFigureHome(Figure& figure, bool controlsHidden);
+void MoveFigureHome(Figure& figure, FigureOrigin origin);

@@ -1,6 +1,5 @@
 #include "qt/ControlWidgets.h"
 
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,23 +111,6 @@ QWidget* CreateBareWidget(const win::Control& control, QWidget* parent) {
 }
 
 }  // namespace
-
-QFont DialogFont() {
-    // Narrow faces first: the template's boxes were measured for a face narrower than the
-    // common Linux sans serifs at the same size.
-    static const char* const kFamilies[] = {"DejaVu Sans Condensed", "Liberation Sans",
-                                            "Nimbus Sans", "Arial"};
-    QFont font;
-    font.setStyleHint(QFont::SansSerif);
-    for (const char* family : kFamilies) {
-        if (QFontDatabase::hasFamily(family)) {
-            font.setFamily(family);
-            break;
-        }
-    }
-    font.setPixelSize(10);
-    return font;
-}
 
 ClassicGroupBox::ClassicGroupBox(QWidget* parent) : QGroupBox(parent) {
     // A frame only: the controls inside are its siblings and take the mouse themselves.

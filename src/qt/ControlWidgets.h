@@ -3,7 +3,6 @@
 // changes a check state by itself, so a click is a request that the window's model answers.
 
 #include <QCheckBox>
-#include <QFont>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -12,10 +11,6 @@
 #include "win/Window.h"
 
 namespace qt {
-
-// The dialog font: a small sans serif in pixels, since the dialog units are fixed at 6 x 13
-// pixels and every label must fit the box its template gives it.
-QFont DialogFont();
 
 // A check box whose state only the model sets; the whole box takes the click, as on the
 // classic window system, not only the mark and the text.

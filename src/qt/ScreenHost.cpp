@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "app/NovastarDlg.h"
+#include "qt/DialogFont.h"
 #include "qt/NativePath.h"
 #include "qt/RecordAnimation.h"
 #include "qt/TemplateDialog.h"
@@ -112,6 +113,8 @@ void ScreenHost::OpenFile(win::Window& window, const QString& path) {
     m_openAnswer.reset();
 }
 
+win::BaseUnits ScreenHost::DialogBaseUnits() const { return qt::DialogBaseUnits(DialogFont()); }
+
 unsigned ScreenHost::RandomSeed() { return static_cast<unsigned>(std::time(nullptr)); }
 
 void ScreenHost::ControlChanged(win::Window& window, int id) {
@@ -131,9 +134,7 @@ void ScreenHost::Repaint(win::Window& window, const win::Rect& area) {
 // Before its widget exists a window has the size its template gives it.
 win::Rect ScreenHost::ClientRect(const win::Window& window) const {
     if (const WindowWidget* widget = Find(window)) return widget->ClientRect();
-    const win::DialogTemplate& dialog = window.Template();
-    return {0, 0, win::DialogUnitsToPixelsX(dialog.width),
-            win::DialogUnitsToPixelsY(dialog.height)};
+    return win::DialogPixelRect(window.Template(), window.Units());
 }
 
 win::Rect ScreenHost::OuterRectInClient(const win::Window& window) const {

@@ -57,6 +57,8 @@ public:
     void SetTimer(win::Window& window, int id, unsigned periodMs) override;
     void KillTimer(win::Window& window, int id) override;
     void Repaint(win::Window& window, const win::Rect& area) override;
+    // The base units of the panel's font, which follows the desktop's font size.
+    win::BaseUnits DialogBaseUnits() const override;
     win::Rect ClientRect(const win::Window& window) const override;
     win::Rect OuterRectInClient(const win::Window& window) const override;
     bool IsIconic(const win::Window& window) const override;

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "qt/ControlWidgets.h"
+#include "qt/DialogFont.h"
 #include "win/Window.h"
 
 namespace qt {
@@ -10,10 +11,12 @@ namespace qt {
 TemplateDialog::TemplateDialog(const win::DialogTemplate& dialog, QWidget* owner) : QDialog(owner) {
     setWindowTitle(QString::fromUtf8(dialog.caption));
     setFont(DialogFont());
-    setFixedSize(win::DialogUnitsToPixelsX(dialog.width), win::DialogUnitsToPixelsY(dialog.height));
+    const win::BaseUnits units = DialogBaseUnits(font());
+    const win::Rect client = win::DialogPixelRect(dialog, units);
+    setFixedSize(client.Width(), client.Height());
     for (std::size_t i = 0; i < dialog.controlCount; ++i) {
         const win::ControlTemplate& t = dialog.controls[i];
-        const win::Control control = win::ControlFromTemplate(t);
+        const win::Control control = win::ControlFromTemplate(t, units);
         QWidget* widget = CreateControlWidget(control, this);
         MirrorControl(control, widget);
         if (auto* button = qobject_cast<QPushButton*>(widget))

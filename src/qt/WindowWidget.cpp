@@ -1,6 +1,7 @@
 #include "qt/WindowWidget.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QWindow>
 #include <QtMath>
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "qt/Accessibility.h"
 #include "qt/AppIcon.h"
 #include "qt/ControlWidgets.h"
+#include "qt/DialogFont.h"
 #include "qt/PictureActions.h"
 #include "qt/ScreenFit.h"
 #include "resources/ControlHelp.h"
@@ -37,11 +40,6 @@ namespace {
 
 bool IsPushButton(win::ControlKind kind) {
     return kind == win::ControlKind::PushButton || kind == win::ControlKind::DefPushButton;
-}
-
-win::Point ClientPoint(const QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
-    return {p.x(), p.y()};
 }
 
 QRect ToQRect(const win::Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
@@ -65,7 +63,8 @@ WindowWidget::WindowWidget(win::Window& window)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
 
-    resize(win::DialogUnitsToPixelsX(dialog.width), win::DialogUnitsToPixelsY(dialog.height));
+    const win::Rect client = win::DialogPixelRect(dialog, window.Units());
+    resize(client.Width(), client.Height());
     FitBackingStore();
 
     InstallAccessibleInterfaces();
@@ -102,9 +101,16 @@ WindowWidget::WindowWidget(win::Window& window)
     SetTabOrder();
     AddPictureActions(*this);
     AddDocumentActions();
-    // Never so narrow that the panel is cut off; a low window scrolls the panel instead.
-    setMinimumSize(panel.right() + 1 + panel.left(), kMinimumHeight);
+    // Never so narrow that the panel or its scroll bar is cut off; a low window scrolls the panel
+    // instead.
+    const int scrollBar =
+        m_panel->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_panel);
+    setMinimumSize(panel.right() + 1 + std::max(panel.left(), scrollBar), kMinimumHeight);
     AddShortcuts();
+    // The panel scrolls to the focus however it comes: Tab, a click or a screen reader.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && m_panel->widget()->isAncestorOf(now)) m_panel->ensureWidgetVisible(now);
+    });
 }
 
 // The platform's key sequences for what the panel and the window offer. Quit is the cancel
@@ -233,11 +239,17 @@ void WindowWidget::FollowDrawingArea() {
     if (m_drawing->accessibleName() != description) m_drawing->setAccessibleName(description);
 }
 
-// A scroll bar takes the panel's right margin rather than covering the figures' left edge.
+// A window lower than the panel scrolls it: the scroll bar takes the panel's right margin and
+// stands beside the controls rather than covering their right end.
 void WindowWidget::FitPanel() {
     const QRect panel = PanelRect();
-    m_panel->widget()->setFixedSize(PanelContentsSize());
-    m_panel->setGeometry(0, 0, panel.width(), std::min(panel.height(), height()));
+    const QSize contents = PanelContentsSize();
+    m_panel->widget()->setFixedSize(contents);
+    int width = panel.width();
+    if (contents.height() > height())
+        width = VisibleControlsRect().right() + 1 +
+                m_panel->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_panel);
+    m_panel->setGeometry(0, 0, width, std::min(panel.height(), height()));
 }
 
 // Before it is shown the window shrinks to the screen's free area, frame included; the panel
@@ -326,11 +338,16 @@ void WindowWidget::SetCurrentFile(const QString& path) {
 
 // As wide a margin right and below the visible controls as they keep from the window's left edge.
 QSize WindowWidget::PanelContentsSize() const {
+    const QRect controls = VisibleControlsRect();
+    if (controls.isEmpty()) return {};
+    return QSize(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.left());
+}
+
+QRect WindowWidget::VisibleControlsRect() const {
     QRect controls;
     for (const win::Control& control : m_window.Controls())
         if (control.visible) controls |= ToQRect(control.rect);
-    if (controls.isEmpty()) return {};
-    return QSize(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.left());
+    return controls;
 }
 
 // A panel taller than wide is a side bar down to the window's bottom.
@@ -410,6 +427,14 @@ void WindowWidget::changeEvent(QEvent* event) {
     // A new desktop theme changes the panel's background.
     if (event->type() == QEvent::PaletteChange) Invalidate();
     QWidget::changeEvent(event);
+}
+
+win::Point WindowWidget::ClientPoint(const QMouseEvent* event) const {
+    QPoint p = event->position().toPoint();
+    const QWidget* shown = m_panel->viewport();
+    if (QRect(shown->mapTo(this, QPoint()), shown->size()).contains(p))
+        p = m_panel->widget()->mapFrom(this, p);
+    return {p.x(), p.y()};
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {

@@ -78,6 +78,9 @@ protected:
 
 private:
     void Connect(const win::Control& control, QWidget* widget);
+    // Where the window's model puts the mouse: over the panel, in the panel's own coordinates,
+    // in which a scrolled panel's controls keep their places.
+    win::Point ClientPoint(const QMouseEvent* event) const;
     // Tab walks the controls as the panel shows them, top to bottom and left to right.
     void SetTabOrder();
     void SelectNextRadio(int fromId, bool forward);
@@ -86,6 +89,7 @@ private:
     // The panel covers the visible controls, as high as the window allows.
     void FitPanel();
     QSize PanelContentsSize() const;
+    QRect VisibleControlsRect() const;
     void FitToScreen();
     void PressEnter();
     void FocusFirstTabStop();

@@ -20,9 +20,8 @@ std::int32_t SpinSquash(std::int32_t spinSpeed, std::int32_t spinAngle, std::int
     return TruncToInt32(s * twoR);
 }
 
-win::Point FigureCorner(const Figure& figure, bool controlsHidden, const win::Rect& outer) {
+win::Point FigureCorner(const Figure& figure, FigureOrigin origin, const win::Rect& outer) {
     if (figure.centered == 0) return {figure.left, figure.top};
-    const FigureOrigin origin = OriginFor(controlsHidden);
     const std::int32_t r = figure.circleSize;
     std::int32_t left =
         WrapSub(WrapSub(WrapAdd(origin.x, WrapSub(outer.right, origin.x) / 2), r), 10);
@@ -33,9 +32,9 @@ win::Point FigureCorner(const Figure& figure, bool controlsHidden, const win::Re
     return {left, top};
 }
 
-FigureFrame ComputeFigureFrame(const Figure& figure, bool controlsHidden, const win::Rect& outer) {
+FigureFrame ComputeFigureFrame(const Figure& figure, FigureOrigin origin, const win::Rect& outer) {
     FigureFrame f;
-    const win::Point corner = FigureCorner(figure, controlsHidden, outer);
+    const win::Point corner = FigureCorner(figure, origin, outer);
     f.left = corner.x;
     f.top = corner.y;
     f.r = figure.circleSize;

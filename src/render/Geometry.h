@@ -28,9 +28,9 @@ std::int32_t SpinSquash(std::int32_t spinSpeed, std::int32_t spinAngle, std::int
 
 // The figure's top-left corner: its own, or centred in the drawing area right of and below the
 // origin, from the window's outer rectangle in client coordinates.
-win::Point FigureCorner(const Figure& figure, bool controlsHidden, const win::Rect& outerInClient);
+win::Point FigureCorner(const Figure& figure, FigureOrigin origin, const win::Rect& outerInClient);
 
-FigureFrame ComputeFigureFrame(const Figure& figure, bool controlsHidden,
+FigureFrame ComputeFigureFrame(const Figure& figure, FigureOrigin origin,
                                const win::Rect& outerInClient);
 
 // The angle (rotation + theta) degrees in radians, single precision, and its cosine and sine.

@@ -8,12 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "win/Template.h"
 #include "win/Types.h"
 
 namespace win {
 
 class Window;
-struct DialogTemplate;
 
 enum class FileDialogKind { Open, Save };
 
@@ -43,6 +43,9 @@ public:
     // pass before returning.
     virtual void Repaint(Window& window, const Rect& area) = 0;
 
+    // The base units of the dialog font that lays the window's controls out; the classic
+    // 6 x 13 pixels unless the host's font says otherwise.
+    virtual BaseUnits DialogBaseUnits() const { return {}; }
     virtual Rect ClientRect(const Window& window) const = 0;
     // The outer rectangle, frame and caption included, in client coordinates.
     virtual Rect OuterRectInClient(const Window& window) const = 0;

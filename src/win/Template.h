@@ -1,7 +1,8 @@
 #pragma once
 // Dialog templates as data: each control's id, kind, text, place in dialog units, initial
-// visibility and whether it starts a group. Base units are 6 x 13 pixels, so x and widths scale
-// by 6/4 and y and heights by 13/8.
+// visibility and whether it starts a group. A dialog unit is a quarter of the dialog font's
+// horizontal base unit and an eighth of its vertical one; at the default 6 x 13 pixels x and
+// widths scale by 6/4 and y and heights by 13/8.
 
 #include <cstddef>
 
@@ -41,22 +42,38 @@ struct DialogTemplate {
 
 // value * numerator / denominator rounded to the nearest integer, halves away from zero, as the
 // platform converts dialog units.
-inline int MulDivRounded(int value, int numerator, int denominator) {
+constexpr int MulDivRounded(int value, int numerator, int denominator) {
     const long long product = static_cast<long long>(value) * numerator;
     const long long half = denominator / 2;
     return static_cast<int>(product >= 0 ? (product + half) / denominator
                                          : -((-product + half) / denominator));
 }
 
-// Base units of 6 x 13 pixels: a dialog unit is a quarter of the width and an eighth of the height.
-inline int DialogUnitsToPixelsX(int du) { return MulDivRounded(du, 6, 4); }
-inline int DialogUnitsToPixelsY(int du) { return MulDivRounded(du, 13, 8); }
+// The dialog font's base units in pixels: its average character width and its height.
+struct BaseUnits {
+    int x = 6;
+    int y = 13;
+};
+
+constexpr int DialogUnitsToPixelsX(int du, BaseUnits units = {}) {
+    return MulDivRounded(du, units.x, 4);
+}
+constexpr int DialogUnitsToPixelsY(int du, BaseUnits units = {}) {
+    return MulDivRounded(du, units.y, 8);
+}
 
 // Each of x, y, width and height is converted on its own.
-inline Rect ControlPixelRect(const ControlTemplate& c) {
-    int left = DialogUnitsToPixelsX(c.x);
-    int top = DialogUnitsToPixelsY(c.y);
-    return {left, top, left + DialogUnitsToPixelsX(c.width), top + DialogUnitsToPixelsY(c.height)};
+inline Rect ControlPixelRect(const ControlTemplate& c, BaseUnits units = {}) {
+    int left = DialogUnitsToPixelsX(c.x, units);
+    int top = DialogUnitsToPixelsY(c.y, units);
+    return {left, top, left + DialogUnitsToPixelsX(c.width, units),
+            top + DialogUnitsToPixelsY(c.height, units)};
+}
+
+// A template's client area.
+inline Rect DialogPixelRect(const DialogTemplate& dialog, BaseUnits units = {}) {
+    return {0, 0, DialogUnitsToPixelsX(dialog.width, units),
+            DialogUnitsToPixelsY(dialog.height, units)};
 }
 
 }  // namespace win

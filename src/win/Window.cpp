@@ -48,22 +48,23 @@ std::optional<int> ParseInt(const std::string& text) {
 
 int ParseDlgInt(const std::string& text) { return ParseInt(text).value_or(0); }
 
-Control ControlFromTemplate(const ControlTemplate& t) {
+Control ControlFromTemplate(const ControlTemplate& t, BaseUnits units) {
     Control c;
     c.id = t.id;
     c.kind = t.kind;
     c.text = t.text;
-    c.rect = ControlPixelRect(t);
+    c.rect = ControlPixelRect(t, units);
     c.visible = t.visible;
     return c;
 }
 
-Window::Window(const DialogTemplate& dialog, Host& host) : m_template(dialog), m_host(host) {
+Window::Window(const DialogTemplate& dialog, Host& host)
+    : m_template(dialog), m_host(host), m_units(host.DialogBaseUnits()) {
     int group = 0;
     for (std::size_t i = 0; i < dialog.controlCount; ++i) {
         const ControlTemplate& t = dialog.controls[i];
         if (t.groupStart && i > 0) ++group;
-        Control c = ControlFromTemplate(t);
+        Control c = ControlFromTemplate(t, m_units);
         c.group = group;
         m_controls.push_back(c);
     }
@@ -300,6 +301,7 @@ void Window::Paint(Surface& surface) {
 }
 
 void Window::CopyControlsAndTimers(const Window& other) {
+    m_units = other.m_units;
     m_controls = other.m_controls;
     m_timers = other.m_timers;
 }

@@ -52,7 +52,7 @@ struct Control {
 };
 
 // A control as its template creates it, in group 0: id, kind, text, place in pixels, visibility.
-Control ControlFromTemplate(const ControlTemplate& t);
+Control ControlFromTemplate(const ControlTemplate& t, BaseUnits units);
 
 class Window {
 public:
@@ -122,8 +122,8 @@ public:
     void Moved();
     // Runs the paint pass on the surface; hosts call this from Host::Repaint.
     void Paint(Surface& surface);
-    // Takes the other window's controls and timers as they are, telling its host nothing: a
-    // copy of a window that then runs on its own.
+    // Takes the other window's controls, their base units and its timers as they are, telling
+    // its host nothing: a copy of a window that then runs on its own.
     void CopyControlsAndTimers(const Window& other);
 
     // ---- The document, for hosts' menus and keys ----
@@ -141,6 +141,8 @@ public:
     // ---- The model, for hosts ----
     const DialogTemplate& Template() const { return m_template; }
     const std::vector<Control>& Controls() const { return m_controls; }
+    // The base units the controls were laid out in, from the host at creation.
+    BaseUnits Units() const { return m_units; }
     const Control* FindControl(int id) const;
     const std::map<int, unsigned>& Timers() const { return m_timers; }
     int IconId() const { return m_iconId; }
@@ -184,6 +186,7 @@ private:
 
     const DialogTemplate& m_template;
     Host& m_host;
+    BaseUnits m_units;
     std::vector<Control> m_controls;
     std::map<int, unsigned> m_timers;
     std::vector<std::pair<std::string, unsigned>> m_systemMenu;

@@ -6,7 +6,7 @@
 #include "resources/resource.h"
 
 void CNovastarDlg::CoreTick() {
-    const bool compact = m_controlsHidden != 0;
+    const FigureOrigin origin = Origin();
     // The tick counts as its timer's period, none when it is run by hand.
     const auto timer = Timers().find(res::CORE_TIMER_ID);
     m_flashLimit.Tick(timer != Timers().end() ? timer->second : 0);
@@ -17,7 +17,7 @@ void CNovastarDlg::CoreTick() {
         if (SignedCounterFires(f.bounceSpeed, f.bounceTick)) {
             // The window rectangle is read only for figures that actually bounce on this tick.
             const win::Rect outer = GetWindowRectInClient();
-            BounceFigure(f, outer.right, outer.bottom, compact);
+            BounceFigure(f, outer.right, outer.bottom, origin);
             changed = true;
         }
         if (MagnitudeCounterFires(f.rotateSpeed, f.rotateTick)) {

@@ -39,8 +39,7 @@ void CNovastarDlg::RandomizeFigure(std::int32_t position, bool partial) {
     // No figure is found while the panel is being synchronised.
     Figure* f = FindFigure(position);
     if (!f) return;
-    const bool compact = m_controlsHidden != 0;
-    RandomizeFigurePartial(*f, m_random, IsDlgButtonChecked(IDC_CENTER), compact);
+    RandomizeFigurePartial(*f, m_random, IsDlgButtonChecked(IDC_CENTER), Origin());
     if (partial) return;
-    RandomizeFigureRest(*f, m_random, m_randomSizeBound, compact);
+    RandomizeFigureRest(*f, m_random, m_randomSizeBound, Origin());
 }

@@ -48,8 +48,7 @@ void CNovastarDlg::OnLButtonDblClk(unsigned, win::Point point) {
     if (!theta) return;
 
     // The paint pass's own frame, so the target is scored where it is drawn.
-    const FigureFrame frame =
-        ComputeFigureFrame(*f, m_controlsHidden != 0, GetWindowRectInClient());
+    const FigureFrame frame = ComputeFigureFrame(*f, Origin(), GetWindowRectInClient());
     const ExactPoint target = FigurePointExact(frame, f->rotation, *theta);
     const win::Point offset = ReleaseOffset(point, target);
     const float distance = OffsetDistance(offset);

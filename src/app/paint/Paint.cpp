@@ -15,7 +15,7 @@ void CNovastarDlg::OnPaint(win::Surface& surface) {
         WrapFigureAngles(f);
         // Only a centred figure asks for the window's outer rectangle.
         const win::Rect outer = f.centered ? GetWindowRectInClient() : win::Rect{};
-        const FigureFrame frame = ComputeFigureFrame(f, m_controlsHidden != 0, outer);
+        const FigureFrame frame = ComputeFigureFrame(f, Origin(), outer);
         if (f.colorChangeSpeed == 0) m_colorsActive = false;
         DrawFigureLines(surface, f, frame, m_colorsActive, m_random);
         // The markers choose their own fixed pens; nothing after them draws lines.

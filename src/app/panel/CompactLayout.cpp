@@ -90,10 +90,9 @@ void CNovastarDlg::ShowPanelControls(bool show) {
 }
 
 void CNovastarDlg::PlaceFiguresForLayout() {
-    const bool hidden = m_controlsHidden != 0;
-    const FigureOrigin origin = OriginFor(hidden);
+    const FigureOrigin origin = Origin();
     for (Figure& figure : m_figures) {
-        if (figure.bounceSpeed == 0) MoveFigureHome(figure, hidden);
+        if (figure.bounceSpeed == 0) MoveFigureHome(figure, origin);
         if (figure.left < origin.x) figure.left = origin.x;
         if (figure.top < origin.y) figure.top = origin.y;
     }

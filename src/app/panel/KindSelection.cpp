@@ -64,7 +64,7 @@ void CNovastarDlg::ApplyFigureKind() {
         f->showNotes = 0;
     }
     if (f && kind.pentacle) {
-        FigureOrigin origin = OriginFor(m_controlsHidden != 0);
+        const FigureOrigin origin = Origin();
         f->left = origin.x;
         f->top = origin.y;
     }

@@ -15,8 +15,9 @@ namespace {
 // The drawing area begins 10 pixels left of and 15 above the figure origin, clipped at 0.
 constexpr std::int32_t kAreaLeftOfOrigin = 10;
 constexpr std::int32_t kAreaAboveOrigin = 15;
-// The panel lies left of this column, 230.
-constexpr std::int32_t kPanelRight = OriginFor(false).x - kAreaLeftOfOrigin;
+// The panel ends at this column in dialog units: 230 pixels at the default base units.
+constexpr int kPanelWidthUnits = 153;
+static_assert(win::DialogUnitsToPixelsX(kPanelWidthUnits) == kDefaultPanelRight);
 
 }  // namespace
 
@@ -40,7 +41,7 @@ void CNovastarDlg::OnPanelEditChanged(int editId) {
             if (value == 0) {
                 f->bounceStepX = 0;
                 f->bounceStepY = 0;
-                MoveFigureHome(*f, m_controlsHidden != 0);
+                MoveFigureHome(*f, Origin());
                 RepaintWindow();
                 return;
             }
@@ -70,7 +71,7 @@ void CNovastarDlg::OnPanelCheckClicked(int checkId) {
             break;
         case CheckRule::LabelFlag:
             f->*check.word = checked;
-            if (wasOn != checked) MoveFigureHome(*f, m_controlsHidden != 0);
+            if (wasOn != checked) MoveFigureHome(*f, Origin());
             RepaintWindow();
             break;
         case CheckRule::Diatonic:
@@ -96,15 +97,21 @@ void CNovastarDlg::TurnLabelsOff() {
 void CNovastarDlg::RedrawFigureArea() {
     if (!CurrentFigure()) return;
     const win::Rect client = GetClientRect();
-    const FigureOrigin origin = OriginFor(m_controlsHidden != 0);
+    const FigureOrigin origin = Origin();
     RedrawWindow({std::max(origin.x - kAreaLeftOfOrigin, 0),
                   std::max(origin.y - kAreaAboveOrigin, 0), client.right, client.bottom});
 }
 
 win::Rect CNovastarDlg::DrawingArea() const {
     const win::Rect client = GetClientRect();
-    return m_controlsHidden ? client : win::Rect{kPanelRight, 0, client.right, client.bottom};
+    return m_controlsHidden ? client : win::Rect{PanelRight(), 0, client.right, client.bottom};
 }
+
+int CNovastarDlg::PanelRight() const {
+    return win::DialogUnitsToPixelsX(kPanelWidthUnits, Units());
+}
+
+FigureOrigin CNovastarDlg::Origin() const { return OriginFor(m_controlsHidden != 0, PanelRight()); }
 
 // ---- Check boxes ----
 

@@ -32,7 +32,7 @@ void CNovastarDlg::InitFigureFromPanel(std::int32_t position) {
     for (const PanelCheck& check : kPanelChecks)
         f->*check.word = IsDlgButtonChecked(check.checkId) ? 1 : 0;
     for (const PanelEdit& edit : kPanelEdits) f->*edit.word = PanelEditValue(edit);
-    MoveFigureHome(*f, m_controlsHidden != 0);
+    MoveFigureHome(*f, Origin());
 
     if (f->bounceSpeed != 0) RandomizeBounceSteps(f);
 
