@@ -100,6 +100,11 @@ std::string SourceOptions(AVPixelFormat format, QSize size, int fps) {
            ":pixel_aspect=1/1";
 }
 
+// Frames are given to the graph as a copy (they are views the caller reuses) and run through it at
+// once: without the push a filter that gives nothing back until the end, as palettegen, leaves
+// every frame of the clip queued in memory.
+constexpr int kKeepAndPush = AV_BUFFERSRC_FLAG_KEEP_REF | AV_BUFFERSRC_FLAG_PUSH;
+
 // The clip's palette is made from all its frames, then each frame is mapped onto it.
 class GifPalette {
 public:
@@ -115,7 +120,7 @@ public:
     ~GifPalette() { avfilter_graph_free(&m_graph); }
 
     void Learn(AVFrame* frame) {
-        Check(av_buffersrc_add_frame_flags(m_source, frame, AV_BUFFERSRC_FLAG_KEEP_REF), "palette");
+        Check(av_buffersrc_add_frame_flags(m_source, frame, kKeepAndPush), "palette");
     }
 
     // After every frame was learnt: the graph that maps frames onto the palette.
@@ -148,7 +153,7 @@ public:
     // the consumer.
     template <typename Consumer>
     void Map(AVFrame* frame, Consumer&& consume) {
-        Check(av_buffersrc_add_frame_flags(m_source, frame, AV_BUFFERSRC_FLAG_KEEP_REF), "palette");
+        Check(av_buffersrc_add_frame_flags(m_source, frame, kKeepAndPush), "palette");
         FramePtr mapped(Check(av_frame_alloc(), "palette"));
         for (;;) {
             const int got = av_buffersink_get_frame(m_sink, mapped.get());
