@@ -22,7 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
+#include <chrono>
 #include <vector>
 
 #include "app/NovastarDlg.h"
@@ -37,12 +37,10 @@ constexpr int kSeconds = 10;
 constexpr int kFps = 40;
 constexpr int kFigures = 50;
 
-// Processor time of this thread, which does all the drawing and encoding: other builds on the
-// machine would make wall time say more about them than about the recording.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+// Wall time: the encoders may work on more than one thread. Measure on an idle machine.
+double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // The program with 50 random figures and a drawing area of 717 x 640 beside the panel.
@@ -75,12 +73,12 @@ void BM_Record(benchmark::State& state) {
         record::VideoEncoder encoder(format, clip.FrameSize(), kFps);
         const auto pass = [&](auto&& add) {
             for (int k = 0; k < kSeconds * kFps; ++k) {
-                const double start = ThreadSeconds();
+                const double start = Seconds();
                 const QImage frame = clip.Next();
-                const double drawn = ThreadSeconds();
+                const double drawn = Seconds();
                 if (add(frame)) state.SkipWithError("the encoder failed");
                 drawing += drawn - start;
-                encoding += ThreadSeconds() - drawn;
+                encoding += Seconds() - drawn;
             }
         };
         if (record::VideoEncoder::NeedsPalettePass(format)) {
@@ -88,9 +86,9 @@ void BM_Record(benchmark::State& state) {
             clip.Restart();
         }
         pass([&](const QImage& frame) { return encoder.AddFrame(frame); });
-        const double start = ThreadSeconds();
+        const double start = Seconds();
         if (encoder.Finish()) state.SkipWithError("the encoder failed");
-        encoding += ThreadSeconds() - start;
+        encoding += Seconds() - start;
         frames += kSeconds * kFps;
         benchmark::DoNotOptimize(encoder.TakeBytes());
     }

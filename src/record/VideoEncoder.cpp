@@ -22,6 +22,10 @@ namespace {
 // QImage's Format_RGB32 as FFmpeg names it: 0xffRRGGBB in the machine's byte order.
 constexpr AVPixelFormat kFramePixels = AV_PIX_FMT_RGB32;
 
+// Colour conversion the same on every processor, without scaling; chroma from every pixel of a
+// row, which is also the faster path from RGB.
+constexpr int kConverterFlags = SWS_POINT | SWS_FULL_CHR_H_INP | SWS_BITEXACT | SWS_ACCURATE_RND;
+
 // A failure in the middle of encoding; caught where the encoder answers its caller.
 struct EncodeError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -192,17 +196,24 @@ AVPixelFormat EncoderPixels(VideoFormat format) {
 }
 
 // Encoder settings per format. Speed counts: a clip should encode several times faster than it
-// plays, with one thread so that the bytes never depend on the machine.
+// plays. The video encoders work on a fixed number of threads in ways whose bytes depend on that
+// number alone, never on timing or on the machine: VP9 one thread for each of two tile columns
+// (rows shared out among threads would not be), H.264 frames in parallel.
+constexpr int kVideoThreads = 2;
+
 void SetEncoderOptions(VideoFormat format, AVCodecContext* codec, AVDictionary** options) {
     switch (format) {
         case VideoFormat::WebM:
             codec->bit_rate = 0;  // constant quality
+            codec->thread_count = kVideoThreads;
             av_dict_set(options, "crf", "32", 0);
             av_dict_set(options, "deadline", "realtime", 0);
             av_dict_set(options, "cpu-used", "8", 0);
             av_dict_set(options, "row-mt", "0", 0);
+            av_dict_set(options, "tile-columns", "1", 0);  // log2: two columns
             break;
         case VideoFormat::Mp4:
+            codec->thread_count = kVideoThreads;
             av_dict_set(options, "preset", "superfast", 0);
             av_dict_set(options, "crf", "20", 0);
             break;
@@ -277,7 +288,7 @@ struct VideoEncoder::Codec {
         encoder->framerate = AVRational{fps, 1};
         encoder->sample_aspect_ratio = AVRational{1, 1};
         encoder->gop_size = 2 * fps;
-        encoder->thread_count = 1;
+        encoder->thread_count = 1;  // unless the format's settings give more
         encoder->flags |= AV_CODEC_FLAG_BITEXACT;
         if (muxer->oformat->flags & AVFMT_GLOBALHEADER)
             encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -307,8 +318,7 @@ struct VideoEncoder::Codec {
             converter =
                 Check(sws_getContext(encodedSize.width(), encodedSize.height(), kFramePixels,
                                      encodedSize.width(), encodedSize.height(), encoder->pix_fmt,
-                                     SWS_POINT | SWS_BITEXACT | SWS_ACCURATE_RND, nullptr, nullptr,
-                                     nullptr),
+                                     kConverterFlags, nullptr, nullptr, nullptr),
                       "colour conversion");
             picture = NewFrame(encoder->pix_fmt, encodedSize);
         }
