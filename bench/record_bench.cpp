@@ -23,13 +23,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <vector>
 
+#include "animation/RandomFigure.h"
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
 #include "record/AnimationFrames.h"
+#include "record/Recording.h"
 #include "record/VideoEncoder.h"
-#include "resources/resource.h"
 
 namespace {
 
@@ -43,16 +45,25 @@ double Seconds() {
         .count();
 }
 
-// The program with 50 random figures and a drawing area of 717 x 640 beside the panel.
+// 50 figures as the Randomizer draws them (the button itself makes only 3 to 12).
+std::vector<Figure> RandomFigures() {
+    win::Random random;
+    random.srand(1);
+    std::vector<Figure> figures(kFigures);
+    for (Figure& f : figures) {
+        RandomizeFigurePartial(f, random, false, false);
+        RandomizeFigureRest(f, random, 200, false);
+    }
+    return figures;
+}
+
+// The program with the random figures in a drawing area of 717 x 640 beside the panel.
 struct Program {
     Program() : host(1), dlg(host) {
         dlg.Create();
-        dlg.RedrawWindow();
-        for (const std::string& line :
-             {std::string("resize 947 640"),
-              "type " + std::to_string(res::IDC_FIGURE_COUNT) + " " + std::to_string(kFigures),
-              "click " + std::to_string(res::IDC_RANDOMIZER)})
-            host.Execute(dlg, line);
+        host.Execute(dlg, "resize 947 640");
+        dlg.ReplaceFigures(RandomFigures());
+        dlg.RedrawWindow();  // the pass a recording starts from
     }
     automate::HeadlessHost host;
     CNovastarDlg dlg;
@@ -66,7 +77,7 @@ void BM_Record(benchmark::State& state) {
         return;
     }
     Program program;
-    double drawing = 0, encoding = 0;
+    double drawing = 0, encoding = 0, recording = 0;
     long long frames = 0;
     for (auto _ : state) {
         record::AnimationFrames clip(program.dlg, program.host.Recorder().Ops(), kFps, 1);
@@ -91,12 +102,29 @@ void BM_Record(benchmark::State& state) {
         encoding += Seconds() - start;
         frames += kSeconds * kFps;
         benchmark::DoNotOptimize(encoder.TakeBytes());
+
+        // The recording as the program makes it, drawing ahead while it encodes, into a file.
+        record::AnimationFrames again(program.dlg, program.host.Recorder().Ops(), kFps, 1);
+        const record::RecordSettings settings{format, kSeconds, kFps, 1};
+        const std::string path =
+            (std::filesystem::temp_directory_path() /
+             ("vorlix-record-bench." + std::string(record::InfoOf(format).suffix)))
+                .string();
+        const double began = Seconds();
+        const auto outcome = record::RecordAnimation(again, settings, path,
+                                                     [](const record::Progress&) { return true; });
+        recording += Seconds() - began;
+        if (outcome.kind != record::RecordOutcome::Kind::Written)
+            state.SkipWithError("not written");
+        std::filesystem::remove(path);
     }
     const double total = drawing + encoding;
+    const double seconds = static_cast<double>(frames) / kFps;
     state.counters["draw_ms"] = 1000 * drawing / static_cast<double>(frames);
     state.counters["encode_ms"] = 1000 * encoding / static_cast<double>(frames);
-    state.counters["x_realtime"] = static_cast<double>(frames) / kFps / total;
     state.counters["draw_share"] = drawing / total;
+    state.counters["x_apart"] = seconds / total;
+    state.counters["x_realtime"] = seconds / recording;
     state.SetLabel(record::InfoOf(format).name);
 }
 BENCHMARK(BM_Record)
