@@ -1,23 +1,26 @@
 // Recording 10 s of 50 random figures (as the Randomizer draws them) in a 717 x 640 drawing area
-// at 40 frames a second, once in each format, with the time per frame of drawing and of encoding
-// apart. "x_realtime" is the clip's length over the time it took to record; "draw_share" the
-// drawing's part of that time; all three from the processor time of the recording's one thread.
-// GIF draws the clip twice, once for its palette.
+// at 40 frames a second, once in each format. First drawing and encoding one after the other on
+// this thread, timed apart: "draw_ms" and "encode_ms" per frame of the clip (GIF's drawing and
+// palette pass included), "draw_share" the drawing's part, "x_apart" the clip's length over their
+// sum. Then the recording as the program makes it, frames drawn ahead on a thread of their own
+// while the encoder works, into a file: "x_realtime" is the clip's length over its wall time.
 //
 // Goal: every format at least 4 times faster than real time at 1x, drawing under 10 % of the
-// total. RelWithDebInfo build on the two-core development machine while other builds ran:
+// total. RelWithDebInfo build on the two-core development machine, six runs while other builds
+// kept the load at 3 ... 6; best and median:
 //
-//                      draw ms   encode ms   draw_share   x_realtime
-//   WebM (VP9)          0.29      9.5         3.0 %        2.5
-//   MP4 (H.264)         0.28      5.5         4.9 %        4.3
-//   GIF                 0.49      10.6        4.4 %        2.3
-//   APNG                0.27      18.4        1.5 %        1.3
+//                 draw ms      encode ms     draw_share    x_apart      x_realtime
+//   WebM (VP9)    0.96  1.2    11.8  18.5    5 ... 8 %     2.0  1.3     2.3  1.3
+//   MP4 (H.264)   0.93  1.3    3.9   8.2     11 ... 19 %   5.2  2.6     5.1  2.6
+//   GIF           1.56  2.0    4.3   5.7     26 ... 29 %   4.3  3.3     5.3  3.1
+//   APNG          0.99  1.1    25.7  27.7    4 %           0.94 0.87    1.4  1.1
 //
-// Per frame of the clip; GIF's drawing and palette pass included. The machine was so busy that
-// the runs took 21 ... 43 s of wall time for 2.3 ... 7.5 s of processor time. Drawing stays far
-// under its 10 %; only MP4 reaches 4 times real time. The encoders' own settings set the rest:
-// VP9 already runs libvpx's fastest real-time speed, and FFmpeg's APNG encoder compresses every
-// frame once for each way of blending it with the last, which no option turns off.
+// Drawing 50 figures takes about 1 ms a frame; overlapped with encoding it costs the recording
+// little, though GIF, drawn twice for its palette, spends a quarter of its serial time on it. On an
+// idle machine MP4 and GIF pass 4 times real time. VP9 spends three quarters of its time inside
+// libvpx at its fastest real-time speed, on two threads (tile columns); APNG spends its time in
+// FFmpeg's encoder, which for every frame compares and compresses it once for each way of
+// disposing of the last, and no option turns that off. Neither reaches the goal here.
 
 #include <benchmark/benchmark.h>
 
