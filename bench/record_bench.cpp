@@ -10,16 +10,16 @@
 // kept the load at 3 ... 6; best and median:
 //
 //                 draw ms      encode ms     draw_share    x_apart      x_realtime
-//   WebM (VP9)    0.96  1.2    11.8  18.5    5 ... 8 %     2.0  1.3     2.3  1.3
+//   WebM (VP9)    0.96  1.2    11.8  18.4    5 ... 8 %     2.0  1.3     2.3  1.3
 //   MP4 (H.264)   0.93  1.3    3.9   8.2     11 ... 19 %   5.2  2.6     5.1  2.6
-//   GIF           1.56  2.0    4.3   5.7     26 ... 29 %   4.3  3.3     5.3  3.1
+//   GIF           1.56  2.0    4.3   5.6     26 ... 29 %   4.3  3.3     5.3  3.1
 //   APNG          0.99  1.1    25.7  27.7    4 %           0.94 0.87    1.4  1.1
 //
 // Drawing 50 figures takes about 1 ms a frame; overlapped with encoding it costs the recording
-// little, though GIF, drawn twice for its palette, spends a quarter of its serial time on it. On an
-// idle machine MP4 and GIF pass 4 times real time. VP9 spends three quarters of its time inside
-// libvpx at its fastest real-time speed, on two threads (tile columns); APNG spends its time in
-// FFmpeg's encoder, which for every frame compares and compresses it once for each way of
+// little, though GIF, drawn twice for its palette, spends a quarter of its serial time on it. In
+// the quietest run MP4 and GIF passed 4 times real time. VP9 spends three quarters of its time
+// inside libvpx at its fastest real-time speed, on two threads (tile columns); APNG spends its time
+// in FFmpeg's encoder, which for every frame compares and compresses it once for each way of
 // disposing of the last, and no option turns that off. Neither reaches the goal here.
 
 #include <benchmark/benchmark.h>
