@@ -171,7 +171,7 @@ public:
 private:
     static AVFilterGraph* NewGraph() {
         AVFilterGraph* graph = Check(avfilter_graph_alloc(), "palette");
-        graph->nb_threads = 1;  // like the encoders, on the recording's thread alone
+        graph->nb_threads = 1;  // on the recording's thread alone, as the GIF encoder
         return graph;
     }
 
