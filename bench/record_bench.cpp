@@ -1,35 +1,40 @@
 // Recording 10 s of 50 random figures (as the Randomizer draws them) in a 717 x 640 drawing area
-// at 40 frames a second, once in each format, with the time per frame of drawing and of encoding
-// apart. "x_realtime" is the clip's length over the time it took to record; "draw_share" the
-// drawing's part of that time; all three from the processor time of the recording's one thread.
-// GIF draws the clip twice, once for its palette.
+// at 40 frames a second, once in each format. First drawing and encoding one after the other on
+// this thread, timed apart: "draw_ms" and "encode_ms" per frame of the clip (GIF's drawing and
+// palette pass included), "draw_share" the drawing's part, "x_apart" the clip's length over their
+// sum. Then the recording as the program makes it, frames drawn ahead on a thread of their own
+// while the encoder works, into a file: "x_realtime" is the clip's length over its wall time.
 //
 // Goal: every format at least 4 times faster than real time at 1x, drawing under 10 % of the
-// total. RelWithDebInfo build on the two-core development machine while other builds ran:
+// total. RelWithDebInfo build on the two-core development machine, six runs while other builds
+// kept the load at 3 ... 6; best and median:
 //
-//                      draw ms   encode ms   draw_share   x_realtime
-//   WebM (VP9)          0.29      9.5         3.0 %        2.5
-//   MP4 (H.264)         0.28      5.5         4.9 %        4.3
-//   GIF                 0.49      10.6        4.4 %        2.3
-//   APNG                0.27      18.4        1.5 %        1.3
+//                 draw ms      encode ms     draw_share    x_apart      x_realtime
+//   WebM (VP9)    0.96  1.2    11.8  18.4    5 ... 8 %     2.0  1.3     2.3  1.3
+//   MP4 (H.264)   0.93  1.3    3.9   8.2     11 ... 19 %   5.2  2.6     5.1  2.6
+//   GIF           1.56  2.0    4.3   5.6     26 ... 29 %   4.3  3.3     5.3  3.1
+//   APNG          0.99  1.1    25.7  27.7    4 %           0.94 0.87    1.4  1.1
 //
-// Per frame of the clip; GIF's drawing and palette pass included. The machine was so busy that
-// the runs took 21 ... 43 s of wall time for 2.3 ... 7.5 s of processor time. Drawing stays far
-// under its 10 %; only MP4 reaches 4 times real time. The encoders' own settings set the rest:
-// VP9 already runs libvpx's fastest real-time speed, and FFmpeg's APNG encoder compresses every
-// frame once for each way of blending it with the last, which no option turns off.
+// Drawing 50 figures takes about 1 ms a frame; overlapped with encoding it costs the recording
+// little, though GIF, drawn twice for its palette, spends a quarter of its serial time on it. In
+// the quietest run MP4 and GIF passed 4 times real time. VP9 spends three quarters of its time
+// inside libvpx at its fastest real-time speed, on two threads (tile columns); APNG spends its time
+// in FFmpeg's encoder, which for every frame compares and compresses it once for each way of
+// disposing of the last, and no option turns that off. Neither reaches the goal here.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
+#include <chrono>
+#include <filesystem>
 #include <vector>
 
+#include "animation/RandomFigure.h"
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
 #include "record/AnimationFrames.h"
+#include "record/Recording.h"
 #include "record/VideoEncoder.h"
-#include "resources/resource.h"
 
 namespace {
 
@@ -37,24 +42,31 @@ constexpr int kSeconds = 10;
 constexpr int kFps = 40;
 constexpr int kFigures = 50;
 
-// Processor time of this thread, which does all the drawing and encoding: other builds on the
-// machine would make wall time say more about them than about the recording.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+// Wall time: the encoders may work on more than one thread. Measure on an idle machine.
+double Seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-// The program with 50 random figures and a drawing area of 717 x 640 beside the panel.
+// 50 figures as the Randomizer draws them (the button itself makes only 3 to 12).
+std::vector<Figure> RandomFigures() {
+    win::Random random;
+    random.srand(1);
+    std::vector<Figure> figures(kFigures);
+    for (Figure& f : figures) {
+        RandomizeFigurePartial(f, random, false, false);
+        RandomizeFigureRest(f, random, 200, false);
+    }
+    return figures;
+}
+
+// The program with the random figures in a drawing area of 717 x 640 beside the panel.
 struct Program {
     Program() : host(1), dlg(host) {
         dlg.Create();
-        dlg.RedrawWindow();
-        for (const std::string& line :
-             {std::string("resize 947 640"),
-              "type " + std::to_string(res::IDC_FIGURE_COUNT) + " " + std::to_string(kFigures),
-              "click " + std::to_string(res::IDC_RANDOMIZER)})
-            host.Execute(dlg, line);
+        host.Execute(dlg, "resize 947 640");
+        dlg.ReplaceFigures(RandomFigures());
+        dlg.RedrawWindow();  // the pass a recording starts from
     }
     automate::HeadlessHost host;
     CNovastarDlg dlg;
@@ -68,19 +80,19 @@ void BM_Record(benchmark::State& state) {
         return;
     }
     Program program;
-    double drawing = 0, encoding = 0;
+    double drawing = 0, encoding = 0, recording = 0;
     long long frames = 0;
     for (auto _ : state) {
         record::AnimationFrames clip(program.dlg, program.host.Recorder().Ops(), kFps, 1);
         record::VideoEncoder encoder(format, clip.FrameSize(), kFps);
         const auto pass = [&](auto&& add) {
             for (int k = 0; k < kSeconds * kFps; ++k) {
-                const double start = ThreadSeconds();
+                const double start = Seconds();
                 const QImage frame = clip.Next();
-                const double drawn = ThreadSeconds();
+                const double drawn = Seconds();
                 if (add(frame)) state.SkipWithError("the encoder failed");
                 drawing += drawn - start;
-                encoding += ThreadSeconds() - drawn;
+                encoding += Seconds() - drawn;
             }
         };
         if (record::VideoEncoder::NeedsPalettePass(format)) {
@@ -88,17 +100,34 @@ void BM_Record(benchmark::State& state) {
             clip.Restart();
         }
         pass([&](const QImage& frame) { return encoder.AddFrame(frame); });
-        const double start = ThreadSeconds();
+        const double start = Seconds();
         if (encoder.Finish()) state.SkipWithError("the encoder failed");
-        encoding += ThreadSeconds() - start;
+        encoding += Seconds() - start;
         frames += kSeconds * kFps;
         benchmark::DoNotOptimize(encoder.TakeBytes());
+
+        // The recording as the program makes it, drawing ahead while it encodes, into a file.
+        record::AnimationFrames again(program.dlg, program.host.Recorder().Ops(), kFps, 1);
+        const record::RecordSettings settings{format, kSeconds, kFps, 1};
+        const std::string path =
+            (std::filesystem::temp_directory_path() /
+             ("vorlix-record-bench." + std::string(record::InfoOf(format).suffix)))
+                .string();
+        const double began = Seconds();
+        const auto outcome = record::RecordAnimation(again, settings, path,
+                                                     [](const record::Progress&) { return true; });
+        recording += Seconds() - began;
+        if (outcome.kind != record::RecordOutcome::Kind::Written)
+            state.SkipWithError("not written");
+        std::filesystem::remove(path);
     }
     const double total = drawing + encoding;
+    const double seconds = static_cast<double>(frames) / kFps;
     state.counters["draw_ms"] = 1000 * drawing / static_cast<double>(frames);
     state.counters["encode_ms"] = 1000 * encoding / static_cast<double>(frames);
-    state.counters["x_realtime"] = static_cast<double>(frames) / kFps / total;
     state.counters["draw_share"] = drawing / total;
+    state.counters["x_apart"] = seconds / total;
+    state.counters["x_realtime"] = seconds / recording;
     state.SetLabel(record::InfoOf(format).name);
 }
 BENCHMARK(BM_Record)

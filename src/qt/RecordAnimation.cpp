@@ -1,5 +1,8 @@
 #include "qt/RecordAnimation.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -60,6 +63,13 @@ QString AskPath(QWidget* parent, record::VideoFormat format) {
     return box.selectedFiles().front();
 }
 
+// Makes the calling thread, and the threads it starts, give way to the window's: on a busy
+// machine the animation on the screen keeps its pace and the recording takes longer.
+void YieldToTheWindow() {
+    constexpr int kBackgroundNice = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBackgroundNice);
+}
+
 // Records on a thread of its own while this thread's loop goes on running the window.
 record::RecordOutcome RecordWithProgress(QWidget* parent, record::AnimationFrames& frames,
                                          const record::RecordSettings& settings,
@@ -67,6 +77,7 @@ record::RecordOutcome RecordWithProgress(QWidget* parent, record::AnimationFrame
     Shared shared;
     record::RecordOutcome outcome;
     std::unique_ptr<QThread> thread(QThread::create([&] {
+        YieldToTheWindow();
         outcome = record::RecordAnimation(frames, settings, path,
                                           [&shared](const record::Progress& progress) {
                                               shared.choosingPalette = progress.choosingPalette;

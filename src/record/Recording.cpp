@@ -1,6 +1,10 @@
 #include "record/Recording.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "record/VideoEncoder.h"
 #include "win/FileAccess.h"
@@ -20,6 +24,54 @@ std::string Range(const char* what, int low, int high) {
 RecordOutcome Failure(const std::string& path, const std::string& why) {
     return {RecordOutcome::Kind::Failed, "Cannot record \"" + path + "\": " + why + "."};
 }
+
+// Draws the clip's frames on a thread of its own, a few ahead of the encoder, which takes them in
+// their order: the two overlap, and each frame is still the one it would be on a single thread.
+class FramesAhead {
+public:
+    FramesAhead(AnimationFrames& frames, long long count)
+        : m_drawer([this, &frames, count] { Draw(frames, count); }) {}
+    ~FramesAhead() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopped = true;
+        }
+        m_changed.notify_all();
+        m_drawer.join();
+    }
+    FramesAhead(const FramesAhead&) = delete;
+    FramesAhead& operator=(const FramesAhead&) = delete;
+
+    // The next frame, a picture of its own; null when there was no memory for it.
+    QImage Take() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_ready.empty(); });
+        QImage frame = std::move(m_ready.front());
+        m_ready.pop_front();
+        m_changed.notify_all();
+        return frame;
+    }
+
+private:
+    static constexpr std::size_t kAhead = 3;
+
+    void Draw(AnimationFrames& frames, long long count) {
+        for (long long k = 0; k < count; ++k) {
+            QImage frame = frames.Next().copy();  // Next's view lasts only until the next call
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return m_stopped || m_ready.size() < kAhead; });
+            if (m_stopped) return;
+            m_ready.push_back(std::move(frame));
+            m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<QImage> m_ready;
+    bool m_stopped = false;
+    std::thread m_drawer;  // last: it starts once the rest is ready
+};
 
 }  // namespace
 
@@ -60,8 +112,9 @@ RecordOutcome RecordAnimation(AnimationFrames& frames, const RecordSettings& set
 
     // One pass over the clip: each frame drawn, handed on, and reported.
     const auto pass = [&](auto&& add) -> std::optional<RecordOutcome> {
+        FramesAhead ahead(frames, progress.frameCount);
         for (progress.framesDone = 0; progress.framesDone < progress.frameCount;) {
-            const QImage frame = frames.Next();
+            const QImage frame = ahead.Take();
             if (frame.isNull())
                 return Failure(path, "there is no memory for frames of " +
                                          std::to_string(size.width()) + " x " +

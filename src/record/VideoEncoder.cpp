@@ -22,6 +22,10 @@ namespace {
 // QImage's Format_RGB32 as FFmpeg names it: 0xffRRGGBB in the machine's byte order.
 constexpr AVPixelFormat kFramePixels = AV_PIX_FMT_RGB32;
 
+// Colour conversion the same on every processor, without scaling; chroma from every pixel of a
+// row, which is also the faster path from RGB.
+constexpr int kConverterFlags = SWS_POINT | SWS_FULL_CHR_H_INP | SWS_BITEXACT | SWS_ACCURATE_RND;
+
 // A failure in the middle of encoding; caught where the encoder answers its caller.
 struct EncodeError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -100,6 +104,11 @@ std::string SourceOptions(AVPixelFormat format, QSize size, int fps) {
            ":pixel_aspect=1/1";
 }
 
+// Frames are given to the graph as a copy (they are views the caller reuses) and run through it at
+// once: without the push a filter that gives nothing back until the end, as palettegen, leaves
+// every frame of the clip queued in memory.
+constexpr int kKeepAndPush = AV_BUFFERSRC_FLAG_KEEP_REF | AV_BUFFERSRC_FLAG_PUSH;
+
 // The clip's palette is made from all its frames, then each frame is mapped onto it.
 class GifPalette {
 public:
@@ -115,7 +124,7 @@ public:
     ~GifPalette() { avfilter_graph_free(&m_graph); }
 
     void Learn(AVFrame* frame) {
-        Check(av_buffersrc_add_frame_flags(m_source, frame, AV_BUFFERSRC_FLAG_KEEP_REF), "palette");
+        Check(av_buffersrc_add_frame_flags(m_source, frame, kKeepAndPush), "palette");
     }
 
     // After every frame was learnt: the graph that maps frames onto the palette.
@@ -148,7 +157,7 @@ public:
     // the consumer.
     template <typename Consumer>
     void Map(AVFrame* frame, Consumer&& consume) {
-        Check(av_buffersrc_add_frame_flags(m_source, frame, AV_BUFFERSRC_FLAG_KEEP_REF), "palette");
+        Check(av_buffersrc_add_frame_flags(m_source, frame, kKeepAndPush), "palette");
         FramePtr mapped(Check(av_frame_alloc(), "palette"));
         for (;;) {
             const int got = av_buffersink_get_frame(m_sink, mapped.get());
@@ -162,7 +171,7 @@ public:
 private:
     static AVFilterGraph* NewGraph() {
         AVFilterGraph* graph = Check(avfilter_graph_alloc(), "palette");
-        graph->nb_threads = 1;  // like the encoders, on the recording's thread alone
+        graph->nb_threads = 1;  // on the recording's thread alone, as the GIF encoder
         return graph;
     }
 
@@ -187,17 +196,24 @@ AVPixelFormat EncoderPixels(VideoFormat format) {
 }
 
 // Encoder settings per format. Speed counts: a clip should encode several times faster than it
-// plays, with one thread so that the bytes never depend on the machine.
+// plays. The video encoders work on a fixed number of threads in ways whose bytes depend on that
+// number alone, never on timing or on the machine: VP9 one thread for each of two tile columns
+// (rows shared out among threads would not be), H.264 frames in parallel.
+constexpr int kVideoThreads = 2;
+
 void SetEncoderOptions(VideoFormat format, AVCodecContext* codec, AVDictionary** options) {
     switch (format) {
         case VideoFormat::WebM:
             codec->bit_rate = 0;  // constant quality
+            codec->thread_count = kVideoThreads;
             av_dict_set(options, "crf", "32", 0);
             av_dict_set(options, "deadline", "realtime", 0);
             av_dict_set(options, "cpu-used", "8", 0);
             av_dict_set(options, "row-mt", "0", 0);
+            av_dict_set(options, "tile-columns", "1", 0);  // log2: two columns
             break;
         case VideoFormat::Mp4:
+            codec->thread_count = kVideoThreads;
             av_dict_set(options, "preset", "superfast", 0);
             av_dict_set(options, "crf", "20", 0);
             break;
@@ -272,7 +288,7 @@ struct VideoEncoder::Codec {
         encoder->framerate = AVRational{fps, 1};
         encoder->sample_aspect_ratio = AVRational{1, 1};
         encoder->gop_size = 2 * fps;
-        encoder->thread_count = 1;
+        encoder->thread_count = 1;  // unless the format's settings give more
         encoder->flags |= AV_CODEC_FLAG_BITEXACT;
         if (muxer->oformat->flags & AVFMT_GLOBALHEADER)
             encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -302,8 +318,7 @@ struct VideoEncoder::Codec {
             converter =
                 Check(sws_getContext(encodedSize.width(), encodedSize.height(), kFramePixels,
                                      encodedSize.width(), encodedSize.height(), encoder->pix_fmt,
-                                     SWS_POINT | SWS_BITEXACT | SWS_ACCURATE_RND, nullptr, nullptr,
-                                     nullptr),
+                                     kConverterFlags, nullptr, nullptr, nullptr),
                       "colour conversion");
             picture = NewFrame(encoder->pix_fmt, encodedSize);
         }

@@ -1,7 +1,7 @@
 #pragma once
 // Encodes a clip of equally sized frames at a fixed rate into the bytes of a video or animation
 // file, through FFmpeg's encoders and muxers. The output is bit-exact: the same frames give the
-// same bytes on every run (no creation time, fixed identifiers, one encoder thread).
+// same bytes on every run (no creation time, fixed identifiers, a fixed number of threads).
 //
 // Frames are 32-bit QImages (Format_RGB32). WebM and MP4 are 4:2:0 video at a quality that keeps
 // one-pixel lines readable; MP4's H.264 needs even sides, so an odd side gets one more pixel
