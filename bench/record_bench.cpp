@@ -54,8 +54,8 @@ std::vector<Figure> RandomFigures() {
     random.srand(1);
     std::vector<Figure> figures(kFigures);
     for (Figure& f : figures) {
-        RandomizeFigurePartial(f, random, false, false);
-        RandomizeFigureRest(f, random, 200, false);
+        RandomizeFigurePartial(f, random, false, OriginFor(false));
+        RandomizeFigureRest(f, random, 200, OriginFor(false));
     }
     return figures;
 }
