@@ -1,5 +1,5 @@
 // The statistics' arithmetic with no window: the totals over time with the best so far and the
-// moving average, the mean distance of each target point, and the CSV text of a series.
+// moving average, the mean distance of each target point, and the CSV text of the series.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -135,18 +135,54 @@ TEST(SeriesStatistics, AxisTopIsTheNextRoundNumber) {
     for (const auto& c : cases) EXPECT_EQ(history::AxisTop(c.largest), c.top) << c.largest;
 }
 
-TEST(SeriesStatistics, CsvHasAHeaderAndOneLineAStepWithSixDecimals) {
-    const std::vector<SeriesStep> steps = {
-        {0, 9, {400.5, 10.25}, {400, 20}, {0, 9}, 9.75f},
-        {1, 3, {-1.0 / 3, 1e7}, {-5, 0}, {-4, -10000000}, kNaN},
+constexpr const char* kCsvHeader =
+    "series,game,sequence,ended_at,kind,layout,finished,step,target_point,target_x,target_y,"
+    "release_x,release_y,offset_x,offset_y,distance,time_ms,interval_ms,circle_size,rotate_speed,"
+    "spin_speed_x,spin_speed_y,bounce_speed,core_speed_ms\n";
+
+history::StoredSeries Stored(std::int64_t id, std::int64_t endedAtMs, SeriesRecord record) {
+    return {id, {std::move(record), endedAtMs}};
+}
+
+TEST(SeriesStatistics, CsvCarriesEachStepWithItsSeriesAndDifficulty) {
+    SeriesRecord timed;
+    timed.sequence = GameSequence::LawOfThree;
+    timed.kind = FigureKindName::BeHereNow;
+    timed.diatonic = true;
+    timed.finished = true;
+    timed.difficulty = Difficulty{120, 3, 0, 7, 0, 25};
+    timed.steps = {
+        {0, 9, {400.5, 10.25}, {400, 20}, {0, 9}, 9.75f, 850, 850},
+        // Force Training drew new speeds for this step.
+        {1, 3, {10, 20}, {12, 19}, {2, -1}, 2.25f, 1300, 450, Difficulty{120, 5, 1, 7, 2, 25}}};
+    SeriesRecord old;  // recorded before times and difficulty were kept, stopped early
+    old.steps = {{0, 1, {-1.0 / 3, 1e7}, {-5, 0}, {-4, -10000000}, kNaN}};
+    SeriesRecord empty;  // stopped before its first step
+
+    const struct {
+        const char* name;
+        std::vector<history::StoredSeries> series;
+        std::string rows;
+    } cases[] = {
+        {"times and difficulty, the step's own where it has one",
+         {Stored(7, 1765000000123, timed)},
+         "7,force-training,law-of-three,2025-12-06T05:46:40.123Z,be-here-now,diatonic,yes,"
+         "1,9,400.500000,10.250000,400,20,0,9,9.750000,850,850,120,3,0,7,0,25\n"
+         "7,force-training,law-of-three,2025-12-06T05:46:40.123Z,be-here-now,diatonic,yes,"
+         "2,3,10.000000,20.000000,12,19,2,-1,2.250000,1300,450,120,5,1,7,2,25\n"},
+        {"what the history lacks is empty; an absurd distance is nan",
+         {Stored(1, 0, old)},
+         "1,accuracy-game,accuracy,1970-01-01T00:00:00.000Z,novastar,regular,no,"
+         "1,1,-0.333333,10000000.000000,-5,0,-4,-10000000,nan,,,,,,,,\n"},
+        {"a time before 1970 rounds down to its second",
+         {Stored(2, -1, old)},
+         "2,accuracy-game,accuracy,1969-12-31T23:59:59.999Z,novastar,regular,no,"
+         "1,1,-0.333333,10000000.000000,-5,0,-4,-10000000,nan,,,,,,,,\n"},
+        {"a series without steps has no line", {Stored(3, 0, empty)}, ""},
+        {"no series, the header alone", {}, ""},
     };
-    EXPECT_EQ(history::StepsCsv(steps),
-              "step,target_point,target_x,target_y,release_x,release_y,offset_x,offset_y,distance\n"
-              "1,9,400.500000,10.250000,400,20,0,9,9.750000\n"
-              "2,3,-0.333333,10000000.000000,-5,0,-4,-10000000,nan\n");
-    EXPECT_EQ(
-        history::StepsCsv({}),
-        "step,target_point,target_x,target_y,release_x,release_y,offset_x,offset_y,distance\n");
+    for (const auto& c : cases)
+        EXPECT_EQ(history::SeriesCsv(c.series), kCsvHeader + c.rows) << c.name;
 }
 
 }  // namespace

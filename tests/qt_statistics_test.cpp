@@ -1,5 +1,6 @@
 // The statistics window built offscreen from a history written for it: the charts' points, the
-// table, the unfinished series on request, the CSV export, and a picture to look at.
+// table, the unfinished series on request, the CSV export, deleting after a question, and a
+// picture to look at.
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -9,8 +10,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineSeries>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <cmath>
 #include <utility>
@@ -81,6 +85,21 @@ double Contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QStringList ReadLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+// Answers the next message box with the button given, once it is up.
+void Answer(QMessageBox::StandardButton button) {
+    QTimer::singleShot(0, [button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        box->button(button)->click();
+    });
+}
+
 class StatisticsWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -131,23 +150,72 @@ private slots:
         QCOMPARE(Ys(Points(totals, "Total")), (QList<qreal>{30, 12, 18, 3}));
     }
 
-    void exportWritesTheSelectedSeriesSteps() {
+    void exportWritesTheSelectedOrAllSeriesSteps() {
         qt::StatisticsWindow window(m_path);
         window.findChild<QComboBox*>()->setCurrentIndex(1);
         const QString csv = m_dir.filePath("series.csv");
         QCOMPARE(window.ExportSelected(csv), std::optional<QString>("No series is selected."));
         auto* table = window.findChild<QTableWidget*>();
-        table->selectRow(1);  // the second newest: totals 2, 4, 6
-        const std::optional<QString> error = window.ExportSelected(csv);
+        table->selectRow(1);  // the second newest: distances 2, 4, 6
+        std::optional<QString> error = window.ExportSelected(csv);
         QVERIFY2(!error, qPrintable(error.value_or("")));
-        QFile file(csv);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(file.readAll()),
-                 QString("step,target_point,target_x,target_y,release_x,release_y,offset_x,"
-                         "offset_y,distance\n"
-                         "1,9,400.500000,10.250000,400,20,0,2,2.000000\n"
-                         "2,3,400.500000,10.250000,401,20,0,4,4.000000\n"
-                         "3,6,400.500000,10.250000,402,20,0,6,6.000000\n"));
+        const QStringList lines = ReadLines(csv);
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(lines[0].startsWith("series,game,sequence,ended_at,kind,layout,finished,step,"));
+        QCOMPARE(lines[1],
+                 QString("2,force-training,law-of-three,2025-12-07T05:46:40.000Z,novastar,"
+                         "regular,yes,1,9,400.500000,10.250000,400,20,0,2,2.000000,,,,,,,,"));
+        QVERIFY(lines[3].startsWith("2,") && lines[3].contains(",3,6,"));
+
+        // All of the history, whatever is chosen: every game's series, unfinished ones too.
+        error = window.ExportAll(csv);
+        QVERIFY2(!error, qPrintable(error.value_or("")));
+        QStringList games;
+        for (const QString& line : ReadLines(csv).mid(1)) games.append(line.section(',', 1, 1));
+        games.removeDuplicates();
+        QCOMPARE(games, (QStringList{"force-training", "accuracy-game"}));
+    }
+
+    // Each deletion asks first; "No" keeps everything, "Yes" deletes the selected series alone,
+    // or with Clear History every series of every game.
+    void deletingAsksFirst() {
+        const std::string path = m_dir.filePath("delete.sqlite").toStdString();
+        {
+            auto opened = history::Store::Open(path, history::Store::Mode::ReadWrite);
+            for (int n = 0; n < 3; ++n) opened.store->Append(Series(n, n, n), kStart + n * kDay);
+            SeriesRecord other = Series(100, 100, 100);
+            other.sequence = GameSequence::Accuracy;
+            opened.store->Append(other, kStart);
+        }
+        qt::StatisticsWindow window(path);
+        window.findChild<QComboBox*>()->setCurrentIndex(1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* table = window.findChild<QTableWidget*>();
+        auto* remove = window.findChild<QPushButton*>("delete");
+        auto* clear = window.findChild<QPushButton*>("clear");
+        QVERIFY(!remove->isEnabled());
+        table->selectRow(0);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          table->visualRect(table->model()->index(2, 0)).center());
+        QVERIFY(remove->isEnabled());
+
+        Answer(QMessageBox::No);
+        remove->click();
+        QCOMPARE(table->rowCount(), 3);
+        Answer(QMessageBox::Yes);
+        remove->click();
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 4)->text(), QString("3.000000"));  // the middle one, 1 + 1 + 1
+
+        Answer(QMessageBox::No);
+        clear->click();
+        QCOMPARE(table->rowCount(), 1);
+        Answer(QMessageBox::Yes);
+        clear->click();
+        QCOMPARE(table->rowCount(), 0);
+        auto opened = history::Store::Open(path, history::Store::Mode::ReadOnly);
+        QVERIFY(opened.store->ReadSeries(std::nullopt, true).empty());
     }
 
     // As the window does each time the recording thread, with its connection open throughout,

@@ -1,7 +1,7 @@
 #pragma once
 // The arithmetic behind the training statistics, with no window: each series' total over time
 // with the best so far and a moving average, the bars of the mean distance per target point, and
-// the CSV text of one series' steps. The statistics window only shows what these return.
+// the CSV text of the series' steps. The statistics window only shows what these return.
 
 #include <cstdint>
 #include <string>
@@ -32,8 +32,12 @@ std::vector<double> MeanBarHeights(const std::vector<TargetMean>& means);
 // 1 when there is nothing to show.
 double AxisTop(double largest);
 
-// The steps as CSV: a header line, then one line per step numbered from 1, coordinates of the
-// target and the distance with six decimals whatever the locale.
-std::string StepsCsv(const std::vector<SeriesStep>& steps);
+// The series' steps as CSV: a header line, then one line per step, oldest series first, each
+// carrying its series' id, game, sequence, end time (ISO 8601, UTC), figure kind, layout and
+// whether it was finished; the step numbered from 1; the target's coordinates and the distance
+// with six decimals whatever the locale; the times in milliseconds; and the difficulty at that
+// step (the series' own where the step has none). A value the history does not have is empty;
+// a series without steps has no line.
+std::string SeriesCsv(const std::vector<StoredSeries>& series);
 
 }  // namespace history

@@ -11,9 +11,11 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableWidget>
@@ -28,16 +30,6 @@
 namespace qt {
 
 namespace {
-
-struct SequenceChoice {
-    const char* label;
-    GameSequence sequence;
-};
-constexpr SequenceChoice kSequences[] = {
-    {"Accuracy Game", GameSequence::Accuracy},
-    {"Force Training: Law of Three", GameSequence::LawOfThree},
-    {"Force Training: Law of Octaves", GameSequence::LawOfOctaves},
-};
 
 QLineSeries* AddLine(QChart* chart, const char* name) {
     auto* series = new QLineSeries(chart);
@@ -133,7 +125,7 @@ void StatisticsWindow::BuildTable() {
     m_table = new QTableWidget(0, 6);
     m_table->setHorizontalHeaderLabels({"Ended", "Figure", "Layout", "Steps", "Total", "Finished"});
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -141,14 +133,21 @@ void StatisticsWindow::BuildTable() {
 
 QDialogButtonBox* StatisticsWindow::BuildButtons() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    m_export = buttons->addButton("&Export CSV…", QDialogButtonBox::ActionRole);
-    m_export->setEnabled(false);
+    m_delete = buttons->addButton("&Delete…", QDialogButtonBox::ActionRole);
+    m_delete->setObjectName("delete");
+    buttons->addButton("C&lear History…", QDialogButtonBox::ActionRole)->setObjectName("clear");
+    m_exportSelected = buttons->addButton("Export &Selected…", QDialogButtonBox::ActionRole);
+    m_exportSelected->setObjectName("exportSelected");
+    buttons->addButton("Export &All…", QDialogButtonBox::ActionRole)->setObjectName("exportAll");
+    m_delete->setEnabled(false);
+    m_exportSelected->setEnabled(false);
     return buttons;
 }
 
 QLayout* StatisticsWindow::BuildChoices() {
     m_sequence = new QComboBox;
-    for (const SequenceChoice& choice : kSequences) m_sequence->addItem(choice.label);
+    for (const history::SequenceNames& names : history::kSequenceNames)
+        m_sequence->addItem(names.label);
     auto* sequenceLabel = new QLabel("&Game:");
     sequenceLabel->setBuddy(m_sequence);
     m_unfinished = new QCheckBox("Include &unfinished series");
@@ -178,14 +177,23 @@ QLayout* StatisticsWindow::BuildChartViews() {
 void StatisticsWindow::ConnectControls(QDialogButtonBox* buttons) {
     connect(m_sequence, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Reload);
     connect(m_unfinished, &QCheckBox::toggled, this, &StatisticsWindow::Reload);
-    connect(m_table, &QTableWidget::itemSelectionChanged, this,
-            [this] { m_export->setEnabled(!m_table->selectedItems().isEmpty()); });
-    connect(m_export, &QPushButton::clicked, this, &StatisticsWindow::AskAndExport);
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, [this] {
+        const bool any = !m_table->selectedItems().isEmpty();
+        m_delete->setEnabled(any);
+        m_exportSelected->setEnabled(any);
+    });
+    connect(m_delete, &QPushButton::clicked, this, &StatisticsWindow::AskAndDeleteSelected);
+    connect(buttons->findChild<QPushButton*>("clear"), &QPushButton::clicked, this,
+            &StatisticsWindow::AskAndClear);
+    connect(m_exportSelected, &QPushButton::clicked, this, [this] { AskAndExport(true); });
+    connect(buttons->findChild<QPushButton*>("exportAll"), &QPushButton::clicked, this,
+            [this] { AskAndExport(false); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
 }
 
 void StatisticsWindow::Reload() {
-    const GameSequence sequence = kSequences[std::max(0, m_sequence->currentIndex())].sequence;
+    const GameSequence sequence =
+        history::kSequenceNames[std::max(0, m_sequence->currentIndex())].sequence;
     const bool unfinished = m_unfinished->isChecked();
     history::Store::Opened opened = history::Store::Open(m_path, history::Store::Mode::ReadOnly);
     std::vector<history::SeriesSummary> rows;
@@ -265,16 +273,39 @@ void StatisticsWindow::ShowTable(const std::vector<history::SeriesSummary>& rows
         m_table->setItem(r, 5, Cell(row.finished ? "yes" : "no"));
     }
     m_table->setUpdatesEnabled(true);
-    m_export->setEnabled(false);
+    m_delete->setEnabled(false);
+    m_exportSelected->setEnabled(false);
+}
+
+std::vector<std::int64_t> StatisticsWindow::SelectedIds() const {
+    std::vector<std::int64_t> ids;
+    for (const QModelIndex& row : m_table->selectionModel()->selectedRows())
+        ids.push_back(m_rowIds.at(static_cast<std::size_t>(row.row())));
+    return ids;
 }
 
 std::optional<QString> StatisticsWindow::ExportSelected(const QString& path) const {
-    const QList<QTableWidgetItem*> selected = m_table->selectedItems();
-    if (selected.isEmpty()) return "No series is selected.";
+    return Export(path, true);
+}
+
+std::optional<QString> StatisticsWindow::ExportAll(const QString& path) const {
+    return Export(path, false);
+}
+
+std::optional<QString> StatisticsWindow::Export(const QString& path, bool selectedOnly) const {
+    const std::vector<std::int64_t> ids = SelectedIds();
+    if (selectedOnly && ids.empty()) return "No series is selected.";
     history::Store::Opened opened = history::Store::Open(m_path, history::Store::Mode::ReadOnly);
     if (!opened.store) return QString::fromStdString(opened.status.message);
-    const std::string csv =
-        history::StepsCsv(opened.store->Steps(m_rowIds.at(selected.front()->row())));
+    std::vector<history::StoredSeries> series = opened.store->ReadSeries(std::nullopt, true);
+    if (selectedOnly) {
+        series.erase(std::remove_if(series.begin(), series.end(),
+                                    [&ids](const history::StoredSeries& s) {
+                                        return std::find(ids.begin(), ids.end(), s.id) == ids.end();
+                                    }),
+                     series.end());
+    }
+    const std::string csv = history::SeriesCsv(series);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(csv.data(), static_cast<qint64>(csv.size())) < 0 || !file.commit())
@@ -282,12 +313,49 @@ std::optional<QString> StatisticsWindow::ExportSelected(const QString& path) con
     return std::nullopt;
 }
 
-void StatisticsWindow::AskAndExport() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, "Export CSV", "series.csv", "CSV files (*.csv)");
+void StatisticsWindow::AskAndExport(bool selectedOnly) {
+    const QString path = QFileDialog::getSaveFileName(
+        this, selectedOnly ? "Export Selected Series" : "Export All Series",
+        selectedOnly ? "series.csv" : "history.csv", "CSV files (*.csv)");
     if (path.isEmpty()) return;
-    if (const std::optional<QString> error = ExportSelected(path))
+    if (const std::optional<QString> error = Export(path, selectedOnly))
         ShowWarning(this, windowTitle(), *error);
+}
+
+void StatisticsWindow::AskAndDeleteSelected() {
+    const std::vector<std::int64_t> ids = SelectedIds();
+    if (ids.empty()) return;
+    const QString question =
+        ids.size() == 1
+            ? QString("Delete the selected series from the training history?")
+            : QString("Delete the %1 selected series from the training history?").arg(ids.size());
+    if (QMessageBox::question(this, "Delete Series", question + " This cannot be undone.",
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+        return;
+    ChangeHistory([&ids](history::Store& store) { return store.Delete(ids); });
+}
+
+void StatisticsWindow::AskAndClear() {
+    // Nothing recorded yet: opening for writing would make the file only to empty it.
+    if (!QFileInfo::exists(QString::fromStdString(m_path))) return;
+    if (QMessageBox::question(this, "Clear History",
+                              "Delete every series of every game from the training history? This "
+                              "cannot be undone.",
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+        return;
+    ChangeHistory([](history::Store& store) { return store.Clear(); });
+}
+
+void StatisticsWindow::ChangeHistory(
+    const std::function<history::Status(history::Store&)>& change) {
+    history::Store::Opened opened = history::Store::Open(m_path, history::Store::Mode::ReadWrite);
+    const history::Status status = opened.store ? change(*opened.store) : opened.status;
+    opened.store.reset();
+    if (status.problem != history::Problem::None)
+        ShowWarning(this, windowTitle(), QString::fromStdString(status.message));
+    Reload();
 }
 
 void StatisticsWindow::changeEvent(QEvent* event) {

@@ -1,12 +1,14 @@
 #pragma once
 // The training statistics: for one game sequence, the total of each series over time with the
 // best so far and a moving average, the mean distance per target point, and a table of the
-// series from which one is exported as CSV. It reads the history file each time it is asked to
-// reload, so it shows what every window recorded. The arithmetic and the CSV text come from
-// history/SeriesStatistics.h; the window only shows them.
+// series. Series are exported as CSV (the selected ones or all of the history) and deleted (the
+// selected ones or all), each deletion only once the user has said yes. It reads the history file
+// each time it is asked to reload, so it shows what every window recorded. The arithmetic and the
+// CSV text come from history/SeriesStatistics.h; the window only shows them.
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,9 +41,13 @@ public:
 
     // Reads the history again for the chosen sequence.
     void Reload();
-    // Writes the selected series' steps as CSV, replacing the file only once it is complete, or
-    // says why it cannot.
+    // Write the selected series', or every series', steps as CSV, replacing the file only once
+    // it is complete, or say why they cannot.
     std::optional<QString> ExportSelected(const QString& path) const;
+    std::optional<QString> ExportAll(const QString& path) const;
+    // Ask first, then delete the selected series, or every series of every game.
+    void AskAndDeleteSelected();
+    void AskAndClear();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -61,7 +67,11 @@ private:
     void ShowMeans(const std::vector<history::TargetMean>& means);
     void ShowTable(const std::vector<history::SeriesSummary>& rows);
     void FollowPalette();
-    void AskAndExport();
+    void AskAndExport(bool selectedOnly);
+    std::vector<std::int64_t> SelectedIds() const;
+    std::optional<QString> Export(const QString& path, bool selectedOnly) const;
+    // Changes the history through a store opened for writing, then shows what is left.
+    void ChangeHistory(const std::function<history::Status(history::Store&)>& change);
 
     std::string m_path;
     QComboBox* m_sequence;
@@ -78,7 +88,8 @@ private:
     QBarCategoryAxis* m_pointAxis;
     QValueAxis* m_meanAxis;
     QTableWidget* m_table;
-    QPushButton* m_export;
+    QPushButton* m_exportSelected;
+    QPushButton* m_delete;
     std::vector<std::int64_t> m_rowIds;  // the series id of each table row
 };
 
