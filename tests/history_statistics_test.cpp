@@ -30,6 +30,10 @@ std::vector<SeriesSummary> Series(std::initializer_list<float> totals) {
     return rows;
 }
 
+history::StoredSeries Stored(std::int64_t id, std::int64_t endedAtMs, SeriesRecord record) {
+    return {id, {std::move(record), endedAtMs}};
+}
+
 struct TotalsCase {
     const char* name;
     int width;
@@ -135,14 +139,93 @@ TEST(SeriesStatistics, AxisTopIsTheNextRoundNumber) {
     for (const auto& c : cases) EXPECT_EQ(history::AxisTop(c.largest), c.top) << c.largest;
 }
 
+TEST(SeriesStatistics, PersonalBestsAreEachBetterThanAllBefore) {
+    const struct {
+        const char* name;
+        std::vector<double> values;
+        bool lowerIsBetter;
+        std::vector<std::size_t> bests;
+    } cases[] = {
+        {"lower is better; a tie is no new best", {30, 12, 18, 12, 5}, true, {0, 1, 4}},
+        {"higher is better", {2.5, 2.0, 3.1, 3.1, 4.0}, false, {0, 2, 4}},
+        {"what is not finite is passed over", {NAN, 8, HUGE_VAL, 4, -HUGE_VAL}, true, {1, 3}},
+        {"nothing, no best", {}, true, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(history::PersonalBests(c.values, c.lowerIsBetter), c.bests) << c.name;
+}
+
+TEST(SeriesStatistics, TimeAxesTickOnRoundTimes) {
+    constexpr std::int64_t kMinute = 60000, kHour = 60 * kMinute, kDay = 24 * kHour;
+    constexpr std::int64_t k0 = 1765000000000;         // 2025-12-06 05:46:40 UTC
+    constexpr std::int64_t kMidnight = 1764979200000;  // 2025-12-06 00:00 UTC
+    const struct {
+        const char* name;
+        std::int64_t first, last, offset;
+        std::int64_t axisFirst, axisLast;
+        int ticks;
+        std::string format;
+    } cases[] = {
+        {"one series: the minute around it", k0, k0, 0, k0 - 40000, k0 + 20000, 2, "hh:mm"},
+        {"ten minutes in five-minute steps", k0, k0 + 10 * kMinute, 0, k0 - 100000,
+         k0 - 100000 + 15 * kMinute, 4, "hh:mm"},
+        {"three hours in hours", k0, k0 + 3 * kHour, 0, kMidnight + 5 * kHour,
+         kMidnight + 9 * kHour, 5, "hh:mm"},
+        // Weeks counted from the first of January 1970, a Thursday.
+        {"a month in weeks from midnight", k0, k0 + 30 * kDay, 0, kMidnight - 2 * kDay,
+         kMidnight - 2 * kDay + 35 * kDay, 6, "MM-dd"},
+        {"local midnight two hours east of UTC", k0, k0 + 3 * kDay, 2 * kHour,
+         kMidnight - 2 * kHour, kMidnight - 2 * kHour + 4 * kDay, 5, "MM-dd"},
+        {"decades: the longest step doubles", 0, 40 * 365 * kDay, 0, 0, 6 * 2912 * kDay, 7,
+         "yyyy-MM-dd"},
+    };
+    for (const auto& c : cases) {
+        const history::TimeAxis axis = history::RoundTimeAxis(c.first, c.last, c.offset);
+        EXPECT_EQ(axis.firstMs, c.axisFirst) << c.name;
+        EXPECT_EQ(axis.lastMs, c.axisLast) << c.name;
+        EXPECT_EQ(axis.tickCount, c.ticks) << c.name;
+        EXPECT_EQ(axis.format, c.format) << c.name;
+    }
+}
+
+TEST(SeriesStatistics, OffsetsGatherByTargetWithTheirBias) {
+    SeriesRecord a, b;
+    // Offsets are exact: release minus target, here (+2, -1), (-4, +3) and (0, +2).
+    a.steps = {{0, 9, {10, 10}, {12, 9}, {}, 0}, {1, 3, {0, 0}, {-4, 3}, {}, 0}};
+    b.steps = {{0, 9, {10.5, 10}, {10, 12}, {}, 0}};
+    const std::vector<history::TargetOffsets> targets =
+        history::OffsetsByTarget({Stored(1, 0, a), Stored(2, 0, b)});
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_EQ(targets[0].targetPoint, 9);
+    ASSERT_EQ(targets[0].offsets.size(), 2u);
+    EXPECT_EQ(targets[0].offsets[1].x, -0.5);
+    EXPECT_EQ(targets[0].bias.x, 0.75);
+    EXPECT_EQ(targets[0].bias.y, 0.5);
+    EXPECT_EQ(targets[1].targetPoint, 3);
+    EXPECT_EQ(targets[1].bias.x, -4);
+    EXPECT_EQ(targets[1].bias.y, 3);
+}
+
+TEST(SeriesStatistics, TheBiasArrowHasAHeadAtItsTip) {
+    // Pointing along x, the head's sides go back 2·cos 25° and aside 2·sin 25°.
+    std::vector<history::Offset> arrow = history::ArrowPath({8, 0}, 2);
+    ASSERT_EQ(arrow.size(), 5u);
+    EXPECT_EQ(arrow[1].x, 8);
+    EXPECT_EQ(arrow[3].x, 8);
+    EXPECT_NEAR(arrow[2].x, 8 - 1.812616, 1e-6);
+    EXPECT_NEAR(arrow[2].y, -0.845237, 1e-6);
+    EXPECT_NEAR(arrow[4].y, 0.845237, 1e-6);
+    // A head longer than half the shaft would hide its direction: up the y axis, 4 long at most.
+    arrow = history::ArrowPath({0, 8}, 10);
+    EXPECT_NEAR(arrow[2].y, 8 - 3.625231, 1e-6);
+    EXPECT_NEAR(arrow[2].x, 1.690473, 1e-6);
+    EXPECT_EQ(history::ArrowPath({0, 0}, 10).size(), 1u);
+}
+
 constexpr const char* kCsvHeader =
     "series,game,sequence,ended_at,kind,layout,finished,step,target_point,target_x,target_y,"
     "release_x,release_y,offset_x,offset_y,distance,time_ms,interval_ms,circle_size,rotate_speed,"
     "spin_speed_x,spin_speed_y,bounce_speed,core_speed_ms\n";
-
-history::StoredSeries Stored(std::int64_t id, std::int64_t endedAtMs, SeriesRecord record) {
-    return {id, {std::move(record), endedAtMs}};
-}
 
 TEST(SeriesStatistics, CsvCarriesEachStepWithItsSeriesAndDifficulty) {
     SeriesRecord timed;

@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,7 +54,7 @@ SeriesRecord Series(float a, float b, float c, bool finished = true) {
 
 QList<QPointF> Points(const QChart* chart, const char* name) {
     for (QAbstractSeries* s : chart->series())
-        if (s->name() == name) return static_cast<QLineSeries*>(s)->points();
+        if (s->name() == name) return static_cast<QXYSeries*>(s)->points();
     return {};
 }
 
@@ -126,9 +127,23 @@ private slots:
         const QChart* totals = window.findChild<QChartView*>("totals")->chart();
         const QChart* means = window.findChild<QChartView*>("means")->chart();
         QCOMPARE(Ys(Points(totals, "Total")), (QList<qreal>{30, 12, 18}));
-        QCOMPARE(Ys(Points(totals, "Best so far")), (QList<qreal>{30, 12, 12}));
+        QCOMPARE(Ys(Points(totals, "Personal best")), (QList<qreal>{30, 12}));
         QCOMPARE(Ys(Points(totals, "Moving average")), (QList<qreal>{30, 21, 20}));
         QCOMPARE(Points(totals, "Total")[1].x(), static_cast<qreal>(kStart + kDay));
+        // Two days and a bit: from local midnight, a tick every twelve hours.
+        auto* time = static_cast<QDateTimeAxis*>(totals->axes(Qt::Horizontal).front());
+        QCOMPARE(time->min().time(), QTime(0, 0));
+        QCOMPARE(time->min().date(), QDateTime::fromMSecsSinceEpoch(kStart).date());
+        QCOMPARE(time->tickCount(), 6);
+        // The exact offsets around each target point.
+        const QChart* aim = window.findChild<QChartView*>("aim")->chart();
+        QCOMPARE(Points(aim, "Point 3"), (QList<QPointF>(3, {0.5, 9.75})));
+        QCOMPARE(aim->series().size(), 6);  // three points, each with its arrow
+        auto* aimPoint =
+            window.findChild<QChartView*>("aim")->parentWidget()->findChild<QComboBox*>();
+        aimPoint->setCurrentIndex(aimPoint->findText("Point 6"));
+        QCOMPARE(aim->series().size(), 2);
+        QCOMPARE(aim->series().front()->name(), QString("Point 6"));
 
         auto* bars = static_cast<QBarSeries*>(means->series().front());
         const QBarSet* set = bars->barSets().front();
@@ -243,7 +258,7 @@ private slots:
                                       Theme(QColor(35, 38, 41), QColor(239, 240, 241))}) {
             QApplication::setPalette(theme);
             QCoreApplication::processEvents();  // the change comes as a posted event
-            for (const char* view : {"totals", "means"}) {
+            for (const char* view : {"totals", "time", "throughput", "aim", "means"}) {
                 const QChart* chart = window.findChild<QChartView*>(view)->chart();
                 const QColor background = chart->backgroundBrush().color();
                 QCOMPARE(background, theme.color(QPalette::Window));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 #include <limits>
 
 namespace history {
@@ -25,6 +26,100 @@ std::vector<TotalPoint> TotalsOverTime(const std::vector<SeriesSummary>& series,
                           windowSum / static_cast<double>(std::min(used.size(), width))});
     }
     return points;
+}
+
+std::vector<std::size_t> PersonalBests(const std::vector<double>& values, bool lowerIsBetter) {
+    std::vector<std::size_t> bests;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!std::isfinite(values[i])) continue;
+        const bool better = bests.empty() || (lowerIsBetter ? values[i] < values[bests.back()]
+                                                            : values[i] > values[bests.back()]);
+        if (better) bests.push_back(i);
+    }
+    return bests;
+}
+
+std::vector<SpeedPoint> SpeedOverTime(const std::vector<StoredSeries>& series) {
+    std::vector<SpeedPoint> points;
+    for (const StoredSeries& stored : series) {
+        const SeriesMeasures m = Measure(stored.series.record.steps);
+        points.push_back({stored.series.endedAtMs, m.meanTimeMs, m.throughput});
+    }
+    return points;
+}
+
+std::vector<TargetOffsets> OffsetsByTarget(const std::vector<StoredSeries>& series) {
+    std::vector<TargetOffsets> targets;
+    for (const StoredSeries& stored : series) {
+        for (const SeriesStep& step : stored.series.record.steps) {
+            auto target = std::find_if(targets.begin(), targets.end(), [&step](const auto& t) {
+                return t.targetPoint == step.targetPoint;
+            });
+            if (target == targets.end())
+                target = targets.insert(targets.end(), {step.targetPoint, {}, {}});
+            target->offsets.push_back(OffsetOf(step));
+        }
+    }
+    for (TargetOffsets& target : targets) {
+        double spread = 0.0;
+        BiasAndSpread(target.offsets, &target.bias, &spread);
+    }
+    return targets;
+}
+
+std::vector<Offset> ArrowPath(Offset tip, double headLength) {
+    const double length = std::hypot(tip.x, tip.y);
+    if (length == 0.0) return {{0.0, 0.0}};
+    headLength = std::min(headLength, length / 2);
+    constexpr double kHalfAngle = 25.0 * 3.14159265358979323846 / 180.0;
+    const double back = std::atan2(-tip.y, -tip.x);  // from the tip toward the origin
+    auto side = [&](double turn) {
+        return Offset{tip.x + headLength * std::cos(back + turn),
+                      tip.y + headLength * std::sin(back + turn)};
+    };
+    return {{0.0, 0.0}, tip, side(kHalfAngle), tip, side(-kHalfAngle)};
+}
+
+TimeAxis RoundTimeAxis(std::int64_t firstMs, std::int64_t lastMs, std::int64_t utcOffsetMs) {
+    constexpr std::int64_t kMinute = 60 * 1000, kHour = 60 * kMinute, kDay = 24 * kHour;
+    const struct {
+        std::int64_t step;
+        const char* format;
+    } steps[] = {
+        {kMinute, "hh:mm"},
+        {5 * kMinute, "hh:mm"},
+        {15 * kMinute, "hh:mm"},
+        {30 * kMinute, "hh:mm"},
+        {kHour, "hh:mm"},
+        {3 * kHour, "MM-dd hh:mm"},
+        {6 * kHour, "MM-dd hh:mm"},
+        {12 * kHour, "MM-dd hh:mm"},
+        {kDay, "MM-dd"},
+        {2 * kDay, "MM-dd"},
+        {7 * kDay, "MM-dd"},
+        {14 * kDay, "yyyy-MM-dd"},
+        {28 * kDay, "yyyy-MM-dd"},
+        {91 * kDay, "yyyy-MM-dd"},
+        {364 * kDay, "yyyy-MM-dd"},
+    };
+    // Rounded in local time, so that a day begins at local midnight.
+    auto floorTo = [](std::int64_t t, std::int64_t step) {
+        return t / step * step - (t % step < 0 ? step : 0);
+    };
+    const std::int64_t first = firstMs + utcOffsetMs;
+    const std::int64_t last = std::max(lastMs, firstMs) + utcOffsetMs;
+    const std::size_t count = std::size(steps);
+    // Past the list, the longest step doubles until the span fits.
+    for (std::size_t i = 0;; ++i) {
+        const auto& s = steps[std::min(i, count - 1)];
+        const std::int64_t step = i < count ? s.step : s.step << (i - count + 1);
+        const std::int64_t start = floorTo(first, step);
+        // Past the last one, so that no point lies on the frame.
+        const std::int64_t end = floorTo(last, step) + step;
+        const std::int64_t ticks = (end - start) / step + 1;
+        if (ticks <= kMaxTimeTicks)
+            return {start - utcOffsetMs, end - utcOffsetMs, static_cast<int>(ticks), s.format};
+    }
 }
 
 double AxisTop(double largest) {

@@ -1,12 +1,15 @@
 #pragma once
-// The arithmetic behind the training statistics, with no window: each series' total over time
-// with the best so far and a moving average, the bars of the mean distance per target point, and
+// The arithmetic behind the training statistics, with no window: each series' total and speed
+// over time with the personal bests, a moving average, the release offsets around each target
+// point with their bias, the bars of the mean distance per target point, round time axes, and
 // the CSV text of the series' steps. The statistics window only shows what these return.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "history/Measures.h"
 #include "history/Store.h"
 
 namespace history {
@@ -22,6 +25,46 @@ struct TotalPoint {
 // The series in the order given (oldest first) that have a total; one without (NaN, or an
 // infinite one) is left out and counts for neither the best nor the average.
 std::vector<TotalPoint> TotalsOverTime(const std::vector<SeriesSummary>& series, int averageWidth);
+
+// The positions of the personal bests in values: each one better than every one before it (lower,
+// or higher where higher is better). A value that is not finite is never one and beats none.
+std::vector<std::size_t> PersonalBests(const std::vector<double>& values, bool lowerIsBetter);
+
+// One series' speed on the charts: its mean time per step and its throughput, where the series
+// has them.
+struct SpeedPoint {
+    std::int64_t endedAtMs;
+    std::optional<double> meanTimeMs;
+    std::optional<double> throughput;  // bits per second
+};
+std::vector<SpeedPoint> SpeedOverTime(const std::vector<StoredSeries>& series);
+
+// The offsets of the steps that aimed at one target point, and their mean (the bias).
+struct TargetOffsets {
+    std::int32_t targetPoint;
+    std::vector<Offset> offsets;
+    Offset bias;
+};
+// One entry per target point, in the order the steps first aim at them.
+std::vector<TargetOffsets> OffsetsByTarget(const std::vector<StoredSeries>& series);
+
+// An arrow from the origin to tip as one path: the shaft, then the two sides of its head at 25
+// degrees from the shaft, each headLength long but at most half the shaft, so that a short arrow
+// still shows its way. A tip at the origin is a single point.
+std::vector<Offset> ArrowPath(Offset tip, double headLength);
+
+// A time axis whose ticks fall on round times: whole minutes, hours or days (local midnight) at a
+// step from a fixed list, the range widened to whole steps around first and last, at most
+// kMaxTimeTicks ticks. utcOffsetMs is the local time zone's offset, east positive. The format
+// is Qt's date-time pattern for labels that differ between ticks.
+struct TimeAxis {
+    std::int64_t firstMs;
+    std::int64_t lastMs;
+    int tickCount;
+    const char* format;
+};
+constexpr int kMaxTimeTicks = 7;
+TimeAxis RoundTimeAxis(std::int64_t firstMs, std::int64_t lastMs, std::int64_t utcOffsetMs);
 
 // The height of each target point's bar, in the order given: its mean distance, or 0 where it
 // has none.

@@ -14,14 +14,20 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScatterSeries>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "history/SeriesStatistics.h"
 #include "qt/ScreenFit.h"
@@ -31,20 +37,26 @@ namespace qt {
 
 namespace {
 
-QLineSeries* AddLine(QChart* chart, const char* name) {
-    auto* series = new QLineSeries(chart);
+template <typename Series>
+Series* AddSeries(QChart* chart, const char* name) {
+    auto* series = new Series(chart);
     series->setName(name);
-    series->setObjectName(name);
     chart->addSeries(series);
     return series;
 }
 
-// Labels as fine as the span of the series needs, so that neighbours differ.
-QString TimeFormat(qint64 spanMs) {
-    constexpr qint64 kHour = 60 * 60 * 1000;
-    if (spanMs < kHour) return "hh:mm:ss";
-    if (spanMs < 7 * 24 * kHour) return "MM-dd hh:mm";
-    return "yyyy-MM-dd";
+// The personal bests stand out in both themes, and the line shows through the star's middle.
+const QColor kBestColour(230, 160, 0);
+const QColor kAverageColour(60, 170, 80);
+
+void SetTimeRange(QDateTimeAxis* axis, std::int64_t firstMs, std::int64_t lastMs) {
+    const qint64 offsetMs =
+        static_cast<qint64>(QDateTime::fromMSecsSinceEpoch(firstMs).offsetFromUtc()) * 1000;
+    const history::TimeAxis round = history::RoundTimeAxis(firstMs, lastMs, offsetMs);
+    axis->setRange(QDateTime::fromMSecsSinceEpoch(round.firstMs),
+                   QDateTime::fromMSecsSinceEpoch(round.lastMs));
+    axis->setTickCount(round.tickCount);
+    axis->setFormat(round.format);
 }
 
 QChart* MakeChart(const char* title) {
@@ -68,13 +80,14 @@ StatisticsWindow::StatisticsWindow(const std::string& historyPath, QWidget* pare
     setWindowTitle("Training Statistics");
     // Never more than nine tenths of the screen's free area, so that its buttons stay in reach.
     resize(FitToScreen({900, 720}, *screen(), 0.9));
-    BuildTotalsChart();
+    BuildTimeCharts();
+    BuildAimChart();
     BuildMeansChart();
     BuildTable();
     QDialogButtonBox* buttons = BuildButtons();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(BuildChoices());
-    layout->addLayout(BuildChartViews(), 3);
+    layout->addWidget(BuildChartTabs(), 3);
     layout->addWidget(m_table, 2);
     layout->addWidget(buttons);
     ConnectControls(buttons);
@@ -82,25 +95,58 @@ StatisticsWindow::StatisticsWindow(const std::string& historyPath, QWidget* pare
     Reload();
 }
 
-void StatisticsWindow::BuildTotalsChart() {
-    m_totalsChart = MakeChart("Total of each series (lower is better)");
-    m_totals = AddLine(m_totalsChart, "Total");
-    // The totals are points joined by a line, so they show where the best so far covers them.
-    m_totals->setPointsVisible(true);
-    m_bestSoFar = AddLine(m_totalsChart, "Best so far");
-    m_movingAverage = AddLine(m_totalsChart, "Moving average");
-    m_timeAxis = new QDateTimeAxis;
-    m_timeAxis->setTitleText("Ended");
-    m_totalAxis = new QValueAxis;
-    m_totalAxis->setTitleText("Distances off, summed (pixels)");
+StatisticsWindow::TimeChart StatisticsWindow::MakeTimeChart(const char* title,
+                                                            const char* valueTitle) {
+    TimeChart c;
+    c.chart = MakeChart(title);
+    c.line = AddSeries<QLineSeries>(c.chart, "Series");
+    // Each series is a point on the line, so that one series alone still shows.
+    c.line->setPointsVisible(true);
+    c.bests = AddSeries<QScatterSeries>(c.chart, "Personal best");
+    c.bests->setMarkerShape(QScatterSeries::MarkerShapeStar);
+    c.bests->setMarkerSize(16);
+    c.time = new QDateTimeAxis;
+    c.time->setTitleText("Date and time played");
+    c.value = new QValueAxis;
+    c.value->setTitleText(valueTitle);
     // Five steps up to a top of 1, 2 or 5 times a power of ten: round labels.
-    m_totalAxis->setTickCount(6);
-    m_totalsChart->addAxis(m_timeAxis, Qt::AlignBottom);
-    m_totalsChart->addAxis(m_totalAxis, Qt::AlignLeft);
-    for (QLineSeries* line : {m_totals, m_bestSoFar, m_movingAverage}) {
-        line->attachAxis(m_timeAxis);
-        line->attachAxis(m_totalAxis);
+    c.value->setTickCount(6);
+    c.value->setLabelFormat("%g");
+    c.chart->addAxis(c.time, Qt::AlignBottom);
+    c.chart->addAxis(c.value, Qt::AlignLeft);
+    for (QXYSeries* series : std::initializer_list<QXYSeries*>{c.line, c.bests}) {
+        series->attachAxis(c.time);
+        series->attachAxis(c.value);
     }
+    return c;
+}
+
+void StatisticsWindow::BuildTimeCharts() {
+    m_totals = MakeTimeChart("Total of each series (lower is better)", "Total (px)");
+    m_totals.line->setName("Total");
+    m_movingAverage = AddSeries<QLineSeries>(m_totals.chart, "Moving average");
+    m_movingAverage->attachAxis(m_totals.time);
+    m_movingAverage->attachAxis(m_totals.value);
+    m_meanTime = MakeTimeChart("Mean time per step (lower is better)", "Time (ms)");
+    m_meanTime.line->setName("Mean time per step");
+    m_throughput = MakeTimeChart("Effective throughput (higher is better)", "bits/s");
+    m_throughput.line->setName("Throughput");
+}
+
+void StatisticsWindow::BuildAimChart() {
+    m_aimChart = MakeChart("Releases around each target point, with their mean as an arrow");
+    m_offsetX = new QValueAxis;
+    m_offsetX->setTitleText("Right (px)");
+    m_offsetY = new QValueAxis;
+    m_offsetY->setTitleText("Below (px)");
+    // Below the target is down, as on the screen.
+    m_offsetY->setReverse(true);
+    for (QValueAxis* axis : {m_offsetX, m_offsetY}) {
+        axis->setTickCount(5);
+        axis->setLabelFormat("%g");
+    }
+    m_aimChart->addAxis(m_offsetX, Qt::AlignBottom);
+    m_aimChart->addAxis(m_offsetY, Qt::AlignLeft);
 }
 
 void StatisticsWindow::BuildMeansChart() {
@@ -112,8 +158,9 @@ void StatisticsWindow::BuildMeansChart() {
     m_pointAxis = new QBarCategoryAxis;
     m_pointAxis->setTitleText("Target point");
     m_meanAxis = new QValueAxis;
-    m_meanAxis->setTitleText("Distance off (pixels)");
+    m_meanAxis->setTitleText("Distance off (px)");
     m_meanAxis->setTickCount(6);
+    m_meanAxis->setLabelFormat("%g");
     m_meansChart->addAxis(m_pointAxis, Qt::AlignBottom);
     m_meansChart->addAxis(m_meanAxis, Qt::AlignLeft);
     bars->attachAxis(m_pointAxis);
@@ -161,22 +208,52 @@ QLayout* StatisticsWindow::BuildChoices() {
     return row;
 }
 
-QLayout* StatisticsWindow::BuildChartViews() {
+QWidget* StatisticsWindow::AimPage(QWidget* view) {
+    m_aimPoint = new QComboBox;
+    auto* label = new QLabel("Target &point:");
+    label->setBuddy(m_aimPoint);
     auto* row = new QHBoxLayout;
-    for (QChart* chart : {m_totalsChart, m_meansChart}) {
-        auto* view = new QChartView(chart);
-        view->setObjectName(chart == m_totalsChart ? "totals" : "means");
+    row->addWidget(label);
+    row->addWidget(m_aimPoint);
+    row->addStretch();
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(row);
+    layout->addWidget(view, 1);
+    return page;
+}
+
+QTabWidget* StatisticsWindow::BuildChartTabs() {
+    const struct {
+        QChart* chart;
+        const char* name;
+        const char* tab;
+    } charts[] = {
+        {m_totals.chart, "totals", "&Totals"},
+        {m_meanTime.chart, "time", "T&ime per Step"},
+        {m_throughput.chart, "throughput", "T&hroughput"},
+        {m_aimChart, "aim", "Ai&m"},
+        {m_meansChart, "means", "Per &Point"},
+    };
+    auto* tabs = new QTabWidget;
+    for (const auto& c : charts) {
+        auto* view = new QChartView(c.chart);
+        view->setObjectName(c.name);
         view->setRenderHint(QPainter::Antialiasing);
         view->setFocusPolicy(Qt::NoFocus);
-        view->setMinimumSize(320, 300);
-        row->addWidget(view, chart == m_totalsChart ? 3 : 2);
+        view->setAccessibleName(c.chart->title());
+        // Small enough for a small screen at twice the scale; the tabs show one chart at a time.
+        view->setMinimumSize(240, 120);
+        tabs->addTab(c.chart == m_aimChart ? AimPage(view) : view, c.tab);
     }
-    return row;
+    return tabs;
 }
 
 void StatisticsWindow::ConnectControls(QDialogButtonBox* buttons) {
     connect(m_sequence, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Reload);
     connect(m_unfinished, &QCheckBox::toggled, this, &StatisticsWindow::Reload);
+    connect(m_aimPoint, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Reload);
     connect(m_table, &QTableWidget::itemSelectionChanged, this, [this] {
         const bool any = !m_table->selectedItems().isEmpty();
         m_delete->setEnabled(any);
@@ -198,46 +275,125 @@ void StatisticsWindow::Reload() {
     history::Store::Opened opened = history::Store::Open(m_path, history::Store::Mode::ReadOnly);
     std::vector<history::SeriesSummary> rows;
     std::vector<history::TargetMean> means;
+    std::vector<history::StoredSeries> series;
     if (opened.store) {
         rows = opened.store->ListSeries(sequence, unfinished);
         means = opened.store->MeanDistanceByTarget(sequence, unfinished);
+        series = opened.store->ReadSeries(sequence, unfinished);
     }
     m_status->setText(opened.store ? QString("%1 series").arg(rows.size())
                                    : QString::fromStdString(opened.status.message));
     ShowTotals(rows);
+    ShowSpeed(series);
+    ShowAim(series);
     ShowMeans(means);
     ShowTable(rows);
 }
 
-void StatisticsWindow::ShowTotals(const std::vector<history::SeriesSummary>& rows) {
-    const std::vector<history::TotalPoint> points = history::TotalsOverTime(rows, kAverageWidth);
-    QList<QPointF> totals, best, average;
-    for (const history::TotalPoint& p : points) {
-        const double x = static_cast<double>(p.endedAtMs);
-        totals.append({x, p.total});
-        best.append({x, p.bestSoFar});
-        average.append({x, p.movingAverage});
-    }
-    m_totals->replace(totals);
-    m_bestSoFar->replace(best);
-    m_movingAverage->replace(average);
-
-    if (points.empty()) {
-        const QDateTime now = QDateTime::currentDateTime();
-        m_timeAxis->setRange(now.addDays(-7), now);
-        m_totalAxis->setRange(0, 1);
-        return;
-    }
-    // A little room either side, so that a single series is not drawn on the frame.
-    const qint64 first = points.front().endedAtMs;
-    const qint64 last = points.back().endedAtMs;
-    const qint64 margin = std::max<qint64>((last - first) / 20, 60 * 1000);
-    m_timeAxis->setRange(QDateTime::fromMSecsSinceEpoch(first - margin),
-                         QDateTime::fromMSecsSinceEpoch(last + margin));
-    m_timeAxis->setFormat(TimeFormat(last - first));
+void StatisticsWindow::ShowOverTime(TimeChart& chart, const std::vector<std::int64_t>& times,
+                                    const std::vector<double>& values, bool lowerIsBetter) {
+    QList<QPointF> points, bests;
     double top = 0.0;
-    for (const history::TotalPoint& p : points) top = std::max(top, p.total);
-    m_totalAxis->setRange(0, history::AxisTop(top));
+    std::int64_t first = 0, last = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (!std::isfinite(values[i])) continue;
+        if (points.isEmpty()) first = times[i];
+        last = times[i];
+        points.append({static_cast<double>(times[i]), values[i]});
+        top = std::max(top, values[i]);
+    }
+    for (std::size_t i : history::PersonalBests(values, lowerIsBetter))
+        bests.append({static_cast<double>(times[i]), values[i]});
+    chart.line->replace(points);
+    chart.bests->replace(bests);
+    if (points.isEmpty()) {
+        const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+        first = now - 7 * 24 * 60 * 60 * 1000LL;
+        last = now;
+    }
+    SetTimeRange(chart.time, first, last);
+    chart.value->setRange(0, history::AxisTop(top));
+}
+
+void StatisticsWindow::ShowTotals(const std::vector<history::SeriesSummary>& rows) {
+    std::vector<std::int64_t> times;
+    std::vector<double> totals;
+    for (const history::SeriesSummary& row : rows) {
+        times.push_back(row.endedAtMs);
+        totals.push_back(row.total);
+    }
+    ShowOverTime(m_totals, times, totals, true);
+    QList<QPointF> average;
+    for (const history::TotalPoint& p : history::TotalsOverTime(rows, kAverageWidth))
+        average.append({static_cast<double>(p.endedAtMs), p.movingAverage});
+    m_movingAverage->replace(average);
+}
+
+void StatisticsWindow::ShowSpeed(const std::vector<history::StoredSeries>& series) {
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    std::vector<std::int64_t> times;
+    std::vector<double> meanTimes, throughputs;
+    for (const history::SpeedPoint& p : history::SpeedOverTime(series)) {
+        times.push_back(p.endedAtMs);
+        meanTimes.push_back(p.meanTimeMs.value_or(kNone));
+        throughputs.push_back(p.throughput.value_or(kNone));
+    }
+    ShowOverTime(m_meanTime, times, meanTimes, true);
+    ShowOverTime(m_throughput, times, throughputs, false);
+}
+
+void StatisticsWindow::ShowAim(const std::vector<history::StoredSeries>& series) {
+    m_aimChart->removeAllSeries();
+    m_aimSeries.clear();
+    std::vector<history::TargetOffsets> targets = history::OffsetsByTarget(series);
+    ChooseAimPoints(targets);
+    const int chosen = m_aimPoint->currentData().toInt();
+    if (chosen != 0) {
+        targets.erase(std::remove_if(targets.begin(), targets.end(),
+                                     [chosen](const history::TargetOffsets& t) {
+                                         return t.targetPoint != chosen;
+                                     }),
+                      targets.end());
+    }
+    double largest = 0.0;
+    for (const history::TargetOffsets& target : targets)
+        for (const history::Offset& o : target.offsets)
+            largest = std::max({largest, std::abs(o.x), std::abs(o.y)});
+    const double top = history::AxisTop(largest);
+    for (const history::TargetOffsets& target : targets) {
+        const QString name = QString("Point %1").arg(target.targetPoint);
+        auto* offsets = AddSeries<QScatterSeries>(m_aimChart, qPrintable(name));
+        offsets->setMarkerSize(7);
+        for (const history::Offset& o : target.offsets) offsets->append(o.x, o.y);
+        m_aimSeries.emplace_back(offsets, nullptr);
+    }
+    // The arrows over every point, so that none hides under another point's releases.
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        auto* arrow = AddSeries<QLineSeries>(
+            m_aimChart, qPrintable(QString("Point %1 mean").arg(targets[i].targetPoint)));
+        for (const history::Offset& p : history::ArrowPath(targets[i].bias, top / 10))
+            arrow->append(p.x, p.y);
+        m_aimChart->legend()->markers(arrow).front()->setVisible(false);
+        m_aimSeries[i].second = arrow;
+    }
+    for (QAbstractSeries* s : m_aimChart->series()) {
+        s->attachAxis(m_offsetX);
+        s->attachAxis(m_offsetY);
+    }
+    m_offsetX->setRange(-top, top);
+    m_offsetY->setRange(-top, top);
+    StyleSeries();
+}
+
+// The sequence's target points to choose from, the choice kept where the point is still there.
+void StatisticsWindow::ChooseAimPoints(const std::vector<history::TargetOffsets>& targets) {
+    const QSignalBlocker quiet(m_aimPoint);
+    const int chosen = m_aimPoint->currentData().toInt();
+    m_aimPoint->clear();
+    m_aimPoint->addItem("All points", 0);
+    for (const history::TargetOffsets& target : targets)
+        m_aimPoint->addItem(QString("Point %1").arg(target.targetPoint), target.targetPoint);
+    m_aimPoint->setCurrentIndex(std::max(0, m_aimPoint->findData(chosen)));
 }
 
 void StatisticsWindow::ShowMeans(const std::vector<history::TargetMean>& means) {
@@ -367,7 +523,8 @@ void StatisticsWindow::changeEvent(QEvent* event) {
 void StatisticsWindow::FollowPalette() {
     const QPalette& p = palette();
     const bool dark = p.color(QPalette::Window).lightness() < 128;
-    for (QChart* chart : {m_totalsChart, m_meansChart}) {
+    for (QChartView* view : findChildren<QChartView*>()) {
+        QChart* chart = view->chart();
         chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
         chart->setBackgroundBrush(p.window());
         chart->setTitleBrush(p.windowText());
@@ -376,6 +533,21 @@ void StatisticsWindow::FollowPalette() {
             axis->setLabelsBrush(p.windowText());
             axis->setTitleBrush(p.windowText());
         }
+    }
+    StyleSeries();
+}
+
+void StatisticsWindow::StyleSeries() {
+    QPen average(kAverageColour, 2, Qt::DashLine);
+    m_movingAverage->setPen(average);
+    for (const TimeChart* c : {&m_totals, &m_meanTime, &m_throughput}) {
+        c->bests->setColor(kBestColour);
+        c->bests->setBorderColor(kBestColour.darker(150));
+    }
+    for (const auto& [offsets, arrow] : m_aimSeries) {
+        QPen pen(offsets->color().darker(130), 3);
+        pen.setCapStyle(Qt::RoundCap);
+        arrow->setPen(pen);
     }
 }
 
