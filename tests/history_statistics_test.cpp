@@ -110,16 +110,16 @@ TEST(SeriesStatistics, EachTargetPointsBarIsTheMeanOfItsSteps) {
             ASSERT_EQ(opened.store->Append(r, 1000 * static_cast<std::int64_t>(n)).problem,
                       history::Problem::None);
         }
+        const auto means = [&opened](bool withUnfinished) {
+            return history::MeanDistanceByTarget(
+                opened.store->ReadSeries(GameSequence::LawOfThree, withUnfinished));
+        };
         std::vector<std::int32_t> points;
-        for (const history::TargetMean& mean :
-             opened.store->MeanDistanceByTarget(GameSequence::LawOfThree, false))
-            points.push_back(mean.targetPoint);
+        for (const history::TargetMean& mean : means(false)) points.push_back(mean.targetPoint);
         EXPECT_EQ(points, (std::vector<std::int32_t>{9, 3, 6}));
-        EXPECT_EQ(history::MeanBarHeights(
-                      opened.store->MeanDistanceByTarget(GameSequence::LawOfThree, false)),
+        EXPECT_EQ(history::MeanBarHeights(means(false)),
                   (std::vector<double>{6, 20.0 / 3, 22.0 / 3}));
-        EXPECT_EQ(history::MeanBarHeights(
-                      opened.store->MeanDistanceByTarget(GameSequence::LawOfThree, true)),
+        EXPECT_EQ(history::MeanBarHeights(means(true)),
                   (std::vector<double>{118.0 / 4, 20.0 / 3, 22.0 / 3}));
     }
     fs::remove(path);
@@ -220,6 +220,76 @@ TEST(SeriesStatistics, TheBiasArrowHasAHeadAtItsTip) {
     EXPECT_NEAR(arrow[2].y, 8 - 3.625231, 1e-6);
     EXPECT_NEAR(arrow[2].x, 1.690473, 1e-6);
     EXPECT_EQ(history::ArrowPath({0, 0}, 10).size(), 1u);
+}
+
+SeriesRecord AtDifficulty(std::int32_t size, std::int32_t rotate) {
+    SeriesRecord r;
+    r.difficulty = Difficulty{size, rotate, 0, 0, 0, 25};
+    return r;
+}
+
+TEST(SeriesStatistics, TheDifficultyFilterKeepsTheSeriesPlayedAsTheLatest) {
+    const SeriesRecord none;  // from before the difficulty was kept
+    const struct {
+        const char* name;
+        std::vector<history::StoredSeries> series;
+        std::vector<std::int64_t> kept;
+    } cases[] = {
+        {"the same size and speeds only",
+         {Stored(1, 0, AtDifficulty(150, 2)), Stored(2, 0, AtDifficulty(150, 3)),
+          Stored(3, 0, AtDifficulty(200, 2)), Stored(4, 0, AtDifficulty(150, 2)),
+          Stored(5, 0, AtDifficulty(150, 3)), Stored(6, 0, AtDifficulty(150, 2))},
+         {1, 4, 6}},
+        {"the latest that records one, the others left out",
+         {Stored(1, 0, AtDifficulty(120, 0)), Stored(2, 0, none), Stored(3, 0, none)},
+         {1}},
+        {"nothing recorded, nothing kept", {Stored(1, 0, none)}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::int64_t> kept;
+        for (const history::StoredSeries& s : history::SameDifficultyAsLatest(c.series))
+            kept.push_back(s.id);
+        EXPECT_EQ(kept, c.kept) << c.name;
+    }
+}
+
+TEST(SeriesStatistics, EachDayHasItsBestAndMeanTotal) {
+    constexpr std::int64_t kHour = 60 * 60 * 1000, kDay = 24 * kHour;
+    constexpr std::int64_t kMidnight = 1764979200000;  // 2025-12-06 00:00 UTC
+    const auto at = [](std::int64_t ms, float total) {
+        return SeriesSummary{0, ms, FigureKindName::Novastar, false, true, 3, total, ""};
+    };
+    // 23:30 UTC is already the next day two hours east; a series without a total counts nowhere.
+    const std::vector<SeriesSummary> series = {
+        at(kMidnight + 9 * kHour, 30),           at(kMidnight + 18 * kHour, 12),
+        at(kMidnight + 23 * kHour + 1800000, 6), at(kMidnight + kDay + 8 * kHour, kNaN),
+        at(kMidnight + 3 * kDay + 8 * kHour, 9),
+    };
+    const struct {
+        const char* name;
+        std::int64_t offset;
+        std::vector<history::DayTotals> days;
+    } cases[] = {
+        {"UTC", 0, {{kMidnight, 6, 16, 3}, {kMidnight + 3 * kDay, 9, 9, 1}}},
+        {"two hours east",
+         2 * kHour,
+         {{kMidnight - 2 * kHour, 12, 21, 2},
+          {kMidnight + kDay - 2 * kHour, 6, 6, 1},
+          {kMidnight + 3 * kDay - 2 * kHour, 9, 9, 1}}},
+        {"five hours west: the day begins at 05:00 UTC",
+         -5 * kHour,
+         {{kMidnight + 5 * kHour, 6, 16, 3}, {kMidnight + 3 * kDay + 5 * kHour, 9, 9, 1}}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<history::DayTotals> days = history::TotalsPerDay(series, c.offset);
+        ASSERT_EQ(days.size(), c.days.size()) << c.name;
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            EXPECT_EQ(days[i].dayStartMs, c.days[i].dayStartMs) << c.name << " day " << i;
+            EXPECT_EQ(days[i].best, c.days[i].best) << c.name << " day " << i;
+            EXPECT_DOUBLE_EQ(days[i].mean, c.days[i].mean) << c.name << " day " << i;
+            EXPECT_EQ(days[i].count, c.days[i].count) << c.name << " day " << i;
+        }
+    }
 }
 
 constexpr const char* kCsvHeader =

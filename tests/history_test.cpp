@@ -27,6 +27,7 @@
 #include "history/BackgroundSink.h"
 #include "history/Measures.h"
 #include "history/Recorder.h"
+#include "history/SeriesStatistics.h"
 #include "history/Store.h"
 
 namespace fs = std::filesystem;
@@ -669,7 +670,8 @@ TEST(HistoryStore, EarlierVersionsAreMigratedWithEverySeries) {
         EXPECT_FALSE(steps[2].difficulty);
         EXPECT_FALSE(
             opened.store->ReadSeries(GameSequence::LawOfThree, true)[0].series.record.difficulty);
-        const auto means = opened.store->MeanDistanceByTarget(GameSequence::LawOfThree, false);
+        const auto means = history::MeanDistanceByTarget(
+            opened.store->ReadSeries(GameSequence::LawOfThree, false));
         ASSERT_EQ(means.size(), 3u);
         EXPECT_EQ(means[0].targetPoint, 9);
         EXPECT_NEAR(means[0].meanDistance, 4.472136, 1e-6);

@@ -23,6 +23,7 @@
 
 #include "app/NovastarDlg.h"
 #include "history/Store.h"
+#include "qt/ScreenFit.h"
 #include "qt/ScreenHost.h"
 #include "qt/StatisticsWindow.h"
 
@@ -277,6 +278,15 @@ private slots:
             }
         }
         QApplication::setPalette(original);
+    }
+
+    // A small screen at twice the scale leaves about 683 × 360 of free area: the window with its
+    // frame fits there.
+    void theSmallestWindowFitsASmallScreenAtDoubleScale() {
+        qt::StatisticsWindow window(m_path);
+        const QSize smallest = window.minimumSizeHint() + qt::kFrameAllowance;
+        QVERIFY2(smallest.width() <= 683 && smallest.height() <= 360,
+                 qPrintable(QString("%1 x %2").arg(smallest.width()).arg(smallest.height())));
     }
 
     void aMissingHistoryShowsEmptyCharts() {

@@ -10,6 +10,80 @@
 
 namespace history {
 
+std::vector<SeriesSummary> Summaries(const std::vector<StoredSeries>& series) {
+    std::vector<SeriesSummary> rows;
+    for (const StoredSeries& stored : series) {
+        const SeriesRecord& r = stored.series.record;
+        rows.push_back({stored.id, stored.series.endedAtMs, r.kind, r.diatonic, r.finished,
+                        static_cast<std::int32_t>(r.steps.size()), r.total, r.totalText});
+    }
+    return rows;
+}
+
+std::vector<StoredSeries> SameDifficultyAsLatest(const std::vector<StoredSeries>& series) {
+    const auto latest = std::find_if(series.rbegin(), series.rend(), [](const StoredSeries& s) {
+        return s.series.record.difficulty.has_value();
+    });
+    std::vector<StoredSeries> same;
+    if (latest == series.rend()) return same;
+    const std::optional<Difficulty>& difficulty = latest->series.record.difficulty;
+    std::copy_if(
+        series.begin(), series.end(), std::back_inserter(same),
+        [&difficulty](const StoredSeries& s) { return s.series.record.difficulty == difficulty; });
+    return same;
+}
+
+std::vector<DayTotals> TotalsPerDay(const std::vector<SeriesSummary>& series,
+                                    std::int64_t utcOffsetMs) {
+    constexpr std::int64_t kDay = 24 * 60 * 60 * 1000;
+    std::vector<DayTotals> days;
+    for (const SeriesSummary& row : series) {
+        if (!std::isfinite(row.total)) continue;
+        const std::int64_t local = row.endedAtMs + utcOffsetMs;
+        const std::int64_t start =
+            local / kDay * kDay - (local % kDay < 0 ? kDay : 0) - utcOffsetMs;
+        auto day = std::find_if(days.begin(), days.end(),
+                                [start](const DayTotals& d) { return d.dayStartMs == start; });
+        if (day == days.end()) day = days.insert(days.end(), {start, row.total, 0.0, 0});
+        day->best = std::min<double>(day->best, row.total);
+        day->mean += (row.total - day->mean) / ++day->count;
+    }
+    std::sort(days.begin(), days.end(),
+              [](const DayTotals& a, const DayTotals& b) { return a.dayStartMs < b.dayStartMs; });
+    return days;
+}
+
+std::vector<TargetMean> MeanDistanceByTarget(const std::vector<StoredSeries>& series) {
+    struct Sum {
+        std::int32_t firstStep;
+        TargetMean mean;
+    };
+    std::vector<Sum> sums;
+    for (const StoredSeries& stored : series) {
+        for (const SeriesStep& step : stored.series.record.steps) {
+            auto sum = std::find_if(sums.begin(), sums.end(), [&step](const Sum& s) {
+                return s.mean.targetPoint == step.targetPoint;
+            });
+            if (sum == sums.end())
+                sum = sums.insert(sums.end(), {step.step, {step.targetPoint, 0.0, 0}});
+            sum->firstStep = std::min(sum->firstStep, step.step);
+            if (std::isnan(step.distance)) continue;
+            sum->mean.meanDistance += step.distance;
+            ++sum->mean.count;
+        }
+    }
+    std::stable_sort(sums.begin(), sums.end(),
+                     [](const Sum& a, const Sum& b) { return a.firstStep < b.firstStep; });
+    std::vector<TargetMean> means;
+    for (Sum& sum : sums) {
+        TargetMean& m = sum.mean;
+        m.meanDistance = m.count > 0 ? m.meanDistance / static_cast<double>(m.count)
+                                     : std::numeric_limits<double>::quiet_NaN();
+        means.push_back(m);
+    }
+    return means;
+}
+
 std::vector<TotalPoint> TotalsOverTime(const std::vector<SeriesSummary>& series, int averageWidth) {
     const std::size_t width = static_cast<std::size_t>(std::max(averageWidth, 1));
     std::vector<TotalPoint> points;

@@ -14,6 +14,13 @@
 
 namespace history {
 
+// The mean distance of the steps that aimed at one figure point.
+struct TargetMean {
+    std::int32_t targetPoint;
+    double meanDistance;
+    std::int64_t count;
+};
+
 // One series on the totals chart. The totals are distances off, so the best is the lowest.
 struct TotalPoint {
     std::int64_t endedAtMs;
@@ -21,6 +28,13 @@ struct TotalPoint {
     double bestSoFar;      // the lowest total up to and including this one
     double movingAverage;  // the mean of this total and the ones before it, at most averageWidth
 };
+
+// Each series' line in the table, in the order given.
+std::vector<SeriesSummary> Summaries(const std::vector<StoredSeries>& series);
+
+// The series played at the same difficulty as the newest one that records it (kept in their
+// order); none when no series records one.
+std::vector<StoredSeries> SameDifficultyAsLatest(const std::vector<StoredSeries>& series);
 
 // The series in the order given (oldest first) that have a total; one without (NaN, or an
 // infinite one) is left out and counts for neither the best nor the average.
@@ -65,6 +79,22 @@ struct TimeAxis {
 };
 constexpr int kMaxTimeTicks = 7;
 TimeAxis RoundTimeAxis(std::int64_t firstMs, std::int64_t lastMs, std::int64_t utcOffsetMs);
+
+// Each day's best (lowest) and mean total, for days with a series with a total, oldest first. A
+// day runs from midnight to midnight in the local time utcOffsetMs east of UTC; dayStartMs is
+// that midnight.
+struct DayTotals {
+    std::int64_t dayStartMs;
+    double best;
+    double mean;
+    int count;
+};
+std::vector<DayTotals> TotalsPerDay(const std::vector<SeriesSummary>& series,
+                                    std::int64_t utcOffsetMs);
+
+// The mean distance of the steps aimed at each target point, those with an absurd figure (NaN)
+// left out, in the order of the game's steps.
+std::vector<TargetMean> MeanDistanceByTarget(const std::vector<StoredSeries>& series);
 
 // The height of each target point's bar, in the order given: its mean distance, or 0 where it
 // has none.

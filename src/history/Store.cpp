@@ -632,20 +632,6 @@ std::vector<SeriesSummary> Store::ListSeries(GameSequence sequence, bool withUnf
     return rows;
 }
 
-std::vector<TargetMean> Store::MeanDistanceByTarget(GameSequence sequence,
-                                                    bool withUnfinished) const {
-    Statement means(m_db,
-                    "SELECT step.target_point, avg(step.distance), count(step.distance) "
-                    "FROM step JOIN series ON series.id = step.series_id "
-                    "WHERE series.sequence = ? AND (series.finished OR ?) "
-                    "GROUP BY step.target_point ORDER BY min(step.step)");
-    means.Bind(1, std::string(SequenceName(sequence))).Bind(2, std::int64_t{withUnfinished});
-    std::vector<TargetMean> rows;
-    while (means.Step() == SQLITE_ROW)
-        rows.push_back({static_cast<std::int32_t>(means.Int(0)), means.Real(1), means.Int(2)});
-    return rows;
-}
-
 std::vector<SeriesStep> Store::Steps(std::int64_t seriesId) const {
     const bool timed = m_version >= 3;
     const std::string sql =

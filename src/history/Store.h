@@ -68,13 +68,6 @@ struct StoredSeries {
     EndedSeries series;
 };
 
-// The mean distance of the steps that aimed at one figure point.
-struct TargetMean {
-    std::int32_t targetPoint;
-    double meanDistance;
-    std::int64_t count;
-};
-
 class Store {
 public:
     static constexpr int kSchemaVersion = 3;
@@ -114,8 +107,6 @@ public:
 
     // The series of one sequence, oldest first; the unfinished ones only when asked.
     std::vector<SeriesSummary> ListSeries(GameSequence sequence, bool withUnfinished) const;
-    // The mean distance per target point over those series, in the order the sequence aims.
-    std::vector<TargetMean> MeanDistanceByTarget(GameSequence sequence, bool withUnfinished) const;
     // The steps of one series in the order they were played.
     std::vector<SeriesStep> Steps(std::int64_t seriesId) const;
     // Whole series with their steps, oldest first: of one sequence or of all.

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegendMarker>
@@ -21,6 +22,7 @@
 #include <QSaveFile>
 #include <QScatterSeries>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -62,8 +64,13 @@ void SetTimeRange(QDateTimeAxis* axis, std::int64_t firstMs, std::int64_t lastMs
 QChart* MakeChart(const char* title) {
     auto* chart = new QChart;
     chart->setTitle(title);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Beside the plot: a window has more width to spare than height.
+    chart->legend()->setAlignment(Qt::AlignRight);
     chart->setAnimationOptions(QChart::NoAnimation);
+    // Every pixel to the plot: on a small screen at a large scale the charts have few.
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setBackgroundRoundness(0);
     return chart;
 }
 
@@ -85,11 +92,21 @@ StatisticsWindow::StatisticsWindow(const std::string& historyPath, QWidget* pare
     BuildMeansChart();
     BuildTable();
     QDialogButtonBox* buttons = BuildButtons();
+    // The user shares the height between the charts and the table.
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(BuildChartTabs());
+    splitter->addWidget(m_table);
+    // Most of it to the charts: the table scrolls.
+    splitter->setSizes({4000, 1000});
+    m_status = new QLabel;
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_status);
+    bottom->addWidget(buttons, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(BuildChoices());
-    layout->addWidget(BuildChartTabs(), 3);
-    layout->addWidget(m_table, 2);
-    layout->addWidget(buttons);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(bottom);
     ConnectControls(buttons);
     FollowPalette();
     Reload();
@@ -127,6 +144,12 @@ void StatisticsWindow::BuildTimeCharts() {
     m_movingAverage = AddSeries<QLineSeries>(m_totals.chart, "Moving average");
     m_movingAverage->attachAxis(m_totals.time);
     m_movingAverage->attachAxis(m_totals.value);
+    m_perDay = MakeTimeChart("Best and mean total of each day (lower is better)", "Total (px)");
+    m_perDay.line->setName("Best of the day");
+    m_dayMeans = AddSeries<QLineSeries>(m_perDay.chart, "Mean of the day");
+    m_dayMeans->setPointsVisible(true);
+    m_dayMeans->attachAxis(m_perDay.time);
+    m_dayMeans->attachAxis(m_perDay.value);
     m_meanTime = MakeTimeChart("Mean time per step (lower is better)", "Time (ms)");
     m_meanTime.line->setName("Mean time per step");
     m_throughput = MakeTimeChart("Effective throughput (higher is better)", "bits/s");
@@ -175,12 +198,13 @@ void StatisticsWindow::BuildTable() {
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
+    m_table->setWordWrap(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
 QDialogButtonBox* StatisticsWindow::BuildButtons() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    m_delete = buttons->addButton("&Delete…", QDialogButtonBox::ActionRole);
+    m_delete = buttons->addButton("D&elete…", QDialogButtonBox::ActionRole);
     m_delete->setObjectName("delete");
     buttons->addButton("C&lear History…", QDialogButtonBox::ActionRole)->setObjectName("clear");
     m_exportSelected = buttons->addButton("Export &Selected…", QDialogButtonBox::ActionRole);
@@ -197,20 +221,27 @@ QLayout* StatisticsWindow::BuildChoices() {
         m_sequence->addItem(names.label);
     auto* sequenceLabel = new QLabel("&Game:");
     sequenceLabel->setBuddy(m_sequence);
-    m_unfinished = new QCheckBox("Include &unfinished series");
-    m_status = new QLabel;
+    m_difficulty = new QComboBox;
+    m_difficulty->addItems({"Any", "As the latest series"});
+    m_difficulty->setToolTip(
+        "Only the series played with the figure's size and speeds of the "
+        "latest series");
+    auto* difficultyLabel = new QLabel("&Difficulty:");
+    difficultyLabel->setBuddy(m_difficulty);
+    m_unfinished = new QCheckBox("Include &unfinished");
     auto* row = new QHBoxLayout;
     row->addWidget(sequenceLabel);
     row->addWidget(m_sequence);
+    row->addWidget(difficultyLabel);
+    row->addWidget(m_difficulty);
     row->addWidget(m_unfinished);
     row->addStretch();
-    row->addWidget(m_status);
     return row;
 }
 
 QWidget* StatisticsWindow::AimPage(QWidget* view) {
     m_aimPoint = new QComboBox;
-    auto* label = new QLabel("Target &point:");
+    auto* label = new QLabel("Target p&oint:");
     label->setBuddy(m_aimPoint);
     auto* row = new QHBoxLayout;
     row->addWidget(label);
@@ -231,12 +262,13 @@ QTabWidget* StatisticsWindow::BuildChartTabs() {
         const char* tab;
     } charts[] = {
         {m_totals.chart, "totals", "&Totals"},
+        {m_perDay.chart, "days", "Per Da&y"},
         {m_meanTime.chart, "time", "T&ime per Step"},
         {m_throughput.chart, "throughput", "T&hroughput"},
         {m_aimChart, "aim", "Ai&m"},
         {m_meansChart, "means", "Per &Point"},
     };
-    auto* tabs = new QTabWidget;
+    auto* tabs = m_tabs = new QTabWidget;
     for (const auto& c : charts) {
         auto* view = new QChartView(c.chart);
         view->setObjectName(c.name);
@@ -244,7 +276,7 @@ QTabWidget* StatisticsWindow::BuildChartTabs() {
         view->setFocusPolicy(Qt::NoFocus);
         view->setAccessibleName(c.chart->title());
         // Small enough for a small screen at twice the scale; the tabs show one chart at a time.
-        view->setMinimumSize(240, 120);
+        view->setMinimumSize(240, 100);
         tabs->addTab(c.chart == m_aimChart ? AimPage(view) : view, c.tab);
     }
     return tabs;
@@ -253,6 +285,7 @@ QTabWidget* StatisticsWindow::BuildChartTabs() {
 void StatisticsWindow::ConnectControls(QDialogButtonBox* buttons) {
     connect(m_sequence, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Reload);
     connect(m_unfinished, &QCheckBox::toggled, this, &StatisticsWindow::Reload);
+    connect(m_difficulty, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Reload);
     connect(m_aimPoint, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Reload);
     connect(m_table, &QTableWidget::itemSelectionChanged, this, [this] {
         const bool any = !m_table->selectedItems().isEmpty();
@@ -273,20 +306,17 @@ void StatisticsWindow::Reload() {
         history::kSequenceNames[std::max(0, m_sequence->currentIndex())].sequence;
     const bool unfinished = m_unfinished->isChecked();
     history::Store::Opened opened = history::Store::Open(m_path, history::Store::Mode::ReadOnly);
-    std::vector<history::SeriesSummary> rows;
-    std::vector<history::TargetMean> means;
     std::vector<history::StoredSeries> series;
-    if (opened.store) {
-        rows = opened.store->ListSeries(sequence, unfinished);
-        means = opened.store->MeanDistanceByTarget(sequence, unfinished);
-        series = opened.store->ReadSeries(sequence, unfinished);
-    }
+    if (opened.store) series = opened.store->ReadSeries(sequence, unfinished);
+    if (m_difficulty->currentIndex() == 1) series = history::SameDifficultyAsLatest(series);
+    const std::vector<history::SeriesSummary> rows = history::Summaries(series);
     m_status->setText(opened.store ? QString("%1 series").arg(rows.size())
                                    : QString::fromStdString(opened.status.message));
     ShowTotals(rows);
+    ShowPerDay(rows);
     ShowSpeed(series);
     ShowAim(series);
-    ShowMeans(means);
+    ShowMeans(history::MeanDistanceByTarget(series));
     ShowTable(rows);
 }
 
@@ -327,6 +357,26 @@ void StatisticsWindow::ShowTotals(const std::vector<history::SeriesSummary>& row
     for (const history::TotalPoint& p : history::TotalsOverTime(rows, kAverageWidth))
         average.append({static_cast<double>(p.endedAtMs), p.movingAverage});
     m_movingAverage->replace(average);
+}
+
+void StatisticsWindow::ShowPerDay(const std::vector<history::SeriesSummary>& rows) {
+    const qint64 offsetMs =
+        rows.empty() ? 0
+                     : static_cast<qint64>(
+                           QDateTime::fromMSecsSinceEpoch(rows.back().endedAtMs).offsetFromUtc()) *
+                           1000;
+    std::vector<std::int64_t> days;
+    std::vector<double> bests;
+    QList<QPointF> means;
+    for (const history::DayTotals& day : history::TotalsPerDay(rows, offsetMs)) {
+        days.push_back(day.dayStartMs);
+        bests.push_back(day.best);
+        means.append({static_cast<double>(day.dayStartMs), day.mean});
+    }
+    ShowOverTime(m_perDay, days, bests, true);
+    m_dayMeans->replace(means);
+    // One day is the totals chart again.
+    m_tabs->setTabEnabled(m_tabs->indexOf(m_tabs->findChild<QChartView*>("days")), days.size() > 1);
 }
 
 void StatisticsWindow::ShowSpeed(const std::vector<history::StoredSeries>& series) {
@@ -538,9 +588,11 @@ void StatisticsWindow::FollowPalette() {
 }
 
 void StatisticsWindow::StyleSeries() {
-    QPen average(kAverageColour, 2, Qt::DashLine);
+    const QPen average(kAverageColour, 2, Qt::DashLine);
     m_movingAverage->setPen(average);
-    for (const TimeChart* c : {&m_totals, &m_meanTime, &m_throughput}) {
+    m_dayMeans->setPen(average);
+    m_dayMeans->setColor(kAverageColour);
+    for (const TimeChart* c : {&m_totals, &m_perDay, &m_meanTime, &m_throughput}) {
         c->bests->setColor(kBestColour);
         c->bests->setBorderColor(kBestColour.darker(150));
     }

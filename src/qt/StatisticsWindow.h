@@ -1,11 +1,12 @@
 #pragma once
-// The training statistics: for one game sequence, charts on tabs (the total of each series over
-// time with a moving average, the mean time per step and the throughput over time, each with its
-// personal bests marked; the release offsets around each target point with their bias as an
-// arrow; the mean distance per target point), and a table of the series. Series are exported as CSV
-// (the selected ones or all of the history) and deleted (the selected ones or all), each deletion
-// only once the user has said yes. It reads the history file each time it is asked to reload, so it
-// shows what every window recorded. The arithmetic and the CSV text come from
+// The training statistics: for one game sequence, at any difficulty or that of the latest series,
+// charts on tabs (the total of each series over time with a moving average, once the series span
+// several days each day's best and mean, the mean time per step and the throughput over time, each
+// with its personal bests marked; the release offsets around each target point with their bias as
+// an arrow; the mean distance per target point), and a table of the series. Series are exported as
+// CSV (the selected ones or all of the history) and deleted (the selected ones or all), each
+// deletion only once the user has said yes. It reads the history file each time it is asked to
+// reload, so it shows what every window recorded. The arithmetic and the CSV text come from
 // history/SeriesStatistics.h; the window only shows them.
 
 #include <QWidget>
@@ -72,6 +73,7 @@ private:
     void ConnectControls(QDialogButtonBox* buttons);
 
     void ShowTotals(const std::vector<history::SeriesSummary>& rows);
+    void ShowPerDay(const std::vector<history::SeriesSummary>& rows);
     void ShowSpeed(const std::vector<history::StoredSeries>& series);
     void ShowAim(const std::vector<history::StoredSeries>& series);
     void ChooseAimPoints(const std::vector<history::TargetOffsets>& targets);
@@ -88,6 +90,7 @@ private:
 
     std::string m_path;
     QComboBox* m_sequence;
+    QComboBox* m_difficulty;  // any, or as the latest series
     QCheckBox* m_unfinished;
     QLabel* m_status;
     // A chart of values over time, on round times.
@@ -104,8 +107,11 @@ private:
                              const std::vector<double>& values, bool lowerIsBetter);
     TimeChart m_totals;
     QLineSeries* m_movingAverage;
+    TimeChart m_perDay;
+    QLineSeries* m_dayMeans;
     TimeChart m_meanTime;
     TimeChart m_throughput;
+    QTabWidget* m_tabs;
     QChart* m_aimChart;
     QValueAxis* m_offsetX;
     QValueAxis* m_offsetY;
