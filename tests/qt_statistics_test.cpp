@@ -154,6 +154,18 @@ private slots:
         auto* axis = static_cast<QBarCategoryAxis*>(means->axes(Qt::Horizontal).front());
         QCOMPARE(axis->categories(), (QStringList{"9", "3", "6"}));
 
+        // A screen reader has the chart's name and its data as text.
+        const QChartView* totalsView = window.findChild<QChartView*>("totals");
+        QCOMPARE(totalsView->accessibleName(), totals->title());
+        const QStringList described = totalsView->accessibleDescription().split('\n');
+        QCOMPARE(described.size(), 3);
+        QVERIFY2(described[0].startsWith("Total: ") && described[0].count(';') == 2 &&
+                     described[0].endsWith(": 18"),
+                 qPrintable(described[0]));
+        const QString aimText = window.findChild<QChartView*>("aim")->accessibleDescription();
+        QCOMPARE(aimText, QString("Point 6: (1.5, 9.75); (1.5, 9.75); (1.5, 9.75)\n"
+                                  "Point 6 mean: 1.5, 9.75"));
+
         auto* table = window.findChild<QTableWidget*>();
         QCOMPARE(table->rowCount(), 3);
         QCOMPARE(table->item(0, 4)->text(), QString("18.000000"));

@@ -74,6 +74,43 @@ QChart* MakeChart(const char* title) {
     return chart;
 }
 
+// A point as its chart shows it: the value at a time to the minute, else both coordinates.
+QString PointText(const QChart* chart, const QPointF& p) {
+    if (qobject_cast<const QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0))) {
+        return QString("%1: %2")
+            .arg(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(p.x()))
+                     .toString("yyyy-MM-dd hh:mm"))
+            .arg(p.y(), 0, 'g', 4);
+    }
+    return QString("(%1, %2)").arg(p.x(), 0, 'g', 4).arg(p.y(), 0, 'g', 4);
+}
+
+// The bias arrows: shapes drawn from the data, not data.
+constexpr char kArrow[] = "arrow";
+
+// The chart's data as text, one line a series, arrows left out: what a screen reader says instead.
+QString ChartText(const QChart* chart) {
+    QStringList lines;
+    for (QAbstractSeries* series : chart->series()) {
+        if (series->objectName() == kArrow) continue;  // DescribeCharts says where they point
+        QStringList values;
+        if (const auto* xy = qobject_cast<const QXYSeries*>(series)) {
+            for (const QPointF& p : xy->points()) values << PointText(chart, p);
+        } else if (const auto* bars = qobject_cast<const QBarSeries*>(series)) {
+            const auto* axis =
+                qobject_cast<const QBarCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+            for (const QBarSet* set : bars->barSets())
+                for (int i = 0; i < set->count(); ++i)
+                    values << QString("%1 %2: %3")
+                                  .arg(axis->titleText(), axis->at(i))
+                                  .arg(set->at(i), 0, 'g', 4);
+        }
+        lines << QString("%1: %2").arg(series->name(),
+                                       values.isEmpty() ? "none" : values.join("; "));
+    }
+    return lines.join('\n');
+}
+
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft) {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(alignment | Qt::AlignVCenter);
@@ -273,7 +310,8 @@ QTabWidget* StatisticsWindow::BuildChartTabs() {
         auto* view = new QChartView(c.chart);
         view->setObjectName(c.name);
         view->setRenderHint(QPainter::Antialiasing);
-        view->setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab, so that a screen reader says its name and its data as text.
+        view->setFocusPolicy(Qt::TabFocus);
         view->setAccessibleName(c.chart->title());
         // Small enough for a small screen at twice the scale; the tabs show one chart at a time.
         view->setMinimumSize(240, 100);
@@ -318,6 +356,7 @@ void StatisticsWindow::Reload() {
     ShowAim(series);
     ShowMeans(history::MeanDistanceByTarget(series));
     ShowTable(rows);
+    DescribeCharts();
 }
 
 void StatisticsWindow::ShowOverTime(TimeChart& chart, const std::vector<std::int64_t>& times,
@@ -423,6 +462,7 @@ void StatisticsWindow::ShowAim(const std::vector<history::StoredSeries>& series)
             m_aimChart, qPrintable(QString("Point %1 mean").arg(targets[i].targetPoint)));
         for (const history::Offset& p : history::ArrowPath(targets[i].bias, top / 10))
             arrow->append(p.x, p.y);
+        arrow->setObjectName(kArrow);
         m_aimChart->legend()->markers(arrow).front()->setVisible(false);
         m_aimSeries[i].second = arrow;
     }
@@ -585,6 +625,22 @@ void StatisticsWindow::FollowPalette() {
         }
     }
     StyleSeries();
+}
+
+void StatisticsWindow::DescribeCharts() {
+    for (QChartView* view : findChildren<QChartView*>()) {
+        QString text = ChartText(view->chart());
+        if (view->chart() == m_aimChart) {
+            for (const auto& [offsets, arrow] : m_aimSeries) {
+                const QPointF tip = arrow->count() > 1 ? arrow->at(1) : QPointF();
+                text += QString("\n%1 mean: %2, %3")
+                            .arg(offsets->name())
+                            .arg(tip.x(), 0, 'g', 3)
+                            .arg(tip.y(), 0, 'g', 3);
+            }
+        }
+        view->setAccessibleDescription(text);
+    }
 }
 
 void StatisticsWindow::StyleSeries() {

@@ -79,6 +79,8 @@ private:
     void ChooseAimPoints(const std::vector<history::TargetOffsets>& targets);
     void ShowMeans(const std::vector<history::TargetMean>& means);
     void ShowTable(const std::vector<history::SeriesSummary>& rows);
+    // Each chart's data as its view's accessible description, for those who cannot see it.
+    void DescribeCharts();
     // Colours that the chart theme would reset: the personal bests' markers, the bias arrows.
     void StyleSeries();
     void FollowPalette();
