@@ -271,7 +271,10 @@ private slots:
                                       Theme(QColor(35, 38, 41), QColor(239, 240, 241))}) {
             QApplication::setPalette(theme);
             QCoreApplication::processEvents();  // the change comes as a posted event
-            for (const char* view : {"totals", "time", "throughput", "aim", "means"}) {
+            const bool dark = theme.color(QPalette::Window).lightness() < 128;
+            window.grab().save(QString(VORLIX_TEST_OUTPUT) + "/statistics-" +
+                               (dark ? "dark" : "light") + ".png");
+            for (const char* view : {"totals", "days", "time", "throughput", "aim", "means"}) {
                 const QChart* chart = window.findChild<QChartView*>(view)->chart();
                 const QColor background = chart->backgroundBrush().color();
                 QCOMPARE(background, theme.color(QPalette::Window));

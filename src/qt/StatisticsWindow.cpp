@@ -49,7 +49,8 @@ Series* AddSeries(QChart* chart, const char* name) {
 
 // The personal bests stand out in both themes, and the line shows through the star's middle.
 const QColor kBestColour(230, 160, 0);
-const QColor kAverageColour(60, 170, 80);
+// The averages, dashed, in a colour neither theme gives the first series.
+const QColor kAverageColour(150, 90, 210);
 
 void SetTimeRange(QDateTimeAxis* axis, std::int64_t firstMs, std::int64_t lastMs) {
     const qint64 offsetMs =
