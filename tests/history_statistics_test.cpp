@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
 
 // Series ended a minute apart, at minutes 1, 2, 3 …
 std::vector<SeriesSummary> Series(std::initializer_list<float> totals) {
@@ -179,6 +181,10 @@ TEST(SeriesStatistics, TimeAxesTickOnRoundTimes) {
         {"decades: the longest step doubles", 0, 40 * 365 * kDay, 0, 0, 6 * 2912 * kDay, 7,
          "yyyy-MM-dd"},
     };
+    // Times a damaged file may hold: an axis still, with round ticks.
+    const history::TimeAxis far = history::RoundTimeAxis(kLeast, kMost, -14 * kHour);
+    EXPECT_LE(far.tickCount, history::kMaxTimeTicks);
+    EXPECT_LT(far.firstMs, far.lastMs);
     for (const auto& c : cases) {
         const history::TimeAxis axis = history::RoundTimeAxis(c.first, c.last, c.offset);
         EXPECT_EQ(axis.firstMs, c.axisFirst) << c.name;
@@ -280,6 +286,7 @@ TEST(SeriesStatistics, EachDayHasItsBestAndMeanTotal) {
          -5 * kHour,
          {{kMidnight + 5 * kHour, 6, 16, 3}, {kMidnight + 3 * kDay + 5 * kHour, 9, 9, 1}}},
     };
+    EXPECT_EQ(history::TotalsPerDay({at(kLeast, 1), at(kMost, 2)}, 14 * kHour).size(), 2u);
     for (const auto& c : cases) {
         const std::vector<history::DayTotals> days = history::TotalsPerDay(series, c.offset);
         ASSERT_EQ(days.size(), c.days.size()) << c.name;
@@ -330,6 +337,10 @@ TEST(SeriesStatistics, CsvCarriesEachStepWithItsSeriesAndDifficulty) {
         {"a time before 1970 rounds down to its second",
          {Stored(2, -1, old)},
          "2,accuracy-game,accuracy,1969-12-31T23:59:59.999Z,novastar,regular,no,"
+         "1,1,-0.333333,10000000.000000,-5,0,-4,-10000000,nan,,,,,,,,\n"},
+        {"the earliest time a damaged file can hold",
+         {Stored(4, kLeast, old)},
+         "4,accuracy-game,accuracy,-292275055-05-16T16:47:04.192Z,novastar,regular,no,"
          "1,1,-0.333333,10000000.000000,-5,0,-4,-10000000,nan,,,,,,,,\n"},
         {"a series without steps has no line", {Stored(3, 0, empty)}, ""},
         {"no series, the header alone", {}, ""},

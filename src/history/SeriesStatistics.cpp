@@ -10,6 +10,16 @@
 
 namespace history {
 
+namespace {
+
+// Times from a damaged file can be anything; past this (some 31,000 years from 1970) they are
+// taken as this, so that the day and axis arithmetic cannot overflow.
+constexpr std::int64_t kFarthestMs = 1'000'000'000'000'000;
+
+std::int64_t Bounded(std::int64_t ms) { return std::clamp(ms, -kFarthestMs, kFarthestMs); }
+
+}  // namespace
+
 std::vector<SeriesSummary> Summaries(const std::vector<StoredSeries>& series) {
     std::vector<SeriesSummary> rows;
     for (const StoredSeries& stored : series) {
@@ -39,7 +49,7 @@ std::vector<DayTotals> TotalsPerDay(const std::vector<SeriesSummary>& series,
     std::vector<DayTotals> days;
     for (const SeriesSummary& row : series) {
         if (!std::isfinite(row.total)) continue;
-        const std::int64_t local = row.endedAtMs + utcOffsetMs;
+        const std::int64_t local = Bounded(row.endedAtMs) + utcOffsetMs;
         const std::int64_t start =
             local / kDay * kDay - (local % kDay < 0 ? kDay : 0) - utcOffsetMs;
         auto day = std::find_if(days.begin(), days.end(),
@@ -180,8 +190,8 @@ TimeAxis RoundTimeAxis(std::int64_t firstMs, std::int64_t lastMs, std::int64_t u
     auto floorTo = [](std::int64_t t, std::int64_t step) {
         return t / step * step - (t % step < 0 ? step : 0);
     };
-    const std::int64_t first = firstMs + utcOffsetMs;
-    const std::int64_t last = std::max(lastMs, firstMs) + utcOffsetMs;
+    const std::int64_t first = Bounded(firstMs) + utcOffsetMs;
+    const std::int64_t last = Bounded(std::max(lastMs, firstMs)) + utcOffsetMs;
     const std::size_t count = std::size(steps);
     // Past the list, the longest step doubles until the span fits.
     for (std::size_t i = 0;; ++i) {
@@ -237,10 +247,15 @@ std::string DifficultyFields(const std::optional<Difficulty>& d) {
     return fields;
 }
 
-// 2025-12-06T05:46:40.000Z: sorts as text, and reads the same in every time zone.
+// 2025-12-06T05:46:40.000Z: reads the same in every time zone. A time that the C library cannot
+// convert stays a number of milliseconds.
 std::string IsoUtc(std::int64_t msSince1970) {
-    const std::int64_t seconds = msSince1970 / 1000 - (msSince1970 % 1000 < 0 ? 1 : 0);
-    const std::int64_t ms = msSince1970 - seconds * 1000;
+    std::int64_t seconds = msSince1970 / 1000;
+    std::int64_t ms = msSince1970 % 1000;
+    if (ms < 0) {  // before 1970: down to the second before
+        seconds -= 1;
+        ms += 1000;
+    }
     const std::time_t time = static_cast<std::time_t>(seconds);
     std::tm utc{};
     if (!gmtime_r(&time, &utc)) return std::to_string(msSince1970);
