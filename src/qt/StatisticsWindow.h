@@ -7,7 +7,8 @@
 // CSV (the selected ones or all of the history) and deleted (the selected ones or all), each
 // deletion only once the user has said yes. It reads the history file each time it is asked to
 // reload, so it shows what every window recorded. The arithmetic and the CSV text come from
-// history/SeriesStatistics.h; the window only shows them.
+// history/SeriesStatistics.h; the window only shows them. Exporting and deleting are in
+// StatisticsWindowActions.cpp.
 
 #include <QWidget>
 #include <cstdint>
