@@ -296,11 +296,11 @@ private slots:
     }
 
     // A small screen at twice the scale leaves about 683 × 360 of free area: the window with its
-    // frame fits there.
+    // frame can open within nine tenths of that.
     void theSmallestWindowFitsASmallScreenAtDoubleScale() {
         qt::StatisticsWindow window(m_path);
         const QSize smallest = window.minimumSizeHint() + qt::kFrameAllowance;
-        QVERIFY2(smallest.width() <= 683 && smallest.height() <= 360,
+        QVERIFY2(smallest.width() <= 683 * 9 / 10 && smallest.height() <= 360 * 9 / 10,
                  qPrintable(QString("%1 x %2").arg(smallest.width()).arg(smallest.height())));
     }
 

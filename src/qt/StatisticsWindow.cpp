@@ -132,14 +132,10 @@ StatisticsWindow::StatisticsWindow(const std::string& historyPath, QWidget* pare
     splitter->addWidget(m_table);
     // Most of it to the charts: the table scrolls.
     splitter->setSizes({4000, 1000});
-    m_status = new QLabel;
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_status);
-    bottom->addWidget(buttons, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(BuildChoices());
     layout->addWidget(splitter, 1);
-    layout->addLayout(bottom);
+    layout->addWidget(buttons);
     ConnectControls(buttons);
     FollowPalette();
     Reload();
@@ -252,23 +248,31 @@ QLayout* StatisticsWindow::BuildChoices() {
     m_sequence = new QComboBox;
     for (const history::SequenceNames& names : history::kSequenceNames)
         m_sequence->addItem(names.label);
-    auto* sequenceLabel = new QLabel("&Game:");
-    sequenceLabel->setBuddy(m_sequence);
     m_difficulty = new QComboBox;
     m_difficulty->addItems({"Any", "As the latest series"});
     m_difficulty->setToolTip(
-        "Only the series played with the figure's size and speeds of the "
-        "latest series");
+        "Only the series played with the figure's size and speeds of the latest series");
+    auto* sequenceLabel = new QLabel("&Game:");
+    sequenceLabel->setBuddy(m_sequence);
     auto* difficultyLabel = new QLabel("&Difficulty:");
     difficultyLabel->setBuddy(m_difficulty);
     m_unfinished = new QCheckBox("Include &unfinished");
+    m_status = new QLabel;
     auto* row = new QHBoxLayout;
     row->addWidget(sequenceLabel);
-    row->addWidget(m_sequence);
+    row->addWidget(m_sequence, 1);
     row->addWidget(difficultyLabel);
-    row->addWidget(m_difficulty);
+    row->addWidget(m_difficulty, 1);
     row->addWidget(m_unfinished);
     row->addStretch();
+    row->addWidget(m_status);
+    // As wide as their longest item where there is room, narrower where the window must be: the
+    // open list shows every item whole.
+    for (QComboBox* box : {m_sequence, m_difficulty}) {
+        box->setMaximumWidth(box->sizeHint().width());
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(8);
+    }
     return row;
 }
 
@@ -289,6 +293,8 @@ QWidget* StatisticsWindow::AimPage(QWidget* view) {
 }
 
 QTabWidget* StatisticsWindow::BuildChartTabs() {
+    // The charts' smallest height; the aim chart's page gives 30 of it to its point chooser.
+    constexpr int kSmallestChart = 100;
     const struct {
         QChart* chart;
         const char* name;
@@ -310,7 +316,7 @@ QTabWidget* StatisticsWindow::BuildChartTabs() {
         view->setFocusPolicy(Qt::TabFocus);
         view->setAccessibleName(c.chart->title());
         // Small enough for a small screen at twice the scale; the tabs show one chart at a time.
-        view->setMinimumSize(240, 100);
+        view->setMinimumSize(240, c.chart == m_aimChart ? kSmallestChart - 30 : kSmallestChart);
         tabs->addTab(c.chart == m_aimChart ? AimPage(view) : view, c.tab);
     }
     return tabs;
