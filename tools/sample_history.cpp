@@ -36,9 +36,9 @@ SeriesRecord MakeSeries(const SequenceSteps& steps, double skill, std::mt19937& 
     r.kind = FigureKindName::Novastar;
     r.diatonic = std::uniform_int_distribution<int>(0, 3)(random) == 0;
     r.finished = true;
-    std::uniform_int_distribution<std::int32_t> speed(0, 6);
-    r.difficulty = Difficulty{
-        std::uniform_int_distribution<std::int32_t>(120, 200)(random), speed(random), 0, 0, 0, 25};
+    // Two sizes and two rotate speeds, so that each difficulty has a series most days.
+    std::uniform_int_distribution<int> coin(0, 1);
+    r.difficulty = Difficulty{coin(random) ? 150 : 200, coin(random) ? 0 : 2, 0, 0, 0, 25};
     const double spread = 14.0 - 9.0 * skill;
     std::normal_distribution<double> off(0.0, spread);
     std::normal_distribution<double> interval(1150.0 - 450.0 * skill, 120.0);
