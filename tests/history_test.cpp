@@ -27,6 +27,7 @@
 #include "history/BackgroundSink.h"
 #include "history/Measures.h"
 #include "history/Recorder.h"
+#include "history/SeriesStatistics.h"
 #include "history/Store.h"
 
 namespace fs = std::filesystem;
@@ -669,7 +670,8 @@ TEST(HistoryStore, EarlierVersionsAreMigratedWithEverySeries) {
         EXPECT_FALSE(steps[2].difficulty);
         EXPECT_FALSE(
             opened.store->ReadSeries(GameSequence::LawOfThree, true)[0].series.record.difficulty);
-        const auto means = opened.store->MeanDistanceByTarget(GameSequence::LawOfThree, false);
+        const auto means = history::MeanDistanceByTarget(
+            opened.store->ReadSeries(GameSequence::LawOfThree, false));
         ASSERT_EQ(means.size(), 3u);
         EXPECT_EQ(means[0].targetPoint, 9);
         EXPECT_NEAR(means[0].meanDistance, 4.472136, 1e-6);
@@ -701,6 +703,71 @@ TEST(HistoryStore, AnEmptyFileIsAdopted) {
     history::Recorder(path, told.Callback()).SeriesEnded(SmallSeries(GameSequence::Accuracy, 10));
     EXPECT_TRUE(told.problems.empty());
     EXPECT_EQ(SeriesIn(path, GameSequence::Accuracy), 1u);
+}
+
+// The series left, each with the number of its steps, and the steps in the file all told: a
+// step without its series would count there alone.
+std::pair<std::vector<std::pair<std::int64_t, std::size_t>>, std::int64_t> Contents(
+    const std::string& path) {
+    std::vector<std::pair<std::int64_t, std::size_t>> series;
+    for (const history::StoredSeries& s :
+         Store::Open(path, Store::Mode::ReadOnly).store->ReadSeries(std::nullopt, true))
+        series.emplace_back(s.id, s.series.record.steps.size());
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM step", -1, &q, nullptr);
+    EXPECT_EQ(sqlite3_step(q), SQLITE_ROW);
+    const std::int64_t steps = sqlite3_column_int64(q, 0);
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    return {series, steps};
+}
+
+using Left = std::vector<std::pair<std::int64_t, std::size_t>>;
+
+TEST(HistoryStore, DeleteAndClearTakeWhatTheyNameAndNothingElse) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    auto opened = Store::Open(path, Store::Mode::ReadWrite, 100);
+    ASSERT_TRUE(opened.store) << opened.status.message;
+    Store& store = *opened.store;
+    // Series 1 … 4, of 3, 10, 7 and 3 steps.
+    ASSERT_EQ(store
+                  .Append({{SmallSeries(GameSequence::LawOfThree, 3), 1000},
+                           {SmallSeries(GameSequence::Accuracy, 10), 2000},
+                           {SmallSeries(GameSequence::LawOfOctaves, 7), 3000},
+                           {SmallSeries(GameSequence::LawOfThree, 3), 4000}})
+                  .problem,
+              Problem::None);
+
+    // An id that is not there is passed over.
+    EXPECT_EQ(store.Delete({2, 4, 99}).problem, Problem::None);
+    EXPECT_EQ(Contents(path), std::make_pair(Left{{1, 3}, {3, 7}}, std::int64_t{10}));
+
+    // All or none: a deletion refused part way leaves the series deleted before it too.
+    Exec(path,
+         "CREATE TRIGGER keep_three BEFORE DELETE ON series WHEN old.id = 3 "
+         "BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    EXPECT_NE(store.Delete({1, 3}).problem, Problem::None);
+    EXPECT_EQ(Contents(path), std::make_pair(Left{{1, 3}, {3, 7}}, std::int64_t{10}));
+    EXPECT_NE(store.Clear().problem, Problem::None);
+    EXPECT_EQ(Contents(path), std::make_pair(Left{{1, 3}, {3, 7}}, std::int64_t{10}));
+    Exec(path, "DROP TRIGGER keep_three");
+
+    // Another program holding the file: told, and nothing taken.
+    {
+        HeldLock lock(path);
+        EXPECT_EQ(store.Delete({1}).problem, Problem::Locked);
+        EXPECT_EQ(store.Clear().problem, Problem::Locked);
+    }
+    EXPECT_EQ(Contents(path), std::make_pair(Left{{1, 3}, {3, 7}}, std::int64_t{10}));
+
+    EXPECT_EQ(store.Clear().problem, Problem::None);
+    EXPECT_EQ(Contents(path), std::make_pair(Left{}, std::int64_t{0}));
+    // The history goes on after it.
+    EXPECT_EQ(store.Append(SmallSeries(GameSequence::Accuracy, 10), 5000).problem, Problem::None);
+    EXPECT_EQ(Contents(path).second, 10);
 }
 
 }  // namespace

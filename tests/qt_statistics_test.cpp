@@ -1,5 +1,6 @@
 // The statistics window built offscreen from a history written for it: the charts' points, the
-// table, the unfinished series on request, the CSV export, and a picture to look at.
+// table, the unfinished series on request, the CSV export, deleting after a question, and a
+// picture to look at.
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -8,9 +9,13 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeAxis>
 #include <QLineSeries>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <cmath>
 #include <utility>
@@ -18,6 +23,7 @@
 
 #include "app/NovastarDlg.h"
 #include "history/Store.h"
+#include "qt/ScreenFit.h"
 #include "qt/ScreenHost.h"
 #include "qt/StatisticsWindow.h"
 
@@ -49,7 +55,7 @@ SeriesRecord Series(float a, float b, float c, bool finished = true) {
 
 QList<QPointF> Points(const QChart* chart, const char* name) {
     for (QAbstractSeries* s : chart->series())
-        if (s->name() == name) return static_cast<QLineSeries*>(s)->points();
+        if (s->name() == name) return static_cast<QXYSeries*>(s)->points();
     return {};
 }
 
@@ -81,6 +87,21 @@ double Contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QStringList ReadLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+// Answers the next message box with the button given, once it is up.
+void Answer(QMessageBox::StandardButton button) {
+    QTimer::singleShot(0, [button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        box->button(button)->click();
+    });
+}
+
 class StatisticsWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -107,9 +128,23 @@ private slots:
         const QChart* totals = window.findChild<QChartView*>("totals")->chart();
         const QChart* means = window.findChild<QChartView*>("means")->chart();
         QCOMPARE(Ys(Points(totals, "Total")), (QList<qreal>{30, 12, 18}));
-        QCOMPARE(Ys(Points(totals, "Best so far")), (QList<qreal>{30, 12, 12}));
+        QCOMPARE(Ys(Points(totals, "Personal best")), (QList<qreal>{30, 12}));
         QCOMPARE(Ys(Points(totals, "Moving average")), (QList<qreal>{30, 21, 20}));
         QCOMPARE(Points(totals, "Total")[1].x(), static_cast<qreal>(kStart + kDay));
+        // Two days and a bit: from local midnight, a tick every twelve hours.
+        auto* time = static_cast<QDateTimeAxis*>(totals->axes(Qt::Horizontal).front());
+        QCOMPARE(time->min().time(), QTime(0, 0));
+        QCOMPARE(time->min().date(), QDateTime::fromMSecsSinceEpoch(kStart).date());
+        QCOMPARE(time->tickCount(), 6);
+        // The exact offsets around each target point.
+        const QChart* aim = window.findChild<QChartView*>("aim")->chart();
+        QCOMPARE(Points(aim, "Point 3"), (QList<QPointF>(3, {0.5, 9.75})));
+        QCOMPARE(aim->series().size(), 6);  // three points, each with its arrow
+        auto* aimPoint =
+            window.findChild<QChartView*>("aim")->parentWidget()->findChild<QComboBox*>();
+        aimPoint->setCurrentIndex(aimPoint->findText("Point 6"));
+        QCOMPARE(aim->series().size(), 2);
+        QCOMPARE(aim->series().front()->name(), QString("Point 6"));
 
         auto* bars = static_cast<QBarSeries*>(means->series().front());
         const QBarSet* set = bars->barSets().front();
@@ -118,6 +153,18 @@ private slots:
                  (QList<qreal>{6, 20.0 / 3, 22.0 / 3}));
         auto* axis = static_cast<QBarCategoryAxis*>(means->axes(Qt::Horizontal).front());
         QCOMPARE(axis->categories(), (QStringList{"9", "3", "6"}));
+
+        // A screen reader has the chart's name and its data as text.
+        const QChartView* totalsView = window.findChild<QChartView*>("totals");
+        QCOMPARE(totalsView->accessibleName(), totals->title());
+        const QStringList described = totalsView->accessibleDescription().split('\n');
+        QCOMPARE(described.size(), 3);
+        QVERIFY2(described[0].startsWith("Total: ") && described[0].count(';') == 2 &&
+                     described[0].endsWith(": 18"),
+                 qPrintable(described[0]));
+        const QString aimText = window.findChild<QChartView*>("aim")->accessibleDescription();
+        QCOMPARE(aimText, QString("Point 6: (1.5, 9.75); (1.5, 9.75); (1.5, 9.75)\n"
+                                  "Point 6 mean: 1.5, 9.75"));
 
         auto* table = window.findChild<QTableWidget*>();
         QCOMPARE(table->rowCount(), 3);
@@ -131,23 +178,72 @@ private slots:
         QCOMPARE(Ys(Points(totals, "Total")), (QList<qreal>{30, 12, 18, 3}));
     }
 
-    void exportWritesTheSelectedSeriesSteps() {
+    void exportWritesTheSelectedOrAllSeriesSteps() {
         qt::StatisticsWindow window(m_path);
         window.findChild<QComboBox*>()->setCurrentIndex(1);
         const QString csv = m_dir.filePath("series.csv");
         QCOMPARE(window.ExportSelected(csv), std::optional<QString>("No series is selected."));
         auto* table = window.findChild<QTableWidget*>();
-        table->selectRow(1);  // the second newest: totals 2, 4, 6
-        const std::optional<QString> error = window.ExportSelected(csv);
+        table->selectRow(1);  // the second newest: distances 2, 4, 6
+        std::optional<QString> error = window.ExportSelected(csv);
         QVERIFY2(!error, qPrintable(error.value_or("")));
-        QFile file(csv);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(file.readAll()),
-                 QString("step,target_point,target_x,target_y,release_x,release_y,offset_x,"
-                         "offset_y,distance\n"
-                         "1,9,400.500000,10.250000,400,20,0,2,2.000000\n"
-                         "2,3,400.500000,10.250000,401,20,0,4,4.000000\n"
-                         "3,6,400.500000,10.250000,402,20,0,6,6.000000\n"));
+        const QStringList lines = ReadLines(csv);
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(lines[0].startsWith("series,game,sequence,ended_at,kind,layout,finished,step,"));
+        QCOMPARE(lines[1],
+                 QString("2,force-training,law-of-three,2025-12-07T05:46:40.000Z,novastar,"
+                         "regular,yes,1,9,400.500000,10.250000,400,20,0,2,2.000000,,,,,,,,"));
+        QVERIFY(lines[3].startsWith("2,") && lines[3].contains(",3,6,"));
+
+        // All of the history, whatever is chosen: every game's series, unfinished ones too.
+        error = window.ExportAll(csv);
+        QVERIFY2(!error, qPrintable(error.value_or("")));
+        QStringList games;
+        for (const QString& line : ReadLines(csv).mid(1)) games.append(line.section(',', 1, 1));
+        games.removeDuplicates();
+        QCOMPARE(games, (QStringList{"force-training", "accuracy-game"}));
+    }
+
+    // Each deletion asks first; "No" keeps everything, "Yes" deletes the selected series alone,
+    // or with Clear History every series of every game.
+    void deletingAsksFirst() {
+        const std::string path = m_dir.filePath("delete.sqlite").toStdString();
+        {
+            auto opened = history::Store::Open(path, history::Store::Mode::ReadWrite);
+            for (int n = 0; n < 3; ++n) opened.store->Append(Series(n, n, n), kStart + n * kDay);
+            SeriesRecord other = Series(100, 100, 100);
+            other.sequence = GameSequence::Accuracy;
+            opened.store->Append(other, kStart);
+        }
+        qt::StatisticsWindow window(path);
+        window.findChild<QComboBox*>()->setCurrentIndex(1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* table = window.findChild<QTableWidget*>();
+        auto* remove = window.findChild<QPushButton*>("delete");
+        auto* clear = window.findChild<QPushButton*>("clear");
+        QVERIFY(!remove->isEnabled());
+        table->selectRow(0);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          table->visualRect(table->model()->index(2, 0)).center());
+        QVERIFY(remove->isEnabled());
+
+        Answer(QMessageBox::No);
+        remove->click();
+        QCOMPARE(table->rowCount(), 3);
+        Answer(QMessageBox::Yes);
+        remove->click();
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 4)->text(), QString("3.000000"));  // the middle one, 1 + 1 + 1
+
+        Answer(QMessageBox::No);
+        clear->click();
+        QCOMPARE(table->rowCount(), 1);
+        Answer(QMessageBox::Yes);
+        clear->click();
+        QCOMPARE(table->rowCount(), 0);
+        auto opened = history::Store::Open(path, history::Store::Mode::ReadOnly);
+        QVERIFY(opened.store->ReadSeries(std::nullopt, true).empty());
     }
 
     // As the window does each time the recording thread, with its connection open throughout,
@@ -175,7 +271,10 @@ private slots:
                                       Theme(QColor(35, 38, 41), QColor(239, 240, 241))}) {
             QApplication::setPalette(theme);
             QCoreApplication::processEvents();  // the change comes as a posted event
-            for (const char* view : {"totals", "means"}) {
+            const bool dark = theme.color(QPalette::Window).lightness() < 128;
+            window.grab().save(QString(VORLIX_TEST_OUTPUT) + "/statistics-" +
+                               (dark ? "dark" : "light") + ".png");
+            for (const char* view : {"totals", "days", "time", "throughput", "aim", "means"}) {
                 const QChart* chart = window.findChild<QChartView*>(view)->chart();
                 const QColor background = chart->backgroundBrush().color();
                 QCOMPARE(background, theme.color(QPalette::Window));
@@ -194,6 +293,15 @@ private slots:
             }
         }
         QApplication::setPalette(original);
+    }
+
+    // A small screen at twice the scale leaves about 683 × 360 of free area: the window with its
+    // frame can open within nine tenths of that.
+    void theSmallestWindowFitsASmallScreenAtDoubleScale() {
+        qt::StatisticsWindow window(m_path);
+        const QSize smallest = window.minimumSizeHint() + qt::kFrameAllowance;
+        QVERIFY2(smallest.width() <= 683 * 9 / 10 && smallest.height() <= 360 * 9 / 10,
+                 qPrintable(QString("%1 x %2").arg(smallest.width()).arg(smallest.height())));
     }
 
     void aMissingHistoryShowsEmptyCharts() {

@@ -78,6 +78,9 @@ constexpr const char* kNoDifficulty = "NULL, NULL, NULL, NULL, NULL, NULL";
 constexpr const char* kTimeColumns = "time_ms, interval_ms";
 constexpr const char* kNoTimes = "NULL, NULL";
 
+// The steps first, so that none is left without its series whatever the connection's foreign keys.
+constexpr const char* kDeleteAll = "DELETE FROM step; DELETE FROM series";
+
 constexpr char kHeader[] = "SQLite format 3";  // with its NUL, the file's first 16 bytes
 
 // A prepared statement that finalizes itself; values are bound, never written into the SQL.
@@ -416,18 +419,6 @@ FigureKindName StoredKind(const std::string& name) {
 
 }  // namespace
 
-const char* SequenceName(GameSequence sequence) {
-    switch (sequence) {
-        case GameSequence::Accuracy:
-            return "accuracy";
-        case GameSequence::LawOfThree:
-            return "law-of-three";
-        case GameSequence::LawOfOctaves:
-            return "law-of-octaves";
-    }
-    return "";
-}
-
 std::string FollowLinks(const std::string& path) {
     std::filesystem::path file = path;
     std::error_code error;
@@ -593,12 +584,37 @@ Status Store::MoveAllInto(Store& other, std::size_t* moved) {
     if (all.empty()) return {};
     const Status written = other.Append(all);
     if (written.problem != Problem::None) return written;
-    int rc = Exec(m_db, "DELETE FROM step; DELETE FROM series");
+    int rc = Exec(m_db, kDeleteAll);
     if (rc == SQLITE_OK) rc = transaction.Commit();
     // Written there but still here: the next start would write them twice, so say so.
     if (rc != SQLITE_OK) return StatusOf(rc, m_db, path);
     *moved = all.size();
     return {};
+}
+
+Status Store::Delete(const std::vector<std::int64_t>& seriesIds) {
+    const std::string path = sqlite3_db_filename(m_db, "main");
+    Transaction transaction(m_db);
+    if (transaction.Began() != SQLITE_OK) return StatusOf(transaction.Began(), m_db, path);
+    Statement steps(m_db, "DELETE FROM step WHERE series_id = ?");
+    Statement series(m_db, "DELETE FROM series WHERE id = ?");
+    for (std::int64_t id : seriesIds) {
+        for (Statement* statement : {&steps, &series}) {
+            statement->Reset();
+            const int rc = statement->Bind(1, id).Step();
+            if (rc != SQLITE_DONE) return StatusOf(rc, m_db, path);
+        }
+    }
+    return StatusOf(transaction.Commit(), m_db, path);
+}
+
+Status Store::Clear() {
+    const std::string path = sqlite3_db_filename(m_db, "main");
+    Transaction transaction(m_db);
+    if (transaction.Began() != SQLITE_OK) return StatusOf(transaction.Began(), m_db, path);
+    int rc = Exec(m_db, kDeleteAll);
+    if (rc == SQLITE_OK) rc = transaction.Commit();
+    return StatusOf(rc, m_db, path);
 }
 
 std::vector<SeriesSummary> Store::ListSeries(GameSequence sequence, bool withUnfinished) const {
@@ -613,20 +629,6 @@ std::vector<SeriesSummary> Store::ListSeries(GameSequence sequence, bool withUnf
                         list.Int(4) != 0, static_cast<std::int32_t>(list.Int(7)),
                         static_cast<float>(list.Real(5)), list.Text(6)});
     }
-    return rows;
-}
-
-std::vector<TargetMean> Store::MeanDistanceByTarget(GameSequence sequence,
-                                                    bool withUnfinished) const {
-    Statement means(m_db,
-                    "SELECT step.target_point, avg(step.distance), count(step.distance) "
-                    "FROM step JOIN series ON series.id = step.series_id "
-                    "WHERE series.sequence = ? AND (series.finished OR ?) "
-                    "GROUP BY step.target_point ORDER BY min(step.step)");
-    means.Bind(1, std::string(SequenceName(sequence))).Bind(2, std::int64_t{withUnfinished});
-    std::vector<TargetMean> rows;
-    while (means.Step() == SQLITE_ROW)
-        rows.push_back({static_cast<std::int32_t>(means.Int(0)), means.Real(1), means.Int(2)});
     return rows;
 }
 
@@ -668,9 +670,7 @@ std::vector<StoredSeries> Store::ReadSeries(std::optional<GameSequence> sequence
     while (list.Step() == SQLITE_ROW) {
         StoredSeries row{list.Int(0), {SeriesRecord(), list.Int(1)}};
         SeriesRecord& r = row.series.record;
-        for (GameSequence q :
-             {GameSequence::Accuracy, GameSequence::LawOfThree, GameSequence::LawOfOctaves})
-            if (list.Text(2) == SequenceName(q)) r.sequence = q;
+        r.sequence = SequenceFromName(list.Text(2)).value_or(GameSequence::Accuracy);
         r.kind = StoredKind(list.Text(3));
         r.diatonic = list.Int(4) != 0;
         r.finished = list.Int(5) != 0;

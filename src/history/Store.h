@@ -21,6 +21,7 @@
 
 #include "games/SeriesRecord.h"
 #include "history/KindNames.h"
+#include "history/SequenceNames.h"
 
 struct sqlite3;
 
@@ -67,13 +68,6 @@ struct StoredSeries {
     EndedSeries series;
 };
 
-// The mean distance of the steps that aimed at one figure point.
-struct TargetMean {
-    std::int32_t targetPoint;
-    double meanDistance;
-    std::int64_t count;
-};
-
 class Store {
 public:
     static constexpr int kSchemaVersion = 3;
@@ -105,11 +99,14 @@ public:
     // Moves every series of this store into the other in one step: written there, then gone
     // here; on a problem both stay as they were. The count moved.
     Status MoveAllInto(Store& other, std::size_t* moved);
+    // Deletes the series with these ids and their steps, in one transaction: all or none. An id
+    // that is not there is passed over.
+    Status Delete(const std::vector<std::int64_t>& seriesIds);
+    // Deletes every series and step, in one transaction.
+    Status Clear();
 
     // The series of one sequence, oldest first; the unfinished ones only when asked.
     std::vector<SeriesSummary> ListSeries(GameSequence sequence, bool withUnfinished) const;
-    // The mean distance per target point over those series, in the order the sequence aims.
-    std::vector<TargetMean> MeanDistanceByTarget(GameSequence sequence, bool withUnfinished) const;
     // The steps of one series in the order they were played.
     std::vector<SeriesStep> Steps(std::int64_t seriesId) const;
     // Whole series with their steps, oldest first: of one sequence or of all.
@@ -137,9 +134,6 @@ struct Store::Opened {
     std::unique_ptr<Store> store;
     Status status;
 };
-
-// The name the database stores, also used in exports; KindNames.h has the figure kinds'.
-const char* SequenceName(GameSequence sequence);
 
 // The file a path leads to through symbolic links, the path itself when it is none.
 std::string FollowLinks(const std::string& path);

@@ -1,16 +1,24 @@
 #pragma once
-// The training statistics: for one game sequence, the total of each series over time with the
-// best so far and a moving average, the mean distance per target point, and a table of the
-// series from which one is exported as CSV. It reads the history file each time it is asked to
+// The training statistics: for one game sequence, at any difficulty or that of the latest series,
+// charts on tabs (the total of each series over time with a moving average, once the series span
+// several days each day's best and mean, the mean time per step and the throughput over time, each
+// with its personal bests marked; the release offsets around each target point with their bias as
+// an arrow; the mean distance per target point), and a table of the series. Series are exported as
+// CSV (the selected ones or all of the history) and deleted (the selected ones or all), each
+// deletion only once the user has said yes. It reads the history file each time it is asked to
 // reload, so it shows what every window recorded. The arithmetic and the CSV text come from
-// history/SeriesStatistics.h; the window only shows them.
+// history/SeriesStatistics.h; the window only shows them. Exporting and deleting are in
+// StatisticsWindowActions.cpp.
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "history/SeriesStatistics.h"
 #include "history/Store.h"
 
 class QBarCategoryAxis;
@@ -23,6 +31,8 @@ class QDialogButtonBox;
 class QLabel;
 class QLayout;
 class QLineSeries;
+class QScatterSeries;
+class QTabWidget;
 class QPushButton;
 class QTableWidget;
 class QValueAxis;
@@ -39,9 +49,13 @@ public:
 
     // Reads the history again for the chosen sequence.
     void Reload();
-    // Writes the selected series' steps as CSV, replacing the file only once it is complete, or
-    // says why it cannot.
+    // Write the selected series', or every series', steps as CSV, replacing the file only once
+    // it is complete, or say why they cannot.
     std::optional<QString> ExportSelected(const QString& path) const;
+    std::optional<QString> ExportAll(const QString& path) const;
+    // Ask first, then delete the selected series, or every series of every game.
+    void AskAndDeleteSelected();
+    void AskAndClear();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -49,36 +63,70 @@ protected:
 private:
     // The constructor's steps, in order. Each keeps what it builds in the members; a step that
     // returns a row or the buttons leaves laying them out to the constructor.
-    void BuildTotalsChart();
+    void BuildTimeCharts();
+    void BuildAimChart();
     void BuildMeansChart();
     void BuildTable();
     QDialogButtonBox* BuildButtons();
     QLayout* BuildChoices();
-    QLayout* BuildChartViews();
+    QTabWidget* BuildChartTabs();
+    QWidget* AimPage(QWidget* view);
     void ConnectControls(QDialogButtonBox* buttons);
 
     void ShowTotals(const std::vector<history::SeriesSummary>& rows);
+    void ShowPerDay(const std::vector<history::SeriesSummary>& rows);
+    void ShowSpeed(const std::vector<history::StoredSeries>& series);
+    void ShowAim(const std::vector<history::StoredSeries>& series);
+    void ChooseAimPoints(const std::vector<history::TargetOffsets>& targets);
     void ShowMeans(const std::vector<history::TargetMean>& means);
     void ShowTable(const std::vector<history::SeriesSummary>& rows);
+    // Each chart's data as its view's accessible description, for those who cannot see it.
+    void DescribeCharts();
+    // Colours that the chart theme would reset: the personal bests' markers, the bias arrows.
+    void StyleSeries();
     void FollowPalette();
-    void AskAndExport();
+    void AskAndExport(bool selectedOnly);
+    std::vector<std::int64_t> SelectedIds() const;
+    std::optional<QString> Export(const QString& path, bool selectedOnly) const;
+    // Changes the history through a store opened for writing, then shows what is left.
+    void ChangeHistory(const std::function<history::Status(history::Store&)>& change);
 
     std::string m_path;
     QComboBox* m_sequence;
+    QComboBox* m_difficulty;  // any, or as the latest series
     QCheckBox* m_unfinished;
     QLabel* m_status;
-    QChart* m_totalsChart;
-    QLineSeries* m_totals;
-    QLineSeries* m_bestSoFar;
+    // A chart of values over time, on round times.
+    struct TimeChart {
+        QChart* chart;
+        QDateTimeAxis* time;
+        QValueAxis* value;
+        QLineSeries* line;
+        QScatterSeries* bests;
+    };
+    static TimeChart MakeTimeChart(const char* title, const char* valueTitle);
+    // Shows the values (those not finite left out) and marks their personal bests.
+    static void ShowOverTime(TimeChart& chart, const std::vector<std::int64_t>& times,
+                             const std::vector<double>& values, bool lowerIsBetter);
+    TimeChart m_totals;
     QLineSeries* m_movingAverage;
-    QDateTimeAxis* m_timeAxis;
-    QValueAxis* m_totalAxis;
+    TimeChart m_perDay;
+    QLineSeries* m_dayMeans;
+    TimeChart m_meanTime;
+    TimeChart m_throughput;
+    QTabWidget* m_tabs;
+    QChart* m_aimChart;
+    QValueAxis* m_offsetX;
+    QValueAxis* m_offsetY;
+    QComboBox* m_aimPoint;  // 0 for all points, else the point's number
+    std::vector<std::pair<QScatterSeries*, QLineSeries*>> m_aimSeries;  // offsets, bias arrow
     QChart* m_meansChart;
     QBarSet* m_meanBars;
     QBarCategoryAxis* m_pointAxis;
     QValueAxis* m_meanAxis;
     QTableWidget* m_table;
-    QPushButton* m_export;
+    QPushButton* m_exportSelected;
+    QPushButton* m_delete;
     std::vector<std::int64_t> m_rowIds;  // the series id of each table row
 };
 
