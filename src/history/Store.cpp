@@ -371,13 +371,17 @@ void OpenChecked(const std::string& path, Store::Mode mode, Store::BusyWait& wai
     checked->rc = rc;
 }
 
-// An exclusive lock on a folder, held while a damaged history in it is renamed. It is taken on
-// the folder, not on the file: closing any descriptor of the file would drop SQLite's locks.
+// A lock on a history's folder. Windows check a history under a shared one and rename a damaged
+// history under an exclusive one, so that no window has the damaged file open while it is renamed:
+// SQLite, closing its last connection to a file, removes the file's log and index by their names,
+// which by then would be the new history's. The lock is on the folder, not on the file: closing
+// any descriptor of the file would drop SQLite's locks.
 class FolderLock {
 public:
-    explicit FolderLock(const std::string& folder)
+    enum Kind { Shared = LOCK_SH, Exclusive = LOCK_EX };
+    FolderLock(const std::string& folder, Kind kind)
         : m_fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (m_fd >= 0) flock(m_fd, LOCK_EX);
+        if (m_fd >= 0) flock(m_fd, kind);
     }
     ~FolderLock() {
         if (m_fd >= 0) close(m_fd);
@@ -460,12 +464,19 @@ Store::Opened Store::OpenOnce(const std::string& path, Mode mode, int busyTimeou
 
     auto wait = std::make_unique<BusyWait>(BusyWait{busyTimeoutMs, hurry});
     Checked checked;
-    OpenChecked(path, mode, *wait, &checked);
+    Owner owner = Owner::Unknown;
+    int damage = SQLITE_OK;
+    {
+        const FolderLock checking(FolderOf(path), FolderLock::Shared);
+        OpenChecked(path, mode, *wait, &checked);
+        if (ProblemOf(checked.rc) == Problem::Corrupt) {
+            owner = checked.owner;
+            damage = checked.rc;
+            checked = Checked();  // closed before anyone may rename it
+        }
+    }
     Status status;
-    if (ProblemOf(checked.rc) == Problem::Corrupt) {
-        const Owner owner = checked.owner;
-        const int damage = checked.rc;
-        checked = Checked();
+    if (damage != SQLITE_OK) {
         // Another program's file, or one too damaged to tell, is never renamed.
         if (!write || owner != Owner::Ours) {
             if (HasDatabaseHeader(path)) return {nullptr, StatusOf(damage, nullptr, path)};
@@ -477,7 +488,7 @@ Store::Opened Store::OpenOnce(const std::string& path, Mode mode, int busyTimeou
         }
         // The first window to find the damage renames the file; the others wait here and then
         // find the new history in its place.
-        const FolderLock lock(FolderOf(path));
+        const FolderLock renaming(FolderOf(path), FolderLock::Exclusive);
         OpenChecked(path, mode, *wait, &checked);
         if (ProblemOf(checked.rc) == Problem::Corrupt && checked.owner == Owner::Ours) {
             checked = Checked();
