@@ -6,18 +6,18 @@
 // while the encoder works, into a file: "x_realtime" is the clip's length over its wall time.
 //
 // Goal: every format at least 4 times faster than real time at 1x, drawing under 10 % of the
-// total. RelWithDebInfo build on the two-core development machine, six runs while other builds
-// kept the load at 3 ... 6; best and median:
+// total. RelWithDebInfo build on the two-core development machine, idle (load under 1.3), three
+// runs; best and median:
 //
 //                 draw ms      encode ms     draw_share    x_apart      x_realtime
-//   WebM (VP9)    0.96  1.2    11.8  18.4    5 ... 8 %     2.0  1.3     2.3  1.3
-//   MP4 (H.264)   0.93  1.3    3.9   8.2     11 ... 19 %   5.2  2.6     5.1  2.6
-//   GIF           1.56  2.0    4.3   5.6     26 ... 29 %   4.3  3.3     5.3  3.1
-//   APNG          0.99  1.1    25.7  27.7    4 %           0.94 0.87    1.4  1.1
+//   WebM (VP9)    0.96  1.18   10.4  12.1    8 ... 9 %     2.20 1.89    2.56 1.98
+//   MP4 (H.264)   0.93  1.08   3.84  4.31    19 ... 20 %   5.25 4.64    4.93 4.78
+//   GIF           2.14  2.21   6.30  6.36    25 ... 27 %   2.96 2.92    3.91 3.88
+//   APNG          1.04  1.28   27.2  31.5    4 %           0.88 0.76    1.16 1.06
 //
 // Drawing 50 figures takes about 1 ms a frame; overlapped with encoding it costs the recording
-// little, though GIF, drawn twice for its palette, spends a quarter of its serial time on it. In
-// the quietest run MP4 and GIF passed 4 times real time. VP9 spends three quarters of its time
+// little, though GIF, drawn twice for its palette, spends a quarter of its serial time on it. Only
+// MP4 passes 4 times real time; GIF comes close. VP9 spends three quarters of its time
 // inside libvpx at its fastest real-time speed, on two threads (tile columns); APNG spends its time
 // in FFmpeg's encoder, which for every frame compares and compresses it once for each way of
 // disposing of the last, and no option turns that off. Neither reaches the goal here.
