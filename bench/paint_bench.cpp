@@ -65,7 +65,7 @@
 #include <functional>
 #include <vector>
 
-#include "animation/RandomFigure.h"
+#include "RandomFigures.h"
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
 #include "render/PaintPass.h"
@@ -101,19 +101,6 @@ std::vector<Figure> Diagrams(int penWidth) {
         f.colorChangeSpeed = 1;
         f.color0 = 0x00AA00;
         f.color3 = 0xC04000 + i;
-    }
-    return figures;
-}
-
-// An ordinary set: 50 figures as the Randomizer draws them, radii 100 ... 199.
-std::vector<Figure> RandomFigures() {
-    win::Random random;
-    random.srand(1);
-    std::vector<Figure> figures(kFigures);
-    for (Figure& f : figures) {
-        f.penWidth = 1;
-        RandomizeFigurePartial(f, random, false, OriginFor(false));
-        RandomizeFigureRest(f, random, 200, OriginFor(false));
     }
     return figures;
 }

@@ -29,7 +29,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "animation/RandomFigure.h"
+#include "RandomFigures.h"
 #include "app/NovastarDlg.h"
 #include "automate/HeadlessHost.h"
 #include "record/AnimationFrames.h"
@@ -40,24 +40,11 @@ namespace {
 
 constexpr int kSeconds = 10;
 constexpr int kFps = 40;
-constexpr int kFigures = 50;
 
 // Wall time: the encoders may work on more than one thread. Measure on an idle machine.
 double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-// 50 figures as the Randomizer draws them (the button itself makes only 3 to 12).
-std::vector<Figure> RandomFigures() {
-    win::Random random;
-    random.srand(1);
-    std::vector<Figure> figures(kFigures);
-    for (Figure& f : figures) {
-        RandomizeFigurePartial(f, random, false, OriginFor(false));
-        RandomizeFigureRest(f, random, 200, OriginFor(false));
-    }
-    return figures;
 }
 
 // The program with the random figures in a drawing area of 717 x 640 beside the panel.

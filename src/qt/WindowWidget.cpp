@@ -103,9 +103,8 @@ WindowWidget::WindowWidget(win::Window& window)
     AddDocumentActions();
     // Never so narrow that the panel or its scroll bar is cut off; a low window scrolls the panel
     // instead.
-    const int scrollBar =
-        m_panel->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_panel);
-    setMinimumSize(panel.right() + 1 + std::max(panel.left(), scrollBar), kMinimumHeight);
+    setMinimumSize(panel.right() + 1 + std::max(panel.left(), PanelScrollBarWidth()),
+                   kMinimumHeight);
     AddShortcuts();
     // The panel scrolls to the focus however it comes: Tab, a click or a screen reader.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -239,6 +238,10 @@ void WindowWidget::FollowDrawingArea() {
     if (m_drawing->accessibleName() != description) m_drawing->setAccessibleName(description);
 }
 
+int WindowWidget::PanelScrollBarWidth() const {
+    return m_panel->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_panel);
+}
+
 // A window lower than the panel scrolls it: the scroll bar takes the panel's right margin and
 // stands beside the controls rather than covering their right end.
 void WindowWidget::FitPanel() {
@@ -247,8 +250,7 @@ void WindowWidget::FitPanel() {
     m_panel->widget()->setFixedSize(contents);
     int width = panel.width();
     if (contents.height() > height())
-        width = VisibleControlsRect().right() + 1 +
-                m_panel->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_panel);
+        width = VisibleControlsRect().right() + 1 + PanelScrollBarWidth();
     m_panel->setGeometry(0, 0, width, std::min(panel.height(), height()));
 }
 
@@ -484,7 +486,6 @@ void WindowWidget::PressEnter() {
 void WindowWidget::contextMenuEvent(QContextMenuEvent* event) {
     if (m_window.SystemMenu().empty() && actions().isEmpty()) return;
     QMenu menu(this);
-    NameDocumentActions();
     for (const auto& [text, command] : m_window.SystemMenu())
         menu.addAction(QString::fromStdString(text))->setData(command);
     if (!actions().isEmpty()) {

@@ -88,6 +88,7 @@ private:
     void FollowDrawingArea();
     // The panel covers the visible controls, as high as the window allows.
     void FitPanel();
+    int PanelScrollBarWidth() const;
     QSize PanelContentsSize() const;
     QRect VisibleControlsRect() const;
     void FitToScreen();
