@@ -85,7 +85,7 @@ constexpr win::ControlTemplate kAboutControls[] = {
     {IDR_MAINFRAME, K::Icon, "", 11, 14, 21, 20, true, false},
     {-1, K::Static, "Vorlix Version 1.4", 40, 10, 119, 8, true, true},
     {-1, K::Static, "Figures that move, for eye and hand.", 40, 25, 130, 8, true, true},
-    {-1, K::Static, "Free software.", 78, 44, 100, 8, true, true},
+    {-1, K::Static, "Free software, GPL-3.0-or-later.", 78, 44, 140, 8, true, true},
     {-1, K::Static,
      "Choose a figure, set its speeds and watch it move. The Accuracy Game and Force Training "
      "ask you to release the mouse button right on a moving point.",

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that a desktop finds everything there:
-# the programs, the desktop entry, the icon at the usual sizes, valid AppStream metainfo, and the
-# figure-file type that the desktop maps to vorlix.
+# the programs, the desktop entry, the icon at the usual sizes, valid AppStream metainfo, the
+# figure-file type that the desktop maps to vorlix, and the manual pages.
 set -euo pipefail
 build="$1"
 prefix=$(mktemp -d)
@@ -13,8 +13,14 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "install: $*" >&2; exit 1; }
 for f in bin/vorlix bin/vorlix-automate share/applications/vorlix.desktop \
-         share/metainfo/io.github.vorlix.Vorlix.metainfo.xml share/mime/packages/vorlix.xml; do
+         share/metainfo/io.github.vorlix.Vorlix.metainfo.xml share/mime/packages/vorlix.xml \
+         share/man/man1/vorlix.1 share/man/man1/vorlix-automate.1; do
   [ -f "$prefix/$f" ] || fail "missing $f"
+done
+# The manual pages format without a warning, as lintian checks them.
+for page in vorlix vorlix-automate; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$prefix/share/man/man1/$page.1" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "the manual page $page(1) has warnings: $warnings"
 done
 for size in 16 24 32 48 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/vorlix.png"
