@@ -3,22 +3,27 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDateTimeAxis>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScatterSeries>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -27,12 +32,21 @@
 #include <cmath>
 #include <limits>
 
+#include "history/Axes.h"
 #include "history/SeriesStatistics.h"
+#include "history/Trends.h"
 #include "qt/ScreenFit.h"
+#include "qt/statistics/PointColours.h"
+#include "qt/statistics/TimeLabels.h"
+#include "qt/statistics/Verdict.h"
 
 namespace qt {
 
 namespace {
+
+// Below these sizes the table starts folded and the legends go below the charts.
+constexpr int kShortWindow = 520;
+constexpr int kNarrowWindow = 700;
 
 template <typename Series>
 Series* AddSeries(QChart* chart, const char* name) {
@@ -47,14 +61,25 @@ const QColor kBestColour(230, 160, 0);
 // The averages, dashed, in a colour neither theme gives the first series.
 const QColor kAverageColour(150, 90, 210);
 
-void SetTimeRange(QDateTimeAxis* axis, std::int64_t firstMs, std::int64_t lastMs) {
+// The axis from a little before the first time to a little after the last, its ticks labelled
+// on round local times.
+void SetTimeRange(QCategoryAxis* axis, std::int64_t firstMs, std::int64_t lastMs) {
     const qint64 offsetMs =
         static_cast<qint64>(QDateTime::fromMSecsSinceEpoch(firstMs).offsetFromUtc()) * 1000;
-    const history::TimeAxis round = history::RoundTimeAxis(firstMs, lastMs, offsetMs);
-    axis->setRange(QDateTime::fromMSecsSinceEpoch(round.firstMs),
-                   QDateTime::fromMSecsSinceEpoch(round.lastMs));
-    axis->setTickCount(round.tickCount);
-    axis->setFormat(round.format);
+    const history::TimeAxis fit = history::FitTimeAxis(firstMs, lastMs, offsetMs);
+    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+    axis->setRange(static_cast<double>(fit.firstMs), static_cast<double>(fit.lastMs));
+    axis->setStartValue(static_cast<double>(fit.firstMs));
+    const QStringList labels = statistics::TimeTickLabels(fit, QLocale());
+    for (int i = 0; i < labels.size(); ++i)
+        axis->append(labels[i], static_cast<double>(fit.ticksMs[static_cast<std::size_t>(i)]));
+}
+
+// From 0 to a round top the values fill, a tick at each round step.
+void SetValueRange(QValueAxis* axis, double largest) {
+    const history::ValueAxis fit = history::FitValueAxis(largest);
+    axis->setRange(0, fit.top);
+    axis->setTickCount(fit.steps + 1);
 }
 
 QChart* MakeChart(const char* title) {
@@ -67,18 +92,20 @@ QChart* MakeChart(const char* title) {
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setBackgroundRoundness(0);
+    chart->setLocalizeNumbers(true);
     return chart;
 }
 
 // A point as its chart shows it: the value at a time to the minute, else both coordinates.
 QString PointText(const QChart* chart, const QPointF& p) {
-    if (qobject_cast<const QDateTimeAxis*>(chart->axes(Qt::Horizontal).value(0))) {
-        return QString("%1: %2")
-            .arg(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(p.x()))
-                     .toString("yyyy-MM-dd hh:mm"))
-            .arg(p.y(), 0, 'g', 4);
+    const QLocale locale;
+    if (qobject_cast<const QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0))) {
+        return QString("%1: %2").arg(
+            locale.toString(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(p.x())),
+                            QLocale::ShortFormat),
+            locale.toString(p.y(), 'g', 4));
     }
-    return QString("(%1, %2)").arg(p.x(), 0, 'g', 4).arg(p.y(), 0, 'g', 4);
+    return QString("(%1, %2)").arg(locale.toString(p.x(), 'g', 4), locale.toString(p.y(), 'g', 4));
 }
 
 // The bias arrows: shapes drawn from the data, not data.
@@ -98,8 +125,8 @@ QString ChartText(const QChart* chart) {
             for (const QBarSet* set : bars->barSets())
                 for (int i = 0; i < set->count(); ++i)
                     values << QString("%1 %2: %3")
-                                  .arg(axis->titleText(), axis->at(i))
-                                  .arg(set->at(i), 0, 'g', 4);
+                                  .arg(axis->titleText(), axis->at(i),
+                                       QLocale().toString(set->at(i), 'g', 4));
         }
         lines << QString("%1: %2").arg(series->name(),
                                        values.isEmpty() ? "none" : values.join("; "));
@@ -125,18 +152,18 @@ StatisticsWindow::StatisticsWindow(const std::string& historyPath, QWidget* pare
     BuildMeansChart();
     BuildTable();
     QDialogButtonBox* buttons = BuildButtons();
-    // The user shares the height between the charts and the table.
-    auto* splitter = new QSplitter(Qt::Vertical);
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(BuildChartTabs());
-    splitter->addWidget(m_table);
-    // Most of it to the charts: the table scrolls.
-    splitter->setSizes({4000, 1000});
+    m_verdict = new QLabel;
+    m_verdict->setObjectName("verdict");
+    m_verdict->setWordWrap(true);
+    m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QVBoxLayout(this);
+    // First, so that it is what a screen reader reads first.
+    layout->addWidget(m_verdict);
     layout->addLayout(BuildChoices());
-    layout->addWidget(splitter, 1);
+    layout->addWidget(BuildPages(), 1);
     layout->addWidget(buttons);
     ConnectControls(buttons);
+    AddCloseKeys();
     FollowPalette();
     Reload();
 }
@@ -151,12 +178,12 @@ StatisticsWindow::TimeChart StatisticsWindow::MakeTimeChart(const char* title,
     c.bests = AddSeries<QScatterSeries>(c.chart, "Personal best");
     c.bests->setMarkerShape(QScatterSeries::MarkerShapeStar);
     c.bests->setMarkerSize(16);
-    c.time = new QDateTimeAxis;
+    c.time = new QCategoryAxis;
+    c.time->setObjectName("time");
     c.time->setTitleText("Date and time played");
+    c.time->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     c.value = new QValueAxis;
     c.value->setTitleText(valueTitle);
-    // Five steps up to a top of 1, 2 or 5 times a power of ten: round labels.
-    c.value->setTickCount(6);
     c.value->setLabelFormat("%g");
     c.chart->addAxis(c.time, Qt::AlignBottom);
     c.chart->addAxis(c.value, Qt::AlignLeft);
@@ -181,7 +208,8 @@ void StatisticsWindow::BuildTimeCharts() {
     m_dayMeans->attachAxis(m_perDay.value);
     m_meanTime = MakeTimeChart("Mean time per step (lower is better)", "Time (ms)");
     m_meanTime.line->setName("Mean time per step");
-    m_throughput = MakeTimeChart("Effective throughput (higher is better)", "bits/s");
+    m_throughput =
+        MakeTimeChart("Speed and accuracy together (higher is better)", "Throughput (bits/s)");
     m_throughput.line->setName("Throughput");
 }
 
@@ -194,9 +222,13 @@ void StatisticsWindow::BuildAimChart() {
     // Below the target is down, as on the screen.
     m_offsetY->setReverse(true);
     for (QValueAxis* axis : {m_offsetX, m_offsetY}) {
-        axis->setTickCount(5);
+        // Ticks on round steps from 0, however far the longer side reaches.
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0);
         axis->setLabelFormat("%g");
     }
+    m_aimPoint = new QComboBox;
+    m_aimPeriod = PeriodChooser();
     m_aimChart->addAxis(m_offsetX, Qt::AlignBottom);
     m_aimChart->addAxis(m_offsetY, Qt::AlignLeft);
 }
@@ -211,13 +243,13 @@ void StatisticsWindow::BuildMeansChart() {
     m_pointAxis->setTitleText("Target point");
     m_meanAxis = new QValueAxis;
     m_meanAxis->setTitleText("Distance off (px)");
-    m_meanAxis->setTickCount(6);
     m_meanAxis->setLabelFormat("%g");
     m_meansChart->addAxis(m_pointAxis, Qt::AlignBottom);
     m_meansChart->addAxis(m_meanAxis, Qt::AlignLeft);
     bars->attachAxis(m_pointAxis);
     bars->attachAxis(m_meanAxis);
     m_meansChart->legend()->hide();
+    m_meansPeriod = PeriodChooser();
 }
 
 void StatisticsWindow::BuildTable() {
@@ -229,16 +261,22 @@ void StatisticsWindow::BuildTable() {
     m_table->verticalHeader()->hide();
     m_table->setWordWrap(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Its header and a row at the least, which leaves a small screen's height to the charts.
+    m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height() +
+                              m_table->verticalHeader()->defaultSectionSize() +
+                              2 * m_table->frameWidth());
 }
 
 QDialogButtonBox* StatisticsWindow::BuildButtons() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     m_delete = buttons->addButton("D&elete…", QDialogButtonBox::ActionRole);
     m_delete->setObjectName("delete");
-    buttons->addButton("C&lear History…", QDialogButtonBox::ActionRole)->setObjectName("clear");
+    m_clear = buttons->addButton("C&lear History…", QDialogButtonBox::ActionRole);
+    m_clear->setObjectName("clear");
     m_exportSelected = buttons->addButton("Export &Selected…", QDialogButtonBox::ActionRole);
     m_exportSelected->setObjectName("exportSelected");
-    buttons->addButton("Export &All…", QDialogButtonBox::ActionRole)->setObjectName("exportAll");
+    m_exportAll = buttons->addButton("Export &All…", QDialogButtonBox::ActionRole);
+    m_exportAll->setObjectName("exportAll");
     m_delete->setEnabled(false);
     m_exportSelected->setEnabled(false);
     return buttons;
@@ -276,13 +314,41 @@ QLayout* StatisticsWindow::BuildChoices() {
     return row;
 }
 
-QWidget* StatisticsWindow::AimPage(QWidget* view) {
-    m_aimPoint = new QComboBox;
-    auto* label = new QLabel("Target p&oint:");
-    label->setBuddy(m_aimPoint);
+QWidget* StatisticsWindow::BuildPages() {
+    // The user shares the height between the charts and the table, and can fold the table away.
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(BuildChartTabs());
+    splitter->addWidget(m_table);
+    splitter->setCollapsible(0, false);
+    // Most of it to the charts: the table scrolls. On a short screen the table starts folded,
+    // so that the charts have room for their labels; its handle brings it back.
+    splitter->setSizes({4000, height() < kShortWindow ? 0 : 1000});
+    auto* hint =
+        new QLabel("Play the Accuracy Game or Force Training: each series you play appears here.");
+    hint->setObjectName("emptyHint");
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setWordWrap(true);
+    m_pages = new QStackedWidget;
+    m_pages->addWidget(splitter);
+    m_pages->addWidget(hint);
+    return m_pages;
+}
+
+void StatisticsWindow::AddCloseKeys() {
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
+}
+
+QWidget* StatisticsWindow::ChartPage(
+    QWidget* view, std::initializer_list<std::pair<const char*, QComboBox*>> choosers) {
     auto* row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(m_aimPoint);
+    for (const auto& [text, chooser] : choosers) {
+        auto* label = new QLabel(text);
+        label->setBuddy(chooser);
+        row->addWidget(label);
+        row->addWidget(chooser);
+    }
     row->addStretch();
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
@@ -292,8 +358,15 @@ QWidget* StatisticsWindow::AimPage(QWidget* view) {
     return page;
 }
 
+// Everything, or only the last week: to see whether the aim changed lately.
+QComboBox* StatisticsWindow::PeriodChooser() {
+    auto* period = new QComboBox;
+    period->addItems({"Everything", "Last 7 days"});
+    return period;
+}
+
 QTabWidget* StatisticsWindow::BuildChartTabs() {
-    // The charts' smallest height; the aim chart's page gives 30 of it to its point chooser.
+    // The charts' smallest height; the pages with choosers give 30 of it to them.
     constexpr int kSmallestChart = 100;
     const struct {
         QChart* chart;
@@ -303,7 +376,7 @@ QTabWidget* StatisticsWindow::BuildChartTabs() {
         {m_totals.chart, "totals", "&Totals"},
         {m_perDay.chart, "days", "Per Da&y"},
         {m_meanTime.chart, "time", "T&ime per Step"},
-        {m_throughput.chart, "throughput", "T&hroughput"},
+        {m_throughput.chart, "throughput", "Speed and Accu&racy"},
         {m_aimChart, "aim", "Ai&m"},
         {m_meansChart, "means", "Per &Point"},
     };
@@ -316,8 +389,21 @@ QTabWidget* StatisticsWindow::BuildChartTabs() {
         view->setFocusPolicy(Qt::TabFocus);
         view->setAccessibleName(c.chart->title());
         // Small enough for a small screen at twice the scale; the tabs show one chart at a time.
-        view->setMinimumSize(240, c.chart == m_aimChart ? kSmallestChart - 30 : kSmallestChart);
-        tabs->addTab(c.chart == m_aimChart ? AimPage(view) : view, c.tab);
+        const bool choosers = c.chart == m_aimChart || c.chart == m_meansChart;
+        view->setMinimumSize(240, choosers ? kSmallestChart - 30 : kSmallestChart);
+        QWidget* page = view;
+        if (c.chart == m_aimChart)
+            page = ChartPage(view, {{"Target p&oint:", m_aimPoint}, {"Sho&w:", m_aimPeriod}});
+        else if (c.chart == m_meansChart)
+            page = ChartPage(view, {{"Sho&w:", m_meansPeriod}});
+        tabs->addTab(page, c.tab);
+        if (c.chart == m_throughput.chart) {
+            const char* what =
+                "Speed and accuracy together, higher is better: the effective "
+                "throughput in bits per second after ISO 9241-9";
+            tabs->setTabToolTip(tabs->count() - 1, what);
+            view->setToolTip(what);
+        }
     }
     return tabs;
 }
@@ -326,19 +412,26 @@ void StatisticsWindow::ConnectControls(QDialogButtonBox* buttons) {
     connect(m_sequence, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Reload);
     connect(m_unfinished, &QCheckBox::toggled, this, &StatisticsWindow::Reload);
     connect(m_difficulty, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Reload);
-    connect(m_aimPoint, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Reload);
+    for (QComboBox* chooser : {m_aimPoint, m_aimPeriod, m_meansPeriod})
+        connect(chooser, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Reload);
+    connect(m_aimChart, &QChart::plotAreaChanged, this, &StatisticsWindow::KeepAimSquare);
     connect(m_table, &QTableWidget::itemSelectionChanged, this, [this] {
         const bool any = !m_table->selectedItems().isEmpty();
         m_delete->setEnabled(any);
         m_exportSelected->setEnabled(any);
     });
     connect(m_delete, &QPushButton::clicked, this, &StatisticsWindow::AskAndDeleteSelected);
-    connect(buttons->findChild<QPushButton*>("clear"), &QPushButton::clicked, this,
-            &StatisticsWindow::AskAndClear);
+    connect(m_clear, &QPushButton::clicked, this, &StatisticsWindow::AskAndClear);
     connect(m_exportSelected, &QPushButton::clicked, this, [this] { AskAndExport(true); });
-    connect(buttons->findChild<QPushButton*>("exportAll"), &QPushButton::clicked, this,
-            [this] { AskAndExport(false); });
+    connect(m_exportAll, &QPushButton::clicked, this, [this] { AskAndExport(false); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+}
+
+void StatisticsWindow::BringToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 void StatisticsWindow::Reload() {
@@ -348,6 +441,15 @@ void StatisticsWindow::Reload() {
     history::Store::Opened opened = history::Store::Open(m_path, history::Store::Mode::ReadOnly);
     std::vector<history::StoredSeries> series;
     if (opened.store) series = opened.store->ReadSeries(sequence, unfinished);
+    // A file that cannot be read is no empty history: it may still be cleared.
+    const bool empty =
+        opened.store
+            ? std::all_of(std::begin(history::kSequenceNames), std::end(history::kSequenceNames),
+                          [&opened](const history::SequenceNames& n) {
+                              return opened.store->ListSeries(n.sequence, true).empty();
+                          })
+            : !QFileInfo::exists(QString::fromStdString(m_path));
+    ShowHistoryEmpty(empty);
     if (m_difficulty->currentIndex() == 1) series = history::SameDifficultyAsLatest(series);
     const std::vector<history::SeriesSummary> rows = history::Summaries(series);
     m_status->setText(opened.store ? QString("%1 series").arg(rows.size())
@@ -355,10 +457,29 @@ void StatisticsWindow::Reload() {
     ShowTotals(rows);
     ShowPerDay(rows);
     ShowSpeed(series);
-    ShowAim(series);
-    ShowMeans(history::MeanDistanceByTarget(series));
+    const auto period = [&series](const QComboBox* chooser) {
+        return chooser->currentIndex() == 1 ? history::LastWeek(series) : series;
+    };
+    ShowAim(period(m_aimPeriod));
+    ShowMeans(history::MeanDistanceByTarget(period(m_meansPeriod)));
     ShowTable(rows);
+    ShowVerdict(series);
     DescribeCharts();
+}
+
+void StatisticsWindow::ShowVerdict(const std::vector<history::StoredSeries>& series) {
+    const QString verdict = statistics::VerdictText(
+        history::WeeklyTrend(history::FinishedTotals(series)),
+        history::WeeklyTrend(history::FinishedTimesPerStep(series)), locale());
+    m_verdict->setText(verdict.isEmpty() ? "No finished series yet." : verdict);
+    // Said when the window gets the focus, before its controls.
+    setAccessibleDescription(m_verdict->text());
+}
+
+void StatisticsWindow::ShowHistoryEmpty(bool empty) {
+    m_pages->setCurrentIndex(empty ? 1 : 0);
+    m_exportAll->setEnabled(!empty);
+    m_clear->setEnabled(!empty);
 }
 
 void StatisticsWindow::ShowOverTime(TimeChart& chart, const std::vector<std::int64_t>& times,
@@ -383,7 +504,7 @@ void StatisticsWindow::ShowOverTime(TimeChart& chart, const std::vector<std::int
         last = now;
     }
     SetTimeRange(chart.time, first, last);
-    chart.value->setRange(0, history::AxisTop(top));
+    SetValueRange(chart.value, top);
 }
 
 void StatisticsWindow::ShowTotals(const std::vector<history::SeriesSummary>& rows) {
@@ -450,31 +571,43 @@ void StatisticsWindow::ShowAim(const std::vector<history::StoredSeries>& series)
     for (const history::TargetOffsets& target : targets)
         for (const history::Offset& o : target.offsets)
             largest = std::max({largest, std::abs(o.x), std::abs(o.y)});
-    const double top = history::AxisTop(largest);
+    const history::ValueAxis fit = history::FitValueAxis(largest);
+    m_aimTop = fit.top;
     for (const history::TargetOffsets& target : targets) {
         const QString name = QString("Point %1").arg(target.targetPoint);
         auto* offsets = AddSeries<QScatterSeries>(m_aimChart, qPrintable(name));
-        offsets->setMarkerSize(7);
+        offsets->setMarkerSize(8);
         for (const history::Offset& o : target.offsets) offsets->append(o.x, o.y);
-        m_aimSeries.emplace_back(offsets, nullptr);
+        m_aimSeries.push_back({target.targetPoint, offsets, nullptr, nullptr});
     }
     // The arrows over every point, so that none hides under another point's releases.
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        auto* arrow = AddSeries<QLineSeries>(
-            m_aimChart, qPrintable(QString("Point %1 mean").arg(targets[i].targetPoint)));
-        for (const history::Offset& p : history::ArrowPath(targets[i].bias, top / 10))
-            arrow->append(p.x, p.y);
-        arrow->setObjectName(kArrow);
-        m_aimChart->legend()->markers(arrow).front()->setVisible(false);
-        m_aimSeries[i].second = arrow;
+        const QString name = QString("Point %1 mean").arg(targets[i].targetPoint);
+        for (QLineSeries** line : {&m_aimSeries[i].halo, &m_aimSeries[i].arrow}) {
+            *line = AddSeries<QLineSeries>(m_aimChart, qPrintable(name));
+            for (const history::Offset& p : history::ArrowPath(targets[i].bias, fit.top / 8))
+                (*line)->append(p.x, p.y);
+            (*line)->setObjectName(kArrow);
+            m_aimChart->legend()->markers(*line).front()->setVisible(false);
+        }
     }
     for (QAbstractSeries* s : m_aimChart->series()) {
         s->attachAxis(m_offsetX);
         s->attachAxis(m_offsetY);
     }
-    m_offsetX->setRange(-top, top);
-    m_offsetY->setRange(-top, top);
+    for (QValueAxis* axis : {m_offsetX, m_offsetY}) axis->setTickInterval(fit.step);
+    KeepAimSquare();
     StyleSeries();
+}
+
+void StatisticsWindow::KeepAimSquare() {
+    const QRectF area = m_aimChart->plotArea();
+    const double ratio = area.height() > 0 ? area.width() / area.height() : 1.0;
+    const double x = m_aimTop * std::max(1.0, ratio);
+    const double y = m_aimTop * std::max(1.0, ratio > 0 ? 1.0 / ratio : 1.0);
+    // Only when it changes: a new range may change the labels' width and so the plot's.
+    if (!qFuzzyCompare(m_offsetX->max(), x)) m_offsetX->setRange(-x, x);
+    if (!qFuzzyCompare(m_offsetY->max(), y)) m_offsetY->setRange(-y, y);
 }
 
 // The sequence's target points to choose from, the choice kept where the point is still there.
@@ -498,7 +631,7 @@ void StatisticsWindow::ShowMeans(const std::vector<history::TargetMean>& means) 
         top = std::max(top, height);
     }
     m_pointAxis->setCategories(points);
-    m_meanAxis->setRange(0, history::AxisTop(top));
+    SetValueRange(m_meanAxis, top);
 }
 
 void StatisticsWindow::ShowTable(const std::vector<history::SeriesSummary>& rows) {
@@ -512,17 +645,29 @@ void StatisticsWindow::ShowTable(const std::vector<history::SeriesSummary>& rows
         const history::SeriesSummary& row = *it;
         m_rowIds.push_back(row.id);
         const QString ended =
-            QDateTime::fromMSecsSinceEpoch(row.endedAtMs).toString("yyyy-MM-dd hh:mm:ss");
+            locale().toString(QDateTime::fromMSecsSinceEpoch(row.endedAtMs), QLocale::ShortFormat);
         m_table->setItem(r, 0, Cell(ended));
         m_table->setItem(r, 1, Cell(history::KindLabel(row.kind)));
         m_table->setItem(r, 2, Cell(row.diatonic ? "diatonic" : "regular"));
         m_table->setItem(r, 3, Cell(QString::number(row.stepCount), Qt::AlignRight));
-        m_table->setItem(r, 4, Cell(QString::fromStdString(row.totalText), Qt::AlignRight));
+        // One decimal is what a total is read to; the export keeps every digit.
+        const QString total = std::isfinite(row.total) ? locale().toString(row.total, 'f', 1)
+                                                       : QString::fromStdString(row.totalText);
+        m_table->setItem(r, 4, Cell(total, Qt::AlignRight));
         m_table->setItem(r, 5, Cell(row.finished ? "yes" : "no"));
     }
     m_table->setUpdatesEnabled(true);
     m_delete->setEnabled(false);
     m_exportSelected->setEnabled(false);
+}
+
+// In a narrow window the legends go below the charts, so that the plots keep their width.
+void StatisticsWindow::resizeEvent(QResizeEvent* event) {
+    const Qt::Alignment side = width() < kNarrowWindow ? Qt::AlignBottom : Qt::AlignRight;
+    for (QChart* chart :
+         {m_totals.chart, m_perDay.chart, m_meanTime.chart, m_throughput.chart, m_aimChart})
+        if (chart->legend()->alignment() != side) chart->legend()->setAlignment(side);
+    QWidget::resizeEvent(event);
 }
 
 void StatisticsWindow::changeEvent(QEvent* event) {
@@ -552,12 +697,11 @@ void StatisticsWindow::DescribeCharts() {
     for (QChartView* view : findChildren<QChartView*>()) {
         QString text = ChartText(view->chart());
         if (view->chart() == m_aimChart) {
-            for (const auto& [offsets, arrow] : m_aimSeries) {
-                const QPointF tip = arrow->count() > 1 ? arrow->at(1) : QPointF();
+            for (const AimSeries& aim : m_aimSeries) {
+                const QPointF tip = aim.arrow->count() > 1 ? aim.arrow->at(1) : QPointF();
                 text += QString("\n%1 mean: %2, %3")
-                            .arg(offsets->name())
-                            .arg(tip.x(), 0, 'g', 3)
-                            .arg(tip.y(), 0, 'g', 3);
+                            .arg(aim.offsets->name(), locale().toString(tip.x(), 'g', 3),
+                                 locale().toString(tip.y(), 'g', 3));
             }
         }
         view->setAccessibleDescription(text);
@@ -573,10 +717,20 @@ void StatisticsWindow::StyleSeries() {
         c->bests->setColor(kBestColour);
         c->bests->setBorderColor(kBestColour.darker(150));
     }
-    for (const auto& [offsets, arrow] : m_aimSeries) {
-        QPen pen(offsets->color().darker(130), 3);
-        pen.setCapStyle(Qt::RoundCap);
-        arrow->setPen(pen);
+    const QColor text = palette().color(QPalette::WindowText);
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    for (const AimSeries& aim : m_aimSeries) {
+        const QColor colour = statistics::PointColour(aim.point, dark);
+        aim.offsets->setColor(colour);
+        // An outline in the text's colour, so that a pale point still reads on the background.
+        aim.offsets->setBorderColor(text);
+        // The arrow in the point's colour, a broader line in the text's colour round it.
+        QPen halo(text, 7);
+        halo.setCapStyle(Qt::RoundCap);
+        aim.halo->setPen(halo);
+        QPen arrow(colour, 3);
+        arrow.setCapStyle(Qt::RoundCap);
+        aim.arrow->setPen(arrow);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The training statistics: for one game sequence, at any difficulty or that of the latest series,
-// charts on tabs (the total of each series over time with a moving average, once the series span
+// a verdict in words (the best total, and the last week against the week before), charts on tabs
+// (the total of each series over time with a moving average, once the series span
 // several days each day's best and mean, the mean time per step and the throughput over time, each
 // with its personal bests marked; the release offsets around each target point with their bias as
 // an arrow; the mean distance per target point), and a table of the series. Series are exported as
@@ -13,6 +14,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,12 +28,14 @@ class QBarSet;
 class QChart;
 class QCheckBox;
 class QComboBox;
-class QDateTimeAxis;
+class QCategoryAxis;
 class QDialogButtonBox;
 class QLabel;
 class QLayout;
 class QLineSeries;
 class QScatterSeries;
+class QResizeEvent;
+class QStackedWidget;
 class QTabWidget;
 class QPushButton;
 class QTableWidget;
@@ -47,6 +51,9 @@ public:
 
     explicit StatisticsWindow(const std::string& historyPath, QWidget* parent = nullptr);
 
+    // Shows the window, restored if it was minimized, in front of the others with the focus (as
+    // far as a Wayland compositor lets a program take it).
+    void BringToFront();
     // Reads the history again for the chosen sequence.
     void Reload();
     // Write the selected series', or every series', steps as CSV, replacing the file only once
@@ -59,6 +66,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The constructor's steps, in order. Each keeps what it builds in the members; a step that
@@ -69,8 +77,13 @@ private:
     void BuildTable();
     QDialogButtonBox* BuildButtons();
     QLayout* BuildChoices();
+    QWidget* BuildPages();
+    void AddCloseKeys();
     QTabWidget* BuildChartTabs();
-    QWidget* AimPage(QWidget* view);
+    // A chart with a row of choosers above it, each after its label.
+    static QWidget* ChartPage(QWidget* view,
+                              std::initializer_list<std::pair<const char*, QComboBox*>> choosers);
+    static QComboBox* PeriodChooser();
     void ConnectControls(QDialogButtonBox* buttons);
 
     void ShowTotals(const std::vector<history::SeriesSummary>& rows);
@@ -78,8 +91,13 @@ private:
     void ShowSpeed(const std::vector<history::StoredSeries>& series);
     void ShowAim(const std::vector<history::StoredSeries>& series);
     void ChooseAimPoints(const std::vector<history::TargetOffsets>& targets);
+    // One pixel is one pixel on both axes: the plot's longer side shows more of the offsets.
+    void KeepAimSquare();
     void ShowMeans(const std::vector<history::TargetMean>& means);
     void ShowTable(const std::vector<history::SeriesSummary>& rows);
+    void ShowVerdict(const std::vector<history::StoredSeries>& series);
+    // With nothing recorded, a hint replaces the charts and nothing can be exported or deleted.
+    void ShowHistoryEmpty(bool empty);
     // Each chart's data as its view's accessible description, for those who cannot see it.
     void DescribeCharts();
     // Colours that the chart theme would reset: the personal bests' markers, the bias arrows.
@@ -96,10 +114,12 @@ private:
     QComboBox* m_difficulty;  // any, or as the latest series
     QCheckBox* m_unfinished;
     QLabel* m_status;
+    QLabel* m_verdict;        // whether the trainee improves, above the charts
+    QStackedWidget* m_pages;  // the charts and table, or the hint while the history is empty
     // A chart of values over time, on round times.
     struct TimeChart {
         QChart* chart;
-        QDateTimeAxis* time;
+        QCategoryAxis* time;  // labelled ticks on round local times
         QValueAxis* value;
         QLineSeries* line;
         QScatterSeries* bests;
@@ -119,14 +139,26 @@ private:
     QValueAxis* m_offsetX;
     QValueAxis* m_offsetY;
     QComboBox* m_aimPoint;  // 0 for all points, else the point's number
-    std::vector<std::pair<QScatterSeries*, QLineSeries*>> m_aimSeries;  // offsets, bias arrow
+    QComboBox* m_aimPeriod;
+    // Each point's offsets, and its bias arrow in its colour over a halo in the text's colour.
+    struct AimSeries {
+        int point;
+        QScatterSeries* offsets;
+        QLineSeries* halo;
+        QLineSeries* arrow;
+    };
+    std::vector<AimSeries> m_aimSeries;
+    double m_aimTop = 1.0;  // the offsets' axis reaches at least this far each way
     QChart* m_meansChart;
     QBarSet* m_meanBars;
     QBarCategoryAxis* m_pointAxis;
     QValueAxis* m_meanAxis;
+    QComboBox* m_meansPeriod;
     QTableWidget* m_table;
     QPushButton* m_exportSelected;
     QPushButton* m_delete;
+    QPushButton* m_clear;
+    QPushButton* m_exportAll;
     std::vector<std::int64_t> m_rowIds;  // the series id of each table row
 };
 

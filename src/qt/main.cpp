@@ -76,9 +76,7 @@ int main(int argc, char** argv) {
                 QObject::connect(history.get(), &qt::TrainingHistory::seriesRecorded, statistics,
                                  &qt::StatisticsWindow::Reload);
         }
-        statistics->show();
-        statistics->raise();
-        statistics->activateWindow();
+        statistics->BringToFront();
     });
     host.AddWindowAction(&showStatistics);
 
