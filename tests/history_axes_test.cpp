@@ -13,27 +13,30 @@ namespace {
 TEST(Axes, ValueAxesTakeRoundStepsThatTheDataFills) {
     const struct {
         double largest, top, step;
+        int decimals;
     } cases[] = {
-        {201, 250, 50},
-        {1200, 1250, 250},
-        {200, 200, 50},
-        {3, 3, 1},
-        {7, 8, 2},
-        {14.9, 15, 5},
-        {21, 25, 5},
-        {1.2, 1.25, 0.25},
-        {0.4, 0.4, 0.1},
-        {1e9, 1e9, 2e8},
-        {0, 1, 0.2},
-        {-3, 1, 0.2},
-        {std::nan(""), 1, 0.2},
-        {HUGE_VAL, 1, 0.2},
+        {201, 250, 50, 0},
+        {1200, 1250, 250, 0},
+        {200, 200, 50, 0},
+        {3, 3, 1, 0},
+        {7, 8, 2, 0},
+        {14.9, 15, 5, 0},
+        {21, 25, 5, 0},
+        {1.2, 1.25, 0.25, 2},
+        {0.4, 0.4, 0.1, 1},
+        {1e9, 1e9, 2e8, 0},
+        {0, 1, 0.2, 1},
+        {-3, 1, 0.2, 1},
+        {std::nan(""), 1, 0.2, 1},
+        {HUGE_VAL, 1, 0.2, 1},
+        {11, 12.5, 2.5, 1},
     };
     for (const auto& c : cases) {
         const history::ValueAxis axis = history::FitValueAxis(c.largest);
         EXPECT_DOUBLE_EQ(axis.top, c.top) << c.largest;
         EXPECT_DOUBLE_EQ(axis.step, c.step) << c.largest;
         EXPECT_DOUBLE_EQ(axis.steps * axis.step, axis.top) << c.largest;
+        EXPECT_EQ(axis.decimals, c.decimals) << c.largest;
     }
     // Whatever the data, it fills at least 60 % of the axis in a few round steps.
     for (double largest = 0.013; largest < 1e7; largest *= 1.037) {

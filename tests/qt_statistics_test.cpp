@@ -189,7 +189,7 @@ private slots:
         // The verdict over the finished series: all in one week, none the week before.
         const QLocale locale;
         QCOMPARE(window.findChild<QLabel*>("verdict")->text(),
-                 QString("Total: best %1 on %2; last 7 days %3 on average, no series the week "
+                 QString("Total: best %1 on %2; last 7 days %3, no series the week "
                          "before.")
                      .arg(locale.toString(12.0, 'f', 1),
                           locale.toString(QDateTime::fromMSecsSinceEpoch(kStart + kDay).date(),
@@ -360,12 +360,12 @@ private slots:
             QString text;
         } cases[] = {
             {better, worse,
-             QString("Total: best 41,0 on %1; last 7 days 52,3 on average, 13 % better than the "
-                     "week before.\nTime per step: best 850 ms on %1; last 7 days 920 ms on "
-                     "average, 2 % worse than the week before.")
+             QString("Total: best 41,0 on %1; last 7 days 52,3, 13 % better than the "
+                     "week before.\nTime per step: best 850 ms on %1; last 7 days 920 ms, "
+                     "2 % worse than the week before.")
                  .arg(day)},
             {alone, std::nullopt,
-             QString("Total: best 41,0 on %1; last 7 days 41,0 on average, no series the week "
+             QString("Total: best 41,0 on %1; last 7 days 41,0, no series the week "
                      "before.")
                  .arg(day)},
             {std::nullopt, std::nullopt, ""},
@@ -420,6 +420,7 @@ private slots:
             std::abs(scales().first / scales().second - 1) < 0.01,
             qPrintable(
                 QString("%1 px a pixel across, %2 down").arg(scales().first).arg(scales().second)));
+        window.grab().save(QString(VORLIX_TEST_OUTPUT) + "/statistics-aim.png");
         for (const QPalette& theme :
              {Theme(Qt::white, Qt::black), Theme(QColor(0x2a, 0x2a, 0x2a), Qt::white)}) {
             window.setPalette(theme);

@@ -15,6 +15,7 @@ struct ValueAxis {
     double top;
     double step;
     int steps;
+    int decimals;  // as many as the step has: 0 for 50, 1 for 2.5, 2 for 0.25
 };
 constexpr int kMaxValueSteps = 5;
 ValueAxis FitValueAxis(double largest);

@@ -44,7 +44,8 @@ namespace qt {
 
 namespace {
 
-// Below these sizes the table starts folded and the legends go below the charts.
+// Below these sizes the table starts folded and the charts leave out their legends and axis
+// titles.
 constexpr int kShortWindow = 520;
 constexpr int kNarrowWindow = 700;
 
@@ -75,11 +76,16 @@ void SetTimeRange(QCategoryAxis* axis, std::int64_t firstMs, std::int64_t lastMs
         axis->append(labels[i], static_cast<double>(fit.ticksMs[static_cast<std::size_t>(i)]));
 }
 
+// The labels with the step's decimals, in the user's locale. A localized format needs its
+// precision written out.
+QString LabelFormat(const history::ValueAxis& fit) { return QString("%.%1f").arg(fit.decimals); }
+
 // From 0 to a round top the values fill, a tick at each round step.
 void SetValueRange(QValueAxis* axis, double largest) {
     const history::ValueAxis fit = history::FitValueAxis(largest);
     axis->setRange(0, fit.top);
     axis->setTickCount(fit.steps + 1);
+    axis->setLabelFormat(LabelFormat(fit));
 }
 
 QChart* MakeChart(const char* title) {
@@ -184,7 +190,6 @@ StatisticsWindow::TimeChart StatisticsWindow::MakeTimeChart(const char* title,
     c.time->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     c.value = new QValueAxis;
     c.value->setTitleText(valueTitle);
-    c.value->setLabelFormat("%g");
     c.chart->addAxis(c.time, Qt::AlignBottom);
     c.chart->addAxis(c.value, Qt::AlignLeft);
     for (QXYSeries* series : std::initializer_list<QXYSeries*>{c.line, c.bests}) {
@@ -225,7 +230,6 @@ void StatisticsWindow::BuildAimChart() {
         // Ticks on round steps from 0, however far the longer side reaches.
         axis->setTickType(QValueAxis::TicksDynamic);
         axis->setTickAnchor(0);
-        axis->setLabelFormat("%g");
     }
     m_aimPoint = new QComboBox;
     m_aimPeriod = PeriodChooser();
@@ -243,7 +247,6 @@ void StatisticsWindow::BuildMeansChart() {
     m_pointAxis->setTitleText("Target point");
     m_meanAxis = new QValueAxis;
     m_meanAxis->setTitleText("Distance off (px)");
-    m_meanAxis->setLabelFormat("%g");
     m_meansChart->addAxis(m_pointAxis, Qt::AlignBottom);
     m_meansChart->addAxis(m_meanAxis, Qt::AlignLeft);
     bars->attachAxis(m_pointAxis);
@@ -414,7 +417,10 @@ void StatisticsWindow::ConnectControls(QDialogButtonBox* buttons) {
     connect(m_difficulty, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Reload);
     for (QComboBox* chooser : {m_aimPoint, m_aimPeriod, m_meansPeriod})
         connect(chooser, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Reload);
-    connect(m_aimChart, &QChart::plotAreaChanged, this, &StatisticsWindow::KeepAimSquare);
+    // Queued: the new ranges change the labels, which the chart lays out once it is done with the
+    // layout that moved the plot.
+    connect(m_aimChart, &QChart::plotAreaChanged, this, &StatisticsWindow::KeepAimSquare,
+            Qt::QueuedConnection);
     connect(m_table, &QTableWidget::itemSelectionChanged, this, [this] {
         const bool any = !m_table->selectedItems().isEmpty();
         m_delete->setEnabled(any);
@@ -595,7 +601,6 @@ void StatisticsWindow::ShowAim(const std::vector<history::StoredSeries>& series)
         s->attachAxis(m_offsetX);
         s->attachAxis(m_offsetY);
     }
-    for (QValueAxis* axis : {m_offsetX, m_offsetY}) axis->setTickInterval(fit.step);
     KeepAimSquare();
     StyleSeries();
 }
@@ -608,6 +613,12 @@ void StatisticsWindow::KeepAimSquare() {
     // Only when it changes: a new range may change the labels' width and so the plot's.
     if (!qFuzzyCompare(m_offsetX->max(), x)) m_offsetX->setRange(-x, x);
     if (!qFuzzyCompare(m_offsetY->max(), y)) m_offsetY->setRange(-y, y);
+    // One step on both axes, so that the grid is square, and few enough ticks on the longer.
+    const history::ValueAxis fit = history::FitValueAxis(std::max(x, y));
+    for (QValueAxis* axis : {m_offsetX, m_offsetY}) {
+        axis->setTickInterval(fit.step);
+        axis->setLabelFormat(LabelFormat(fit));
+    }
 }
 
 // The sequence's target points to choose from, the choice kept where the point is still there.
@@ -661,12 +672,16 @@ void StatisticsWindow::ShowTable(const std::vector<history::SeriesSummary>& rows
     m_exportSelected->setEnabled(false);
 }
 
-// In a narrow window the legends go below the charts, so that the plots keep their width.
+// In a small window the plots get the room: the time charts lose their legends (the chart's
+// title and the description name the lines) and the axes their titles (the ticks say what they
+// are). The aim chart keeps its legend beside its square plot, where there is width to spare.
 void StatisticsWindow::resizeEvent(QResizeEvent* event) {
-    const Qt::Alignment side = width() < kNarrowWindow ? Qt::AlignBottom : Qt::AlignRight;
-    for (QChart* chart :
-         {m_totals.chart, m_perDay.chart, m_meanTime.chart, m_throughput.chart, m_aimChart})
-        if (chart->legend()->alignment() != side) chart->legend()->setAlignment(side);
+    const bool small = width() < kNarrowWindow || height() < kShortWindow;
+    for (QChart* chart : {m_totals.chart, m_perDay.chart, m_meanTime.chart, m_throughput.chart})
+        chart->legend()->setVisible(!small);
+    for (QChart* chart : {m_totals.chart, m_perDay.chart, m_meanTime.chart, m_throughput.chart,
+                          m_aimChart, m_meansChart})
+        for (QAbstractAxis* axis : chart->axes()) axis->setTitleVisible(!small);
     QWidget::resizeEvent(event);
 }
 

@@ -21,12 +21,12 @@ QString Day(std::int64_t ms, const QLocale& locale) {
     return locale.toString(QDateTime::fromMSecsSinceEpoch(ms).date(), QLocale::ShortFormat);
 }
 
-// "Total: best 41.0 on 17/12/2026; last 7 days 52.3 on average, 12 % better than the week
-// before."
+// "Total: best 41.0 on 17/12/2026; last 7 days 52.3, 12 % better than the week before." The
+// last 7 days' figure is their mean.
 QString Line(const char* name, const history::Trend& trend, int decimals, const char* unit,
              const QLocale& locale) {
     const auto number = [&](double value) { return locale.toString(value, 'f', decimals) + unit; };
-    return QString("%1: best %2 on %3; last 7 days %4 on average, %5.")
+    return QString("%1: best %2 on %3; last 7 days %4, %5.")
         .arg(name, number(trend.best), Day(trend.bestAtMs, locale), number(trend.recentMean),
              Change(trend, locale));
 }
