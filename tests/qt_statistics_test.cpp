@@ -18,7 +18,7 @@
 #include <QScatterSeries>
 #include <QSet>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QValueAxis>
@@ -32,8 +32,8 @@
 #include "history/Trends.h"
 #include "qt/ScreenFit.h"
 #include "qt/ScreenHost.h"
-#include "qt/StatisticsWindow.h"
 #include "qt/statistics/PointColours.h"
+#include "qt/statistics/StatisticsWindow.h"
 #include "qt/statistics/TimeLabels.h"
 #include "qt/statistics/Verdict.h"
 
@@ -67,6 +67,12 @@ QList<QPointF> Points(const QChart* chart, const char* name) {
     for (QAbstractSeries* s : chart->series())
         if (s->name() == name) return static_cast<QXYSeries*>(s)->points();
     return {};
+}
+
+int Rows(const QTableView* table) { return table->model()->rowCount(); }
+
+QString Text(const QTableView* table, int row, int column) {
+    return table->model()->index(row, column).data().toString();
 }
 
 QList<qreal> Ys(const QList<QPointF>& points) {
@@ -197,15 +203,15 @@ private slots:
                           locale.toString(20.0, 'f', 1)));
         QCOMPARE(window.accessibleDescription(), window.findChild<QLabel*>("verdict")->text());
 
-        auto* table = window.findChild<QTableWidget*>();
-        QCOMPARE(table->rowCount(), 3);
-        QCOMPARE(table->item(0, 4)->text(), QString("18.0"));
+        auto* table = window.findChild<QTableView*>();
+        QCOMPARE(Rows(table), 3);
+        QCOMPARE(Text(table, 0, 4), QString("18.0"));
 
         window.grab().save(QString(VORLIX_TEST_OUTPUT) + "/statistics.png");
 
         window.findChild<QCheckBox*>()->setChecked(true);
-        QCOMPARE(table->rowCount(), 4);
-        QCOMPARE(table->item(0, 5)->text(), QString("no"));
+        QCOMPARE(Rows(table), 4);
+        QCOMPARE(Text(table, 0, 5), QString("no"));
         QCOMPARE(Ys(Points(totals, "Total")), (QList<qreal>{30, 12, 18, 3}));
     }
 
@@ -214,7 +220,7 @@ private slots:
         window.findChild<QComboBox*>()->setCurrentIndex(1);
         const QString csv = m_dir.filePath("series.csv");
         QCOMPARE(window.ExportSelected(csv), std::optional<QString>("No series is selected."));
-        auto* table = window.findChild<QTableWidget*>();
+        auto* table = window.findChild<QTableView*>();
         table->selectRow(1);  // the second newest: distances 2, 4, 6
         std::optional<QString> error = window.ExportSelected(csv);
         QVERIFY2(!error, qPrintable(error.value_or("")));
@@ -250,7 +256,7 @@ private slots:
         window.findChild<QComboBox*>()->setCurrentIndex(1);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* table = window.findChild<QTableWidget*>();
+        auto* table = window.findChild<QTableView*>();
         auto* remove = window.findChild<QPushButton*>("delete");
         auto* clear = window.findChild<QPushButton*>("clear");
         QVERIFY(!remove->isEnabled());
@@ -261,18 +267,18 @@ private slots:
 
         Answer(QMessageBox::No);
         remove->click();
-        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(Rows(table), 3);
         Answer(QMessageBox::Yes);
         remove->click();
-        QCOMPARE(table->rowCount(), 1);
-        QCOMPARE(table->item(0, 4)->text(), QString("3.0"));  // the middle one, 1 + 1 + 1
+        QCOMPARE(Rows(table), 1);
+        QCOMPARE(Text(table, 0, 4), QString("3.0"));  // the middle one, 1 + 1 + 1
 
         Answer(QMessageBox::No);
         clear->click();
-        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(Rows(table), 1);
         Answer(QMessageBox::Yes);
         clear->click();
-        QCOMPARE(table->rowCount(), 0);
+        QCOMPARE(Rows(table), 0);
         auto opened = history::Store::Open(path, history::Store::Mode::ReadOnly);
         QVERIFY(opened.store->ReadSeries(std::nullopt, true).empty());
     }
@@ -283,13 +289,13 @@ private slots:
         auto writer = history::Store::Open(m_path, history::Store::Mode::ReadWrite);
         qt::StatisticsWindow window(m_path);
         window.findChild<QComboBox*>()->setCurrentIndex(1);
-        auto* table = window.findChild<QTableWidget*>();
-        const int before = table->rowCount();
+        auto* table = window.findChild<QTableView*>();
+        const int before = Rows(table);
         for (int n = 1; n <= 3; ++n) {
             QVERIFY(writer.store->Append(Series(1, 1, 1), kStart + (4 + n) * kDay).problem ==
                     history::Problem::None);
             window.Reload();
-            QCOMPARE(table->rowCount(), before + n);
+            QCOMPARE(Rows(table), before + n);
         }
     }
 
@@ -339,7 +345,7 @@ private slots:
         qt::StatisticsWindow window(m_dir.filePath("none.sqlite").toStdString());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.findChild<QTableWidget*>()->rowCount(), 0);
+        QCOMPARE(Rows(window.findChild<QTableView*>()), 0);
         QVERIFY(window.findChild<QLabel*>("emptyHint")->isVisible());
         QVERIFY(!window.findChild<QChartView*>("totals")->isVisible());
         for (const char* button : {"exportAll", "exportSelected", "delete", "clear"})

@@ -14,9 +14,9 @@
 #include "app/NovastarDlg.h"
 #include "qt/AppIcon.h"
 #include "qt/ScreenHost.h"
-#include "qt/StatisticsWindow.h"
 #include "qt/TrainingHistory.h"
 #include "qt/Warning.h"
+#include "qt/statistics/StatisticsWindow.h"
 
 namespace {
 
