@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -38,17 +39,22 @@ TEST(Axes, ValueAxesTakeRoundStepsThatTheDataFills) {
         EXPECT_DOUBLE_EQ(axis.steps * axis.step, axis.top) << c.largest;
         EXPECT_EQ(axis.decimals, c.decimals) << c.largest;
     }
-    // Whatever the data, it fills at least 60 % of the axis in a few round steps.
-    for (double largest = 0.013; largest < 1e7; largest *= 1.037) {
-        const history::ValueAxis axis = history::FitValueAxis(largest);
-        EXPECT_GE(largest / axis.top, 0.6) << largest;
-        EXPECT_LE(largest, axis.top) << largest;
-        EXPECT_LE(axis.steps, history::kMaxValueSteps) << largest;
-        const double mantissa = axis.step / std::pow(10.0, std::floor(std::log10(axis.step)));
-        EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
-                    std::abs(mantissa - 2.5) < 1e-9 || std::abs(mantissa - 5) < 1e-9)
-            << largest << " step " << axis.step;
+    // Whatever the data and however few steps are asked for, it fills more than 60 % of the axis
+    // in round steps.
+    for (int maxSteps : {0, 3, 4, 5, 9}) {
+        const int allowed = std::clamp(maxSteps, history::kMinValueSteps, history::kMaxValueSteps);
+        for (double largest = 0.013; largest < 1e7; largest *= 1.037) {
+            const history::ValueAxis axis = history::FitValueAxis(largest, maxSteps);
+            EXPECT_GT(largest / axis.top, 0.6) << largest << " in " << maxSteps;
+            EXPECT_LE(largest, axis.top) << largest;
+            EXPECT_LE(axis.steps, allowed) << largest << " in " << maxSteps;
+            const double mantissa = axis.step / std::pow(10.0, std::floor(std::log10(axis.step)));
+            EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
+                        std::abs(mantissa - 2.5) < 1e-9 || std::abs(mantissa - 5) < 1e-9)
+                << largest << " step " << axis.step;
+        }
     }
+    EXPECT_DOUBLE_EQ(history::FitValueAxis(201, 3).top, 300);
 }
 
 TEST(Axes, TimeAxesRunFromFirstToLastWithTicksOnRoundLocalTimes) {

@@ -6,15 +6,17 @@
 
 namespace history {
 
-ValueAxis FitValueAxis(double largest) {
+ValueAxis FitValueAxis(double largest, int maxSteps) {
     if (!(largest > 0.0) || !std::isfinite(largest)) largest = 1.0;
+    // With fewer than 3 steps allowed, a value just over one step would fill half the axis.
+    maxSteps = std::clamp(maxSteps, kMinValueSteps, kMaxValueSteps);
     for (int exponent = static_cast<int>(std::floor(std::log10(largest))) - 1;; ++exponent) {
         const double power = std::pow(10.0, exponent);
         for (double multiple : {1.0, 2.0, 2.5, 5.0}) {
             const double step = multiple * power;
             // Forgiving the last bit of rounding, so that 200 in steps of 50 is 4 steps, not 5.
             const double steps = std::max(1.0, std::ceil(largest / step * (1.0 - 1e-12)));
-            if (steps > kMaxValueSteps) continue;
+            if (steps > maxSteps) continue;
             const int decimals = std::max(0, (multiple == 2.5 ? 1 : 0) - exponent);
             return {steps * step, step, static_cast<int>(steps), decimals};
         }

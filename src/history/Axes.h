@@ -7,10 +7,10 @@
 
 namespace history {
 
-// From 0 (or -top) to top in steps of 1, 2, 2.5 or 5 times a power of ten: at most
-// kMaxValueSteps steps, the fewest that reach the largest value, so that it fills more than
-// two thirds of the axis (a larger step would leave two steps or fewer). Nothing to show (no
-// value above 0, or one that is not finite) gives 0 to 1 in steps of 0.2.
+// From 0 (or -top) to top in steps of 1, 2, 2.5 or 5 times a power of ten: at most maxSteps
+// steps (3 to kMaxValueSteps; fewer where the axis is short), the fewest that reach the largest
+// value, so that it fills more than 60 % of the axis (a larger step would leave too few steps).
+// Nothing to show (no value above 0, or one that is not finite) gives 0 to 1.
 struct ValueAxis {
     double top;
     double step;
@@ -18,7 +18,8 @@ struct ValueAxis {
     int decimals;  // as many as the step has: 0 for 50, 1 for 2.5, 2 for 0.25
 };
 constexpr int kMaxValueSteps = 5;
-ValueAxis FitValueAxis(double largest);
+constexpr int kMinValueSteps = 3;
+ValueAxis FitValueAxis(double largest, int maxSteps = kMaxValueSteps);
 
 // Ticks on whole local minutes, hours or days (local midnight) at a step from a fixed list, at
 // most kMaxTimeTicks of them, within firstMs to lastMs. The axis runs from first to last with a

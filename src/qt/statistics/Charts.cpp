@@ -37,8 +37,10 @@ void SetUpView(QChartView* view, const char* name, int smallestHeight) {
 // A localized format needs its precision written out: "%g" leaves the labels blank.
 QString LabelFormat(const history::ValueAxis& fit) { return QString("%.%1f").arg(fit.decimals); }
 
-void SetValueRange(QValueAxis* axis, double largest) {
-    const history::ValueAxis fit = history::FitValueAxis(largest);
+void SetValueRange(QValueAxis* axis, double largest, const QWidget* view) {
+    // A label every three lines of text at the most.
+    const int steps = view->height() / (3 * view->fontMetrics().height());
+    const history::ValueAxis fit = history::FitValueAxis(largest, steps);
     axis->setRange(0, fit.top);
     axis->setTickCount(fit.steps + 1);
     axis->setLabelFormat(LabelFormat(fit));

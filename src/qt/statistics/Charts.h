@@ -34,8 +34,9 @@ Series* AddSeries(QChart* chart, const char* name) {
 // Labels with the step's decimals, in the user's locale.
 QString LabelFormat(const history::ValueAxis& fit);
 
-// From 0 to a round top the values fill, a tick at each round step.
-void SetValueRange(QValueAxis* axis, double largest);
+// From 0 to a round top the values fill, a tick at each round step; fewer steps where the view
+// is short, so that the labels keep room to be read.
+void SetValueRange(QValueAxis* axis, double largest, const QWidget* view);
 
 // A time axis for ticks labelled on round local times.
 QCategoryAxis* MakeTimeAxis();

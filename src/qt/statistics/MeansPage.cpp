@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QEvent>
 #include <QLegend>
+#include <QResizeEvent>
 #include <QValueAxis>
 #include <algorithm>
 
@@ -56,17 +57,22 @@ void MeansPage::ShowChosen() {
     m_bars->remove(0, m_bars->count());
     QStringList points;
     for (const history::TargetMean& mean : means) points.append(QString::number(mean.targetPoint));
-    double top = 0.0;
+    m_largest = 0.0;
     for (double height : history::MeanBarHeights(means)) {
         m_bars->append(height);
-        top = std::max(top, height);
+        m_largest = std::max(m_largest, height);
     }
     m_pointAxis->setCategories(points);
-    SetValueRange(m_meanAxis, top);
+    SetValueRange(m_meanAxis, m_largest, m_view);
     m_view->setAccessibleDescription(ChartDescription(m_chart));
 }
 
 void MeansPage::ShowTitles(bool show) { statistics::ShowTitles(m_chart, show); }
+
+void MeansPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    SetValueRange(m_meanAxis, m_largest, m_view);
+}
 
 void MeansPage::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) FollowPalette(m_chart, palette());

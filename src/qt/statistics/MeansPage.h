@@ -11,6 +11,7 @@ class QBarSet;
 class QChart;
 class QChartView;
 class QComboBox;
+class QResizeEvent;
 class QValueAxis;
 
 namespace qt::statistics {
@@ -25,6 +26,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ShowChosen();
@@ -36,6 +38,7 @@ private:
     QValueAxis* m_meanAxis;
     QComboBox* m_period;
     std::vector<history::StoredSeries> m_series;
+    double m_largest = 0.0;  // the tallest bar, for the value axis
 };
 
 }  // namespace qt::statistics

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLegend>
 #include <QLineSeries>
+#include <QResizeEvent>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <cmath>
@@ -78,13 +79,19 @@ void TimeChartView::Show(const std::vector<std::int64_t>& times, const std::vect
         last = now;
     }
     SetTimeRange(m_time, first, last);
-    SetValueRange(m_value, top);
+    m_largest = top;
+    SetValueRange(m_value, m_largest, this);
     setAccessibleDescription(ChartDescription(chart()));
 }
 
 void TimeChartView::ShowTitles(bool show) {
     chart()->legend()->setVisible(show);
     statistics::ShowTitles(chart(), show);
+}
+
+void TimeChartView::resizeEvent(QResizeEvent* event) {
+    SetValueRange(m_value, m_largest, this);
+    QChartView::resizeEvent(event);
 }
 
 void TimeChartView::changeEvent(QEvent* event) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QCategoryAxis;
+class QResizeEvent;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
@@ -34,6 +35,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The colours the chart's theme resets: the stars and the dashed line.
@@ -44,6 +46,7 @@ private:
     QLineSeries* m_line;
     QScatterSeries* m_bests;
     QLineSeries* m_dashed = nullptr;
+    double m_largest = 0.0;  // the largest value shown, for the value axis
 };
 
 }  // namespace qt::statistics
