@@ -299,6 +299,35 @@ private slots:
         }
     }
 
+    // Aim and Per Point show everything, or only the week up to the latest series.
+    void aimAndMeansShowTheLastWeekOrEverything() {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("history.sqlite").toStdString();
+        {
+            auto writer = history::Store::Open(path, history::Store::Mode::ReadWrite);
+            writer.store->Append(Series(20, 20, 20), kStart);
+            writer.store->Append(Series(2, 2, 2), kStart + 10 * kDay);
+        }
+        qt::StatisticsWindow window(path);
+        window.findChild<QComboBox*>()->setCurrentIndex(1);
+        const QChart* means = window.findChild<QChartView*>("means")->chart();
+        const QBarSet* bars = static_cast<QBarSeries*>(means->series().front())->barSets().front();
+        const QChart* aim = window.findChild<QChartView*>("aim")->chart();
+        const auto period = [&window](const char* view) {
+            return window.findChild<QChartView*>(view)
+                ->parentWidget()
+                ->findChildren<QComboBox*>()
+                .back();
+        };
+        QCOMPARE(bars->at(0), 11.0);
+        QCOMPARE(Points(aim, "Point 9").size(), 2);
+        period("means")->setCurrentIndex(1);
+        QCOMPARE(bars->at(0), 2.0);
+        QCOMPARE(Points(aim, "Point 9").size(), 2);  // each page has its own choice
+        period("aim")->setCurrentIndex(1);
+        QCOMPARE(Points(aim, "Point 9"), (QList<QPointF>{{-0.5, 9.75}}));
+    }
+
     // Every text of both charts is readable on the chart's background, in a light and a dark
     // desktop theme: the title, the legend where it shows, and each axis's labels and title.
     void chartTextsStandOutInLightAndDarkThemes() {
