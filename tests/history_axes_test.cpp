@@ -68,10 +68,10 @@ TEST(Axes, TimeAxesRunFromFirstToLastWithTicksOnRoundLocalTimes) {
         int ticks;
         history::TimeUnit unit;
     } cases[] = {
-        {"one series: a minute either side", k0, k0, 0, k0 - kMinute, k0 + kMinute, k0 - 40000,
-         kMinute, 2, history::TimeUnit::Minutes},
-        {"ten minutes in two-minute steps", k0, k0 + 10 * kMinute, 0, k0 - kMinute,
-         k0 + 11 * kMinute, k0 - 40000, 2 * kMinute, 6, history::TimeUnit::Minutes},
+        {"one series: half a minute either side, its whole minute", k0, k0, 0, k0 - 30000,
+         k0 + 30000, k0 + 20000, kMinute, 1, history::TimeUnit::Minutes},
+        {"ten minutes in two-minute steps", k0, k0 + 10 * kMinute, 0, k0 - 30000,
+         k0 + 10 * kMinute + 30000, k0 + 80000, 2 * kMinute, 5, history::TimeUnit::Minutes},
         {"three days two hours east of UTC: local noon and midnight", k0, k0 + 3 * kDay, 2 * kHour,
          k0 - 3 * kHour - 36 * kMinute, k0 + 3 * kDay + 3 * kHour + 36 * kMinute,
          kMidnight + 10 * kHour, 12 * kHour, 6, history::TimeUnit::Hours},

@@ -55,7 +55,8 @@ TimeAxis FitTimeAxis(std::int64_t firstMs, std::int64_t lastMs, std::int64_t utc
     };
     const std::int64_t first = Bounded(firstMs);
     const std::int64_t last = std::max(first, Bounded(lastMs));
-    const std::int64_t margin = std::max((last - first) / 20, kMinute);
+    // At least half a minute, so that even one series has a whole minute on its axis.
+    const std::int64_t margin = std::max((last - first) / 20, kMinute / 2);
     TimeAxis axis{first - margin, last + margin, {}, TimeUnit::Days};
     // Rounded in local time, so that a day begins at local midnight.
     const std::int64_t from = axis.firstMs + utcOffsetMs, to = axis.lastMs + utcOffsetMs;

@@ -23,8 +23,8 @@ ValueAxis FitValueAxis(double largest, int maxSteps = kMaxValueSteps);
 
 // Ticks on whole local minutes, hours or days (local midnight) at a step from a fixed list, at
 // most kMaxTimeTicks of them, within firstMs to lastMs. The axis runs from first to last with a
-// margin of a twentieth of the span each side, at least a minute. utcOffsetMs is the local time
-// zone's offset, east positive. The unit says what the ticks' labels need to show.
+// margin of a twentieth of the span each side, at least half a minute. utcOffsetMs is the local
+// time zone's offset, east positive. The unit says what the ticks' labels need to show.
 enum class TimeUnit { Minutes, Hours, Days };
 struct TimeAxis {
     std::int64_t firstMs;
