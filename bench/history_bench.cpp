@@ -27,7 +27,7 @@
 #include "history/BackgroundSink.h"
 #include "history/Recorder.h"
 #include "history/Store.h"
-#include "qt/StatisticsWindow.h"
+#include "qt/statistics/StatisticsWindow.h"
 #include "resources/resource.h"
 
 namespace fs = std::filesystem;

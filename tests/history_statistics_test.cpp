@@ -99,7 +99,8 @@ TEST(SeriesStatistics, EachTargetPointsBarIsTheMeanOfItsSteps) {
     {
         auto opened = history::Store::Open(path.string(), history::Store::Mode::ReadWrite);
         ASSERT_TRUE(opened.store) << opened.status.message;
-        const std::vector<std::vector<float>> distances = {{10, 10, 10}, {2, 4, 6}, {6, 6, 6}};
+        // A step stored with no distance (NaN) counts for neither its point's sum nor its count.
+        const std::vector<std::vector<float>> distances = {{10, 10, 10}, {2, kNaN, 6}, {6, 6, 6}};
         for (std::size_t n = 0; n <= distances.size(); ++n) {
             SeriesRecord r;
             r.sequence = GameSequence::LawOfThree;
@@ -119,26 +120,14 @@ TEST(SeriesStatistics, EachTargetPointsBarIsTheMeanOfItsSteps) {
         std::vector<std::int32_t> points;
         for (const history::TargetMean& mean : means(false)) points.push_back(mean.targetPoint);
         EXPECT_EQ(points, (std::vector<std::int32_t>{9, 3, 6}));
-        EXPECT_EQ(history::MeanBarHeights(means(false)),
-                  (std::vector<double>{6, 20.0 / 3, 22.0 / 3}));
+        EXPECT_EQ(history::MeanBarHeights(means(false)), (std::vector<double>{6, 8, 22.0 / 3}));
         EXPECT_EQ(history::MeanBarHeights(means(true)),
-                  (std::vector<double>{118.0 / 4, 20.0 / 3, 22.0 / 3}));
+                  (std::vector<double>{118.0 / 4, 8, 22.0 / 3}));
     }
     fs::remove(path);
     // A point whose steps have no finite distance gets an empty bar rather than none.
     EXPECT_EQ(history::MeanBarHeights({{1, kInf, 2}, {2, 3.5, 1}, {5, std::nan(""), 1}}),
               (std::vector<double>{0, 3.5, 0}));
-}
-
-TEST(SeriesStatistics, AxisTopIsTheNextRoundNumber) {
-    const struct {
-        double largest, top;
-    } cases[] = {
-        {0.0, 1.0},     {0.4, 1.0},  {1.0, 1.0},          {1.2, 2.0},      {2.0, 2.0},
-        {3.0, 5.0},     {7.0, 10.0}, {14.9, 20.0},        {15.0, 20.0},    {21.0, 50.0},
-        {120.0, 200.0}, {1e9, 1e9},  {std::nan(""), 1.0}, {HUGE_VAL, 1.0},
-    };
-    for (const auto& c : cases) EXPECT_EQ(history::AxisTop(c.largest), c.top) << c.largest;
 }
 
 TEST(SeriesStatistics, PersonalBestsAreEachBetterThanAllBefore) {
@@ -155,43 +144,6 @@ TEST(SeriesStatistics, PersonalBestsAreEachBetterThanAllBefore) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(history::PersonalBests(c.values, c.lowerIsBetter), c.bests) << c.name;
-}
-
-TEST(SeriesStatistics, TimeAxesTickOnRoundTimes) {
-    constexpr std::int64_t kMinute = 60000, kHour = 60 * kMinute, kDay = 24 * kHour;
-    constexpr std::int64_t k0 = 1765000000000;         // 2025-12-06 05:46:40 UTC
-    constexpr std::int64_t kMidnight = 1764979200000;  // 2025-12-06 00:00 UTC
-    const struct {
-        const char* name;
-        std::int64_t first, last, offset;
-        std::int64_t axisFirst, axisLast;
-        int ticks;
-        std::string format;
-    } cases[] = {
-        {"one series: the minute around it", k0, k0, 0, k0 - 40000, k0 + 20000, 2, "hh:mm"},
-        {"ten minutes in five-minute steps", k0, k0 + 10 * kMinute, 0, k0 - 100000,
-         k0 - 100000 + 15 * kMinute, 4, "hh:mm"},
-        {"three hours in hours", k0, k0 + 3 * kHour, 0, kMidnight + 5 * kHour,
-         kMidnight + 9 * kHour, 5, "hh:mm"},
-        // Weeks counted from the first of January 1970, a Thursday.
-        {"a month in weeks from midnight", k0, k0 + 30 * kDay, 0, kMidnight - 2 * kDay,
-         kMidnight - 2 * kDay + 35 * kDay, 6, "MM-dd"},
-        {"local midnight two hours east of UTC", k0, k0 + 3 * kDay, 2 * kHour,
-         kMidnight - 2 * kHour, kMidnight - 2 * kHour + 4 * kDay, 5, "MM-dd"},
-        {"decades: the longest step doubles", 0, 40 * 365 * kDay, 0, 0, 6 * 2912 * kDay, 7,
-         "yyyy-MM-dd"},
-    };
-    // Times a damaged file may hold: an axis still, with round ticks.
-    const history::TimeAxis far = history::RoundTimeAxis(kLeast, kMost, -14 * kHour);
-    EXPECT_LE(far.tickCount, history::kMaxTimeTicks);
-    EXPECT_LT(far.firstMs, far.lastMs);
-    for (const auto& c : cases) {
-        const history::TimeAxis axis = history::RoundTimeAxis(c.first, c.last, c.offset);
-        EXPECT_EQ(axis.firstMs, c.axisFirst) << c.name;
-        EXPECT_EQ(axis.lastMs, c.axisLast) << c.name;
-        EXPECT_EQ(axis.tickCount, c.ticks) << c.name;
-        EXPECT_EQ(axis.format, c.format) << c.name;
-    }
 }
 
 TEST(SeriesStatistics, OffsetsGatherByTargetWithTheirBias) {

@@ -229,6 +229,20 @@ TEST(HistoryRecord, StepsKeepTheirTimesAndDifficulty) {
     EXPECT_EQ(series[1]["meanTimeMs"].toDouble(), (900.0 + 9 * 250) / 10);
     EXPECT_EQ(series[1]["throughput"].toDouble(),
               *history::Measure(accuracy[0].series.record.steps).throughput);
+    // And a trend for each sequence with a finished series, in the sequences' order: one series
+    // each, so the best is the only total and there is no week before.
+    const QJsonArray trends = stats["trends"].toArray();
+    ASSERT_EQ(trends.size(), 2);
+    EXPECT_EQ(trends[0]["sequence"].toString(), "accuracy");
+    EXPECT_EQ(trends[1]["sequence"].toString(), "law-of-three");
+    for (int i : {0, 1}) {
+        const QJsonValue total = series[1 - i]["total"];
+        EXPECT_EQ(trends[i]["best"].toDouble(), total.toString().toDouble());
+        EXPECT_EQ(trends[i]["bestAt"].toInteger(), series[1 - i]["endedAt"].toInteger());
+        EXPECT_EQ(trends[i]["recentMean"].toDouble(), total.toString().toDouble());
+        EXPECT_TRUE(trends[i]["previousMean"].isNull());
+        EXPECT_TRUE(trends[i]["change"].isNull());
+    }
 }
 
 TEST(HistoryRecord, ASeriesRunningWhenTheWindowClosesIsKeptAsStopped) {

@@ -20,7 +20,7 @@
 #include "app/NovastarDlg.h"
 #include "qt/ScreenFit.h"
 #include "qt/ScreenHost.h"
-#include "qt/StatisticsWindow.h"
+#include "qt/statistics/StatisticsWindow.h"
 #include "resources/resource.h"
 
 using namespace res;

@@ -6,16 +6,22 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTimeAxis>
+#include <QLabel>
 #include <QLineSeries>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QScatterSeries>
+#include <QSet>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QValueAxis>
 #include <QtTest>
 #include <cmath>
 #include <utility>
@@ -23,9 +29,13 @@
 
 #include "app/NovastarDlg.h"
 #include "history/Store.h"
+#include "history/Trends.h"
 #include "qt/ScreenFit.h"
 #include "qt/ScreenHost.h"
-#include "qt/StatisticsWindow.h"
+#include "qt/statistics/PointColours.h"
+#include "qt/statistics/StatisticsWindow.h"
+#include "qt/statistics/TimeLabels.h"
+#include "qt/statistics/Verdict.h"
 
 namespace {
 
@@ -57,6 +67,12 @@ QList<QPointF> Points(const QChart* chart, const char* name) {
     for (QAbstractSeries* s : chart->series())
         if (s->name() == name) return static_cast<QXYSeries*>(s)->points();
     return {};
+}
+
+int Rows(const QTableView* table) { return table->model()->rowCount(); }
+
+QString Text(const QTableView* table, int row, int column) {
+    return table->model()->index(row, column).data().toString();
 }
 
 QList<qreal> Ys(const QList<QPointF>& points) {
@@ -131,19 +147,29 @@ private slots:
         QCOMPARE(Ys(Points(totals, "Personal best")), (QList<qreal>{30, 12}));
         QCOMPARE(Ys(Points(totals, "Moving average")), (QList<qreal>{30, 21, 20}));
         QCOMPARE(Points(totals, "Total")[1].x(), static_cast<qreal>(kStart + kDay));
-        // Two days and a bit: from local midnight, a tick every twelve hours.
-        auto* time = static_cast<QDateTimeAxis*>(totals->axes(Qt::Horizontal).front());
-        QCOMPARE(time->min().time(), QTime(0, 0));
-        QCOMPARE(time->min().date(), QDateTime::fromMSecsSinceEpoch(kStart).date());
-        QCOMPARE(time->tickCount(), 6);
+        // Two days and a little either side, a tick every twelve hours on local midnight and
+        // noon; the totals fill most of a round axis.
+        auto* time = static_cast<QCategoryAxis*>(totals->axes(Qt::Horizontal).front());
+        const qreal margin = 2 * kDay / 20.0;
+        QCOMPARE(time->min(), kStart - margin);
+        QCOMPARE(time->max(), kStart + 2 * kDay + margin);
+        QVERIFY(time->count() >= 4 && time->count() <= 7);
+        for (const QString& label : time->categoriesLabels()) {
+            const QTime at =
+                QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(time->endValue(label))).time();
+            QVERIFY2(at == QTime(0, 0) || at == QTime(12, 0), qPrintable(label));
+        }
+        auto* value = static_cast<QValueAxis*>(totals->axes(Qt::Vertical).front());
+        QCOMPARE(value->max(), 30.0);
+        QCOMPARE(value->tickCount(), 4);
         // The exact offsets around each target point.
         const QChart* aim = window.findChild<QChartView*>("aim")->chart();
         QCOMPARE(Points(aim, "Point 3"), (QList<QPointF>(3, {0.5, 9.75})));
-        QCOMPARE(aim->series().size(), 6);  // three points, each with its arrow
+        QCOMPARE(aim->series().size(), 9);  // three points, each with its arrow over a halo
         auto* aimPoint =
             window.findChild<QChartView*>("aim")->parentWidget()->findChild<QComboBox*>();
         aimPoint->setCurrentIndex(aimPoint->findText("Point 6"));
-        QCOMPARE(aim->series().size(), 2);
+        QCOMPARE(aim->series().size(), 3);
         QCOMPARE(aim->series().front()->name(), QString("Point 6"));
 
         auto* bars = static_cast<QBarSeries*>(means->series().front());
@@ -166,15 +192,26 @@ private slots:
         QCOMPARE(aimText, QString("Point 6: (1.5, 9.75); (1.5, 9.75); (1.5, 9.75)\n"
                                   "Point 6 mean: 1.5, 9.75"));
 
-        auto* table = window.findChild<QTableWidget*>();
-        QCOMPARE(table->rowCount(), 3);
-        QCOMPARE(table->item(0, 4)->text(), QString("18.000000"));
+        // The verdict over the finished series: all in one week, none the week before.
+        const QLocale locale;
+        QCOMPARE(window.findChild<QLabel*>("verdict")->text(),
+                 QString("Total: best %1 on %2; last 7 days %3, no series the week "
+                         "before.")
+                     .arg(locale.toString(12.0, 'f', 1),
+                          locale.toString(QDateTime::fromMSecsSinceEpoch(kStart + kDay).date(),
+                                          QLocale::ShortFormat),
+                          locale.toString(20.0, 'f', 1)));
+        QCOMPARE(window.accessibleDescription(), window.findChild<QLabel*>("verdict")->text());
+
+        auto* table = window.findChild<QTableView*>();
+        QCOMPARE(Rows(table), 3);
+        QCOMPARE(Text(table, 0, 4), QString("18.0"));
 
         window.grab().save(QString(VORLIX_TEST_OUTPUT) + "/statistics.png");
 
         window.findChild<QCheckBox*>()->setChecked(true);
-        QCOMPARE(table->rowCount(), 4);
-        QCOMPARE(table->item(0, 5)->text(), QString("no"));
+        QCOMPARE(Rows(table), 4);
+        QCOMPARE(Text(table, 0, 5), QString("no"));
         QCOMPARE(Ys(Points(totals, "Total")), (QList<qreal>{30, 12, 18, 3}));
     }
 
@@ -183,7 +220,7 @@ private slots:
         window.findChild<QComboBox*>()->setCurrentIndex(1);
         const QString csv = m_dir.filePath("series.csv");
         QCOMPARE(window.ExportSelected(csv), std::optional<QString>("No series is selected."));
-        auto* table = window.findChild<QTableWidget*>();
+        auto* table = window.findChild<QTableView*>();
         table->selectRow(1);  // the second newest: distances 2, 4, 6
         std::optional<QString> error = window.ExportSelected(csv);
         QVERIFY2(!error, qPrintable(error.value_or("")));
@@ -219,7 +256,7 @@ private slots:
         window.findChild<QComboBox*>()->setCurrentIndex(1);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* table = window.findChild<QTableWidget*>();
+        auto* table = window.findChild<QTableView*>();
         auto* remove = window.findChild<QPushButton*>("delete");
         auto* clear = window.findChild<QPushButton*>("clear");
         QVERIFY(!remove->isEnabled());
@@ -230,18 +267,18 @@ private slots:
 
         Answer(QMessageBox::No);
         remove->click();
-        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(Rows(table), 3);
         Answer(QMessageBox::Yes);
         remove->click();
-        QCOMPARE(table->rowCount(), 1);
-        QCOMPARE(table->item(0, 4)->text(), QString("3.000000"));  // the middle one, 1 + 1 + 1
+        QCOMPARE(Rows(table), 1);
+        QCOMPARE(Text(table, 0, 4), QString("3.0"));  // the middle one, 1 + 1 + 1
 
         Answer(QMessageBox::No);
         clear->click();
-        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(Rows(table), 1);
         Answer(QMessageBox::Yes);
         clear->click();
-        QCOMPARE(table->rowCount(), 0);
+        QCOMPARE(Rows(table), 0);
         auto opened = history::Store::Open(path, history::Store::Mode::ReadOnly);
         QVERIFY(opened.store->ReadSeries(std::nullopt, true).empty());
     }
@@ -252,14 +289,43 @@ private slots:
         auto writer = history::Store::Open(m_path, history::Store::Mode::ReadWrite);
         qt::StatisticsWindow window(m_path);
         window.findChild<QComboBox*>()->setCurrentIndex(1);
-        auto* table = window.findChild<QTableWidget*>();
-        const int before = table->rowCount();
+        auto* table = window.findChild<QTableView*>();
+        const int before = Rows(table);
         for (int n = 1; n <= 3; ++n) {
             QVERIFY(writer.store->Append(Series(1, 1, 1), kStart + (4 + n) * kDay).problem ==
                     history::Problem::None);
             window.Reload();
-            QCOMPARE(table->rowCount(), before + n);
+            QCOMPARE(Rows(table), before + n);
         }
+    }
+
+    // Aim and Per Point show everything, or only the week up to the latest series.
+    void aimAndMeansShowTheLastWeekOrEverything() {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath("history.sqlite").toStdString();
+        {
+            auto writer = history::Store::Open(path, history::Store::Mode::ReadWrite);
+            writer.store->Append(Series(20, 20, 20), kStart);
+            writer.store->Append(Series(2, 2, 2), kStart + 10 * kDay);
+        }
+        qt::StatisticsWindow window(path);
+        window.findChild<QComboBox*>()->setCurrentIndex(1);
+        const QChart* means = window.findChild<QChartView*>("means")->chart();
+        const QBarSet* bars = static_cast<QBarSeries*>(means->series().front())->barSets().front();
+        const QChart* aim = window.findChild<QChartView*>("aim")->chart();
+        const auto period = [&window](const char* view) {
+            return window.findChild<QChartView*>(view)
+                ->parentWidget()
+                ->findChildren<QComboBox*>()
+                .back();
+        };
+        QCOMPARE(bars->at(0), 11.0);
+        QCOMPARE(Points(aim, "Point 9").size(), 2);
+        period("means")->setCurrentIndex(1);
+        QCOMPARE(bars->at(0), 2.0);
+        QCOMPARE(Points(aim, "Point 9").size(), 2);  // each page has its own choice
+        period("aim")->setCurrentIndex(1);
+        QCOMPARE(Points(aim, "Point 9"), (QList<QPointF>{{-0.5, 9.75}}));
     }
 
     // Every text of both charts is readable on the chart's background, in a light and a dark
@@ -304,10 +370,138 @@ private slots:
                  qPrintable(QString("%1 x %2").arg(smallest.width()).arg(smallest.height())));
     }
 
-    void aMissingHistoryShowsEmptyCharts() {
+    void aMissingHistoryShowsAHintAndOffersNothingToDo() {
         qt::StatisticsWindow window(m_dir.filePath("none.sqlite").toStdString());
-        QCOMPARE(window.findChild<QTableWidget*>()->rowCount(), 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(Rows(window.findChild<QTableView*>()), 0);
+        QVERIFY(window.findChild<QLabel*>("emptyHint")->isVisible());
+        QVERIFY(!window.findChild<QChartView*>("totals")->isVisible());
+        for (const char* button : {"exportAll", "exportSelected", "delete", "clear"})
+            QVERIFY2(!window.findChild<QPushButton*>(button)->isEnabled(), button);
         QVERIFY(!QFile::exists(m_dir.filePath("none.sqlite")));
+    }
+
+    void verdictSaysHowTheLastWeekCompares() {
+        constexpr std::int64_t kAt = 1765000000000;  // 2025-12-06 05:46:40 UTC
+        const history::Trend better{41, kAt, 52.25, 60, -12.9};
+        const history::Trend worse{850, kAt, 920, 900, 2.2};
+        const history::Trend alone{41, kAt, 41, std::nullopt, std::nullopt};
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QString day =
+            german.toString(QDateTime::fromMSecsSinceEpoch(kAt).date(), QLocale::ShortFormat);
+        const struct {
+            std::optional<history::Trend> totals, times;
+            QString text;
+        } cases[] = {
+            {better, worse,
+             QString("Total: best 41,0 on %1; last 7 days 52,3, 13 % better than the "
+                     "week before.\nTime per step: best 850 ms on %1; last 7 days 920 ms, "
+                     "2 % worse than the week before.")
+                 .arg(day)},
+            {alone, std::nullopt,
+             QString("Total: best 41,0 on %1; last 7 days 41,0, no series the week "
+                     "before.")
+                 .arg(day)},
+            {std::nullopt, std::nullopt, ""},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(qt::statistics::VerdictText(c.totals, c.times, german), c.text);
+    }
+
+    void timeLabelsReadAsTheLocaleWritesDates() {
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale american(QLocale::English, QLocale::UnitedStates);
+        QCOMPARE(qt::statistics::DayMonthFormat(german), QString("dd.MM"));
+        QCOMPARE(qt::statistics::DayMonthFormat(american), QString("M/d"));
+        // Days within a year need no year; across New Year they do. Each label differs.
+        const QDateTime day(QDate(2025, 12, 30), QTime(0, 0));
+        const auto days = [&day](int count) {
+            history::TimeAxis axis{0, 0, {}, history::TimeUnit::Days};
+            for (int i = 0; i < count; ++i)
+                axis.ticksMs.push_back(day.addDays(i).toMSecsSinceEpoch());
+            return axis;
+        };
+        QCOMPARE(qt::statistics::TimeTickLabels(days(2), german), (QStringList{"30.12", "31.12"}));
+        QCOMPARE(qt::statistics::TimeTickLabels(days(3), german),
+                 (QStringList{"30.12.25", "31.12.25", "01.01.26"}));
+        // Hours show the day only where the ticks span more than one.
+        history::TimeAxis hours{0, 0, {}, history::TimeUnit::Hours};
+        for (int h : {12, 24}) hours.ticksMs.push_back(day.addSecs(h * 3600).toMSecsSinceEpoch());
+        QCOMPARE(qt::statistics::TimeTickLabels(hours, german),
+                 (QStringList{"30.12 12:00", "31.12 00:00"}));
+        hours.ticksMs.pop_back();
+        QCOMPARE(qt::statistics::TimeTickLabels(hours, german), QStringList{"12:00"});
+    }
+
+    // A round spread looks round, each point has its own colour, and the mean's arrow stands out
+    // above the points, in both themes.
+    void aimChartIsTrueToScaleAndTellsThePointsApart() {
+        qt::StatisticsWindow window(m_path);
+        window.findChild<QComboBox*>()->setCurrentIndex(1);
+        window.resize(900, 500);
+        auto* view = window.findChild<QChartView*>("aim");
+        window.findChild<QTabWidget*>()->setCurrentWidget(view->parentWidget());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QChart* aim = view->chart();
+        const auto scales = [aim] {
+            const auto* x = static_cast<QValueAxis*>(aim->axes(Qt::Horizontal).front());
+            const auto* y = static_cast<QValueAxis*>(aim->axes(Qt::Vertical).front());
+            return std::pair{aim->plotArea().width() / (x->max() - x->min()),
+                             aim->plotArea().height() / (y->max() - y->min())};
+        };
+        QTRY_VERIFY2(
+            std::abs(scales().first / scales().second - 1) < 0.01,
+            qPrintable(
+                QString("%1 px a pixel across, %2 down").arg(scales().first).arg(scales().second)));
+        window.grab().save(QString(VORLIX_TEST_OUTPUT) + "/statistics-aim.png");
+        for (const QPalette& theme :
+             {Theme(Qt::white, Qt::black), Theme(QColor(0x2a, 0x2a, 0x2a), Qt::white)}) {
+            window.setPalette(theme);
+            const bool dark = theme.color(QPalette::Window).lightness() < 128;
+            QSet<QRgb> colours;
+            for (int point = 1; point <= 9; ++point) {
+                const QColor c = qt::statistics::PointColour(point, dark);
+                for (QRgb other : colours) {
+                    const QColor o(other);
+                    QVERIFY2(std::hypot(c.red() - o.red(), c.green() - o.green(),
+                                        c.blue() - o.blue()) > 50,
+                             qPrintable(c.name() + " and " + o.name()));
+                }
+                colours.insert(c.rgb());
+            }
+            bool arrows = false;
+            for (QAbstractSeries* series : aim->series()) {
+                if (auto* points = qobject_cast<QScatterSeries*>(series)) {
+                    QVERIFY2(!arrows, "points drawn over an arrow");
+                    QVERIFY(Contrast(points->borderColor(), theme.color(QPalette::Window)) >= 4.5);
+                } else {
+                    arrows = true;
+                    QVERIFY(static_cast<QLineSeries*>(series)->pen().widthF() >= 2);
+                }
+            }
+            QVERIFY(arrows);
+        }
+    }
+
+    void bringingToFrontRestoresAndFocuses() {
+        qt::StatisticsWindow window(m_path);
+        window.showMinimized();
+        window.BringToFront();
+        QVERIFY(!window.isMinimized());
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    void escapeAndCtrlWClose() {
+        for (const QKeySequence& key :
+             {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+            qt::StatisticsWindow window(m_path);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QTest::keySequence(&window, key);
+            QVERIFY2(!window.isVisible(), qPrintable(key.toString()));
+        }
     }
 
     void theMainWindowCarriesTheHostsActions() {

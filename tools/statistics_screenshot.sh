@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays a few Accuracy Game series in the real window under Xvfb with xdotool, each closer to
 # the targets, and a stopped one; opens the statistics with Ctrl+T and takes a picture of the
-# screen (docs/statistics.png); then plays one more series with the statistics open and takes
+# screen (OUT.png); then plays one more series with the statistics open and takes
 # OUT-after.png, where it must have appeared. Usage: statistics_screenshot.sh VORLIX OUT.png
 set -euo pipefail
 source "$(dirname "$(realpath "$0")")/../tests/smoke/xvfb.sh"

@@ -3,9 +3,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
+#include <iterator>
 
 #include "history/Measures.h"
+#include "history/SequenceNames.h"
 #include "history/Store.h"
+#include "history/Trends.h"
 
 namespace automate {
 
@@ -44,6 +48,30 @@ QJsonObject SeriesJson(const history::StoredSeries& stored) {
     };
 }
 
+// Each sequence with a finished series: its best total and the last week's mean against the
+// week before.
+QJsonArray TrendsJson(const std::vector<history::StoredSeries>& all) {
+    QJsonArray trends;
+    for (const history::SequenceNames& names : history::kSequenceNames) {
+        std::vector<history::StoredSeries> series;
+        std::copy_if(all.begin(), all.end(), std::back_inserter(series),
+                     [&names](const history::StoredSeries& s) {
+                         return s.series.record.sequence == names.sequence;
+                     });
+        const auto trend = history::WeeklyTrend(history::FinishedTotals(series));
+        if (!trend) continue;
+        trends.append(QJsonObject{
+            {"sequence", names.stored},
+            {"best", trend->best},
+            {"bestAt", static_cast<qint64>(trend->bestAtMs)},
+            {"recentMean", trend->recentMean},
+            {"previousMean", Number(trend->previousMean)},
+            {"change", Number(trend->change)},
+        });
+    }
+    return trends;
+}
+
 }  // namespace
 
 std::string HistoryStatsJson(const std::string& historyPath, std::string* error) {
@@ -53,10 +81,10 @@ std::string HistoryStatsJson(const std::string& historyPath, std::string* error)
         *error = opened.status.message;
         return {};
     }
+    const std::vector<history::StoredSeries> all = opened.store->ReadSeries(std::nullopt, true);
     QJsonArray series;
-    for (const history::StoredSeries& stored : opened.store->ReadSeries(std::nullopt, true))
-        series.append(SeriesJson(stored));
-    return QJsonDocument(QJsonObject{{"series", series}})
+    for (const history::StoredSeries& stored : all) series.append(SeriesJson(stored));
+    return QJsonDocument(QJsonObject{{"series", series}, {"trends", TrendsJson(all)}})
         .toJson(QJsonDocument::Compact)
         .toStdString();
 }

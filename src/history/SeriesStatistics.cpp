@@ -164,57 +164,6 @@ std::vector<Offset> ArrowPath(Offset tip, double headLength) {
     return {{0.0, 0.0}, tip, side(kHalfAngle), tip, side(-kHalfAngle)};
 }
 
-TimeAxis RoundTimeAxis(std::int64_t firstMs, std::int64_t lastMs, std::int64_t utcOffsetMs) {
-    constexpr std::int64_t kMinute = 60 * 1000, kHour = 60 * kMinute, kDay = 24 * kHour;
-    const struct {
-        std::int64_t step;
-        const char* format;
-    } steps[] = {
-        {kMinute, "hh:mm"},
-        {5 * kMinute, "hh:mm"},
-        {15 * kMinute, "hh:mm"},
-        {30 * kMinute, "hh:mm"},
-        {kHour, "hh:mm"},
-        {3 * kHour, "MM-dd hh:mm"},
-        {6 * kHour, "MM-dd hh:mm"},
-        {12 * kHour, "MM-dd hh:mm"},
-        {kDay, "MM-dd"},
-        {2 * kDay, "MM-dd"},
-        {7 * kDay, "MM-dd"},
-        {14 * kDay, "yyyy-MM-dd"},
-        {28 * kDay, "yyyy-MM-dd"},
-        {91 * kDay, "yyyy-MM-dd"},
-        {364 * kDay, "yyyy-MM-dd"},
-    };
-    // Rounded in local time, so that a day begins at local midnight.
-    auto floorTo = [](std::int64_t t, std::int64_t step) {
-        return t / step * step - (t % step < 0 ? step : 0);
-    };
-    const std::int64_t first = Bounded(firstMs) + utcOffsetMs;
-    const std::int64_t last = Bounded(std::max(lastMs, firstMs)) + utcOffsetMs;
-    const std::size_t count = std::size(steps);
-    // Past the list, the longest step doubles until the span fits.
-    for (std::size_t i = 0;; ++i) {
-        const auto& s = steps[std::min(i, count - 1)];
-        const std::int64_t step = i < count ? s.step : s.step << (i - count + 1);
-        const std::int64_t start = floorTo(first, step);
-        // Past the last one, so that no point lies on the frame.
-        const std::int64_t end = floorTo(last, step) + step;
-        const std::int64_t ticks = (end - start) / step + 1;
-        if (ticks <= kMaxTimeTicks)
-            return {start - utcOffsetMs, end - utcOffsetMs, static_cast<int>(ticks), s.format};
-    }
-}
-
-double AxisTop(double largest) {
-    if (!(largest > 1.0) || !std::isfinite(largest)) return 1.0;
-    double power = std::pow(10.0, std::floor(std::log10(largest)));
-    for (;; power *= 10.0) {
-        for (double step : {1.0, 2.0, 5.0})
-            if (step * power >= largest) return step * power;
-    }
-}
-
 std::vector<double> MeanBarHeights(const std::vector<TargetMean>& means) {
     std::vector<double> heights;
     for (const TargetMean& mean : means)

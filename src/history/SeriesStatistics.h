@@ -1,8 +1,9 @@
 #pragma once
 // The arithmetic behind the training statistics, with no window: each series' total and speed
 // over time with the personal bests, a moving average, the release offsets around each target
-// point with their bias, the bars of the mean distance per target point, round time axes, and
-// the CSV text of the series' steps. The statistics window only shows what these return.
+// point with their bias, the bars of the mean distance per target point, and the CSV text of the
+// series' steps (the axes are in history/Axes.h). The statistics window only shows what these
+// return.
 
 #include <cstdint>
 #include <optional>
@@ -67,19 +68,6 @@ std::vector<TargetOffsets> OffsetsByTarget(const std::vector<StoredSeries>& seri
 // still shows its way. A tip at the origin is a single point.
 std::vector<Offset> ArrowPath(Offset tip, double headLength);
 
-// A time axis whose ticks fall on round times: whole minutes, hours or days (local midnight) at a
-// step from a fixed list, the range widened to whole steps around first and last, at most
-// kMaxTimeTicks ticks. utcOffsetMs is the local time zone's offset, east positive. The format
-// is Qt's date-time pattern for labels that differ between ticks.
-struct TimeAxis {
-    std::int64_t firstMs;
-    std::int64_t lastMs;
-    int tickCount;
-    const char* format;
-};
-constexpr int kMaxTimeTicks = 7;
-TimeAxis RoundTimeAxis(std::int64_t firstMs, std::int64_t lastMs, std::int64_t utcOffsetMs);
-
 // Each day's best (lowest) and mean total, for days with a series with a total, oldest first. A
 // day runs from midnight to midnight in the local time utcOffsetMs east of UTC; dayStartMs is
 // that midnight.
@@ -99,11 +87,6 @@ std::vector<TargetMean> MeanDistanceByTarget(const std::vector<StoredSeries>& se
 // The height of each target point's bar, in the order given: its mean distance, or 0 where it
 // has none.
 std::vector<double> MeanBarHeights(const std::vector<TargetMean>& means);
-
-// The top of a value axis from 0 that holds every value up to the largest: the next of 1, 2
-// and 5 times a power of ten at or above it, so that the same values always get the same axis.
-// 1 when there is nothing to show.
-double AxisTop(double largest);
 
 // The series' steps as CSV: a header line, then one line per step, oldest series first, each
 // carrying its series' id, game, sequence, end time (ISO 8601, UTC), figure kind, layout and

@@ -14,9 +14,9 @@
 #include "app/NovastarDlg.h"
 #include "qt/AppIcon.h"
 #include "qt/ScreenHost.h"
-#include "qt/StatisticsWindow.h"
 #include "qt/TrainingHistory.h"
 #include "qt/Warning.h"
+#include "qt/statistics/StatisticsWindow.h"
 
 namespace {
 
@@ -76,9 +76,7 @@ int main(int argc, char** argv) {
                 QObject::connect(history.get(), &qt::TrainingHistory::seriesRecorded, statistics,
                                  &qt::StatisticsWindow::Reload);
         }
-        statistics->show();
-        statistics->raise();
-        statistics->activateWindow();
+        statistics->BringToFront();
     });
     host.AddWindowAction(&showStatistics);
 

@@ -2,21 +2,23 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QSaveFile>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
 
 #include "history/SeriesStatistics.h"
-#include "qt/StatisticsWindow.h"
 #include "qt/Warning.h"
+#include "qt/statistics/SeriesTableModel.h"
+#include "qt/statistics/StatisticsWindow.h"
 
 namespace qt {
 
 std::vector<std::int64_t> StatisticsWindow::SelectedIds() const {
     std::vector<std::int64_t> ids;
     for (const QModelIndex& row : m_table->selectionModel()->selectedRows())
-        ids.push_back(m_rowIds.at(static_cast<std::size_t>(row.row())));
+        ids.push_back(m_rows->IdAt(row.row()));
     return ids;
 }
 

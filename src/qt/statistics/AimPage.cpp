@@ -1,0 +1,174 @@
+#include "qt/statistics/AimPage.h"
+
+#include <QChartView>
+#include <QEvent>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QSignalBlocker>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "history/Axes.h"
+#include "qt/statistics/ChartDescription.h"
+#include "qt/statistics/ChartPage.h"
+#include "qt/statistics/Charts.h"
+#include "qt/statistics/PointColours.h"
+
+namespace qt::statistics {
+
+namespace {
+
+// The chart's smallest height, 30 less than the others' for the choosers above it.
+constexpr int kSmallestHeight = 70;
+
+}  // namespace
+
+AimPage::AimPage()
+    : m_chart(MakeChart("Releases around each target point, with their mean as an arrow")) {
+    m_view = new QChartView(m_chart);
+    SetUpView(m_view, "aim", kSmallestHeight);
+    m_x = new QValueAxis;
+    m_x->setTitleText("Right (px)");
+    m_y = new QValueAxis;
+    m_y->setTitleText("Below (px)");
+    // Below the target is down, as on the screen.
+    m_y->setReverse(true);
+    for (QValueAxis* axis : {m_x, m_y}) {
+        // Ticks on round steps from 0, however far the longer side reaches.
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0);
+    }
+    m_chart->addAxis(m_x, Qt::AlignBottom);
+    m_chart->addAxis(m_y, Qt::AlignLeft);
+    m_point = new QComboBox;
+    m_period = MakePeriodChooser();
+    LayOutPage(this, m_view, {{"Target p&oint:", m_point}, {"Sho&w:", m_period}});
+    for (QComboBox* chooser : {m_point, m_period})
+        connect(chooser, &QComboBox::currentIndexChanged, this, &AimPage::ShowChosen);
+    // Queued: the new ranges change the labels, which the chart lays out once it is done with
+    // the layout that moved the plot.
+    connect(m_chart, &QChart::plotAreaChanged, this, &AimPage::KeepSquare, Qt::QueuedConnection);
+    FollowPalette();
+}
+
+void AimPage::Show(const std::vector<history::StoredSeries>& series) {
+    m_series = series;
+    ShowChosen();
+}
+
+void AimPage::ShowChosen() {
+    m_chart->removeAllSeries();
+    m_points.clear();
+    std::vector<history::TargetOffsets> targets =
+        history::OffsetsByTarget(InPeriod(m_period, m_series));
+    ChooseAimPoints(targets);
+    const int chosen = m_point->currentData().toInt();
+    if (chosen != 0) {
+        targets.erase(std::remove_if(targets.begin(), targets.end(),
+                                     [chosen](const history::TargetOffsets& t) {
+                                         return t.targetPoint != chosen;
+                                     }),
+                      targets.end());
+    }
+    double largest = 0.0;
+    for (const history::TargetOffsets& target : targets)
+        for (const history::Offset& o : target.offsets)
+            largest = std::max({largest, std::abs(o.x), std::abs(o.y)});
+    m_top = history::FitValueAxis(largest).top;
+    for (const history::TargetOffsets& target : targets) {
+        const QString name = QString("Point %1").arg(target.targetPoint);
+        auto* offsets = AddSeries<QScatterSeries>(m_chart, qPrintable(name));
+        offsets->setMarkerSize(8);
+        for (const history::Offset& o : target.offsets) offsets->append(o.x, o.y);
+        m_points.push_back({target.targetPoint, offsets, nullptr, nullptr});
+    }
+    // The arrows over every point, so that none hides under another point's releases.
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const QString name = QString("Point %1 mean").arg(targets[i].targetPoint);
+        for (QLineSeries** line : {&m_points[i].halo, &m_points[i].arrow}) {
+            *line = AddSeries<QLineSeries>(m_chart, qPrintable(name));
+            for (const history::Offset& p : history::ArrowPath(targets[i].bias, m_top / 8))
+                (*line)->append(p.x, p.y);
+            (*line)->setObjectName(kDrawnShape);
+            m_chart->legend()->markers(*line).front()->setVisible(false);
+        }
+    }
+    for (QAbstractSeries* s : m_chart->series()) {
+        s->attachAxis(m_x);
+        s->attachAxis(m_y);
+    }
+    KeepSquare();
+    StylePoints();
+    Describe();
+}
+
+void AimPage::ChooseAimPoints(const std::vector<history::TargetOffsets>& targets) {
+    const QSignalBlocker quiet(m_point);
+    const int chosen = m_point->currentData().toInt();
+    m_point->clear();
+    m_point->addItem("All points", 0);
+    for (const history::TargetOffsets& target : targets)
+        m_point->addItem(QString("Point %1").arg(target.targetPoint), target.targetPoint);
+    m_point->setCurrentIndex(std::max(0, m_point->findData(chosen)));
+}
+
+void AimPage::KeepSquare() {
+    const QRectF area = m_chart->plotArea();
+    const double ratio = area.height() > 0 ? area.width() / area.height() : 1.0;
+    const double x = m_top * std::max(1.0, ratio);
+    const double y = m_top * std::max(1.0, ratio > 0 ? 1.0 / ratio : 1.0);
+    // Only when it changes: a new range may change the labels' width and so the plot's.
+    if (!qFuzzyCompare(m_x->max(), x)) m_x->setRange(-x, x);
+    if (!qFuzzyCompare(m_y->max(), y)) m_y->setRange(-y, y);
+    // One step on both axes, so that the grid is square, and few enough ticks on the longer.
+    const history::ValueAxis fit = history::FitValueAxis(std::max(x, y));
+    for (QValueAxis* axis : {m_x, m_y}) {
+        axis->setTickInterval(fit.step);
+        axis->setLabelFormat(LabelFormat(fit));
+    }
+}
+
+// The legend stays beside the square plot, where there is width to spare.
+void AimPage::ShowTitles(bool show) { statistics::ShowTitles(m_chart, show); }
+
+void AimPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) FollowPalette();
+    QWidget::changeEvent(event);
+}
+
+void AimPage::FollowPalette() {
+    statistics::FollowPalette(m_chart, palette());
+    StylePoints();
+}
+
+void AimPage::StylePoints() {
+    const QColor text = palette().color(QPalette::WindowText);
+    for (const PointSeries& p : m_points) {
+        const QColor colour = PointColour(p.point, IsDark(palette()));
+        p.offsets->setColor(colour);
+        // An outline in the text's colour, so that a pale point still reads on the background.
+        p.offsets->setBorderColor(text);
+        QPen halo(text, 7);
+        halo.setCapStyle(Qt::RoundCap);
+        p.halo->setPen(halo);
+        QPen arrow(colour, 3);
+        arrow.setCapStyle(Qt::RoundCap);
+        p.arrow->setPen(arrow);
+    }
+}
+
+void AimPage::Describe() {
+    QString text = ChartDescription(m_chart);
+    for (const PointSeries& p : m_points) {
+        const QPointF tip = p.arrow->count() > 1 ? p.arrow->at(1) : QPointF();
+        text += QString("\n%1 mean: %2, %3")
+                    .arg(p.offsets->name(), locale().toString(tip.x(), 'g', 3),
+                         locale().toString(tip.y(), 'g', 3));
+    }
+    m_view->setAccessibleDescription(text);
+}
+
+}  // namespace qt::statistics
