@@ -36,8 +36,8 @@ Recorder::Recorder(const std::string& path, ProblemCallback onProblem, WrittenCa
 }
 
 Recorder::~Recorder() {
-    if (m_waiting.empty() || m_refusal.problem != Problem::None) return;
-    if (WriteWaiting().problem != Problem::None) KeepAside();
+    if (m_waiting.empty()) return;
+    if (m_refusal.problem != Problem::None || WriteWaiting().problem != Problem::None) KeepAside();
 }
 
 void Recorder::SeriesEnded(const SeriesRecord& record) {
@@ -45,7 +45,10 @@ void Recorder::SeriesEnded(const SeriesRecord& record) {
     // Once the program is ending, the series still coming are written together, at the end.
     if (m_ending && *m_ending) return;
     const Status status = WriteWaiting();
-    if (m_refusal.problem != Problem::None) m_waiting.clear();
+    if (m_refusal.problem != Problem::None) {
+        KeepAside();
+        return;
+    }
     Tell(status);
 }
 
@@ -54,12 +57,19 @@ Status Recorder::OpenStore() {
     if (m_store || m_refusal.problem != Problem::None) return m_refusal;
     Store::Opened opened = Store::Open(m_path, Store::Mode::ReadWrite, m_busyTimeoutMs, m_ending);
     if (!opened.store) {
-        if (!Passes(opened.status.problem)) m_refusal = opened.status;
-        return opened.status;
+        if (Passes(opened.status.problem)) return opened.status;
+        m_refusal = opened.status;
+        // Said at once, so that the series played meanwhile need no word of their own.
+        m_refusal.message =
+            "Your training history cannot take new series, so the series you "
+            "play are kept in " +
+            SidePath(m_path) + " and will be added once it can. " + m_refusal.message;
+        m_told |= 1u << static_cast<unsigned>(Problem::KeptAside);
+        return m_refusal;
     }
     m_store = std::move(opened.store);
     Tell(opened.status);  // a damaged file renamed aside
-    MergeKeptAside();
+    AddKeptAside();
     return {};
 }
 
@@ -73,38 +83,38 @@ Status Recorder::WriteWaiting() {
     return status;
 }
 
-void Recorder::MergeKeptAside() {
-    const std::string side = SidePath(m_path);
-    std::error_code error;
-    if (!std::filesystem::exists(side, error)) return;
-    Store::Opened kept = Store::Open(side, Store::Mode::ReadWrite, m_busyTimeoutMs, m_ending);
-    std::size_t moved = 0;
-    const Status status = kept.store ? kept.store->MoveAllInto(*m_store, &moved) : kept.status;
+void Recorder::AddKeptAside() {
+    std::size_t added = 0;
+    const Status status = m_store->AddSideFile(SidePath(m_path), &added);
     if (status.problem != Problem::None) {
         Tell(status);
-    } else if (moved > 0) {
-        Tell({Problem::Merged, std::to_string(moved) +
-                                   " series that could not be written when Vorlix last ended "
-                                   "were added to the training history " +
+    } else if (added > 0) {
+        Tell({Problem::Merged, std::to_string(added) +
+                                   " series that could not be written before were added to the "
+                                   "training history " +
                                    m_path + "."});
     }
 }
 
 void Recorder::KeepAside() {
     const std::string side = SidePath(m_path);
-    Store::Opened kept =
-        Store::Open(side, Store::Mode::ReadWrite, Store::kHurriedTimeoutMs, m_ending);
-    const Status status = kept.store ? kept.store->Append(m_waiting) : kept.status;
+    const Status status = Store::KeepInSideFile(side, m_waiting);
     const std::string count = std::to_string(m_waiting.size());
     if (status.problem == Problem::None) {
-        Tell({Problem::KeptAside, count + " series could not be written to the training history " +
-                                      m_path + "; they are kept in " + side +
-                                      " and added at the next start."});
+        Tell({Problem::KeptAside, count +
+                                      " series could not be written to your training "
+                                      "history, so they are kept in " +
+                                      side +
+                                      " and will be added once the history can take them. "
+                                      "The history is " +
+                                      m_path + "."});
     } else {
-        Tell({status.problem, count + " series could not be kept: " + status.message});
+        Tell({Problem::Lost, count + " series could not be saved: neither the training history " +
+                                 m_path + " nor the side file " + side + " could take them. " +
+                                 status.message});
     }
+    m_waiting.clear();
 }
-
 void Recorder::Tell(const Status& status) {
     const unsigned bit = 1u << static_cast<unsigned>(status.problem);
     if (status.problem == Problem::None || (m_told & bit)) return;

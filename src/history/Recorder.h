@@ -1,10 +1,11 @@
 #pragma once
 // The sink that records each series into the history as it ends, on the caller's thread. The
 // store is opened when the recorder is made; a problem with it is told once per kind through
-// the callback. A file that cannot be used at all (another program's, a newer version's, one
-// that may not be written) records nothing. A history that is busy or refuses a write does not
-// lose the series: they wait and are written with the next one, and what still waits when the
-// recorder ends is kept in a side file beside the history, added to it at the next start.
+// the callback. No series is dropped: while the file cannot be used at all (another program's,
+// a newer version's, one too damaged to tell, one that may not be written) each series goes to
+// a side file beside the history at once. A history that is busy or refuses a write keeps the
+// series waiting, written with the next one; what still waits when the recorder ends goes to
+// the side file too. The side file is added to the history once it can take it.
 
 #include <atomic>
 #include <functional>
@@ -34,7 +35,7 @@ public:
 private:
     Status OpenStore();
     Status WriteWaiting();
-    void MergeKeptAside();
+    void AddKeptAside();
     void KeepAside();
     void Tell(const Status& status);
 
@@ -52,7 +53,7 @@ private:
 // The time now in milliseconds since 1970 UTC.
 std::int64_t NowMs();
 
-// Where series wait that could not be written as the program ended: beside the history.
+// Where series wait that the history could not take: beside it.
 std::string SidePath(const std::string& historyPath);
 
 }  // namespace history
