@@ -1,7 +1,6 @@
 #include "history/Recorder.h"
 
 #include <chrono>
-#include <filesystem>
 
 namespace history {
 
@@ -45,11 +44,8 @@ void Recorder::SeriesEnded(const SeriesRecord& record) {
     // Once the program is ending, the series still coming are written together, at the end.
     if (m_ending && *m_ending) return;
     const Status status = WriteWaiting();
-    if (m_refusal.problem != Problem::None) {
-        KeepAside();
-        return;
-    }
     Tell(status);
+    if (m_refusal.problem != Problem::None) KeepAside();
 }
 
 // Opens the history unless it is open or cannot be used; the problem when it is not open.
@@ -115,6 +111,7 @@ void Recorder::KeepAside() {
     }
     m_waiting.clear();
 }
+
 void Recorder::Tell(const Status& status) {
     const unsigned bit = 1u << static_cast<unsigned>(status.problem);
     if (status.problem == Problem::None || (m_told & bit)) return;
