@@ -598,7 +598,9 @@ struct HeldLock {
     sqlite3* db = nullptr;
 };
 
-TEST(HistoryStore, SeriesBehindALockWaitAndAreWrittenWithTheNext) {
+// Series a lock keeps out go to the side file at once, so that a kill loses none; the next
+// series written brings them into the history.
+TEST(HistoryStore, SeriesBehindALockAreKeptAsideAndWrittenWithTheNext) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
     MakeHistory(path);
@@ -609,11 +611,14 @@ TEST(HistoryStore, SeriesBehindALockWaitAndAreWrittenWithTheNext) {
         recorder.SeriesEnded(SmallSeries(GameSequence::LawOfThree, 3));
         recorder.SeriesEnded(SmallSeries(GameSequence::LawOfThree, 3));
     }
+    EXPECT_EQ(SeriesIn(history::SidePath(path), GameSequence::LawOfThree), 2u);
     recorder.SeriesEnded(SmallSeries(GameSequence::LawOfThree, 2));
 
-    ASSERT_EQ(told.problems.size(), 1u);
-    EXPECT_EQ(told.problems[0].problem, Problem::Locked);
+    std::vector<Problem> problems;
+    for (const history::Status& s : told.problems) problems.push_back(s.problem);
+    EXPECT_EQ(problems, (std::vector{Problem::Locked, Problem::KeptAside, Problem::Merged}));
     EXPECT_EQ(SeriesIn(path, GameSequence::LawOfThree), 3u);
+    EXPECT_FALSE(fs::exists(history::SidePath(path)));
 }
 
 // A lock at start-up says nothing and records nothing lost: the first series opens the file.
@@ -720,8 +725,8 @@ TEST(HistoryStore, AnEmptyOrUnreadableSideFileIsRemoved) {
     }
 }
 
-// A file size limit stands in for a full disk: the writes fail part way and the series that
-// were in the file stay readable.
+// A file size limit stands in for a full disk: the writes fail part way, the series that were
+// in the file stay readable, and the series the history refused wait in the side file.
 TEST(HistoryStore, AFullDiskIsToldAndTheFileStaysReadable) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
@@ -735,11 +740,13 @@ TEST(HistoryStore, AFullDiskIsToldAndTheFileStaysReadable) {
         int n = 0;
         for (; n < 1000 && told.problems.empty(); ++n)
             recorder.SeriesEnded(SmallSeries(GameSequence::Accuracy, 10));
-        const bool ok = told.problems.size() == 1 &&
-                        told.problems[0].problem == Problem::WriteFailed && n < 1000;
+        const bool ok = told.problems.size() == 2 &&
+                        told.problems[0].problem == Problem::WriteFailed &&
+                        told.problems[1].problem == Problem::KeptAside && n < 1000;
         return ok ? 0 : 1;
     });
     EXPECT_EQ(written, 0);
+    EXPECT_EQ(SeriesIn(history::SidePath(path), GameSequence::Accuracy), 1u);
     auto opened = Store::Open(path, Store::Mode::ReadWrite);
     ASSERT_TRUE(opened.store) << opened.status.message;
     EXPECT_EQ(opened.status.problem, Problem::None);

@@ -36,7 +36,7 @@ Recorder::Recorder(const std::string& path, ProblemCallback onProblem, WrittenCa
 
 Recorder::~Recorder() {
     if (m_waiting.empty()) return;
-    if (m_refusal.problem != Problem::None || WriteWaiting().problem != Problem::None) KeepAside();
+    if (WriteWaiting().problem != Problem::None) KeepAside(true);
 }
 
 void Recorder::SeriesEnded(const SeriesRecord& record) {
@@ -45,7 +45,8 @@ void Recorder::SeriesEnded(const SeriesRecord& record) {
     if (m_ending && *m_ending) return;
     const Status status = WriteWaiting();
     Tell(status);
-    if (m_refusal.problem != Problem::None) KeepAside();
+    // Kept aside at once, so that a crash or a kill loses none of them.
+    if (status.problem != Problem::None) KeepAside(false);
 }
 
 // Opens the history unless it is open or cannot be used; the problem when it is not open.
@@ -75,6 +76,8 @@ Status Recorder::WriteWaiting() {
     if (status.problem == Problem::None) {
         m_waiting.clear();
         if (m_onWritten) m_onWritten();
+        // The history takes series again: those kept aside meanwhile join them.
+        if (m_keptAside) AddKeptAside();
     }
     return status;
 }
@@ -82,6 +85,7 @@ Status Recorder::WriteWaiting() {
 void Recorder::AddKeptAside() {
     std::size_t added = 0;
     const Status status = m_store->AddSideFile(SidePath(m_path), &added);
+    m_keptAside = false;
     if (status.problem != Problem::None) {
         Tell(status);
     } else if (added > 0) {
@@ -92,11 +96,14 @@ void Recorder::AddKeptAside() {
     }
 }
 
-void Recorder::KeepAside() {
+void Recorder::KeepAside(bool last) {
     const std::string side = SidePath(m_path);
     const Status status = Store::KeepInSideFile(side, m_waiting);
     const std::string count = std::to_string(m_waiting.size());
+    // Until the recorder ends, series the side file could not take wait for the next try.
+    if (status.problem != Problem::None && !last) return;
     if (status.problem == Problem::None) {
+        m_keptAside = true;
         Tell({Problem::KeptAside, count +
                                       " series could not be written to your training "
                                       "history, so they are kept in " +

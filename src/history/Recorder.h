@@ -1,11 +1,11 @@
 #pragma once
 // The sink that records each series into the history as it ends, on the caller's thread. The
 // store is opened when the recorder is made; a problem with it is told once per kind through
-// the callback. No series is dropped: while the file cannot be used at all (another program's,
-// a newer version's, one too damaged to tell, one that may not be written) each series goes to
-// a side file beside the history at once. A history that is busy or refuses a write keeps the
-// series waiting, written with the next one; what still waits when the recorder ends goes to
-// the side file too. The side file is added to the history once it can take it.
+// the callback. No series is dropped: a series the history cannot take (another program's file,
+// a newer version's, one too damaged to tell, one that may not be written, one kept busy past
+// the timeout, a full disk) goes at once to a side file beside the history, which is added to
+// the history as soon as it takes a series again, or at the next start. Should the side file
+// refuse too, the series wait and are tried again with the next one and as the recorder ends.
 
 #include <atomic>
 #include <functional>
@@ -36,7 +36,8 @@ private:
     Status OpenStore();
     Status WriteWaiting();
     void AddKeptAside();
-    void KeepAside();
+    // Moves the waiting series to the side file; the last try tells when they are lost.
+    void KeepAside(bool last);
     void Tell(const Status& status);
 
     std::string m_path;
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<Store> m_store;
     Status m_refusal;                    // why the file cannot be used at all; none while it may
     std::vector<EndedSeries> m_waiting;  // ended, not yet in the file
+    bool m_keptAside = false;            // series went to the side file since the history opened
     unsigned m_told = 0;                 // a bit per Problem already told
 };
 
