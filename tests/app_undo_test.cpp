@@ -127,6 +127,20 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"Open", {"file @", Click(IDC_OPEN)}, "Open"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// One field of two figures is a step for each figure: the first undo takes back the second
+// figure's size only.
+TEST_F(Undo, TypingIntoTheSameFieldOfTwoFiguresIsTwoSteps) {
+    Run({Type(IDC_FIGURE_COUNT, "2"), Type(IDC_CIRCLE_SIZE, "9"), Type(IDC_CIRCLE_SIZE, "90"),
+         Type(IDC_NUMBER, "2"), Type(IDC_CIRCLE_SIZE, "8"), Type(IDC_CIRCLE_SIZE, "80")});
+    Run({"undo"});
+    EXPECT_EQ(Fig(1).circleSize, 90);
+    EXPECT_EQ(Fig(2).circleSize, 150);
+    Run({"undo"});
+    EXPECT_EQ(Text(IDC_NUMBER), "1");
+    Run({"undo"});
+    EXPECT_EQ(Fig(1).circleSize, 150);
+}
+
 TEST_F(Undo, EndsAGameKeepsTheTimersAndDrawsNoRandomNumber) {
     SetTheScene();
     const Bytes set = EncodeFigureFile(dlg.Figures());
@@ -219,6 +233,33 @@ TEST_F(Undo, TheLastSetSurvivesAKillAndReopens) {
     EXPECT_EQ(Fig(1).circleSize, 70);
     EXPECT_EQ(dlg.UndoName(), "Reopen Last Set");
     EXPECT_TRUE(dlg.Modified());
+}
+
+// Two windows keep one last set. Window B changes its set, then window A, which is killed; B
+// ends after it but keeps A's newer set. A change B makes after that is the newest and wins.
+TEST_F(Undo, TheNewestSetWinsAcrossWindows) {
+    const fs::path lastSet = folder / "state" / "last.vlx";
+    auto keptCount = [&lastSet] {
+        return DecodeFigureFile(ReadBytes(lastSet).data(), fs::file_size(lastSet)).records.size();
+    };
+    for (const bool bChangesAgain : {false, true}) {
+        SCOPED_TRACE(bChangesAgain);
+        fs::remove(lastSet);
+        automate::HeadlessHost hostB(1);
+        hostB.KeepLastSetIn(lastSet.string());
+        CNovastarDlg b(hostB);
+        b.Create();
+        EXPECT_EQ(hostB.Execute(b, Type(IDC_FIGURE_COUNT, "7")), "");
+        ASSERT_EQ(keptCount(), 7u);
+        const int status = KilledAfter(lastSet, {Type(IDC_FIGURE_COUNT, "11")});
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        ASSERT_EQ(keptCount(), 11u);
+        if (bChangesAgain) {
+            EXPECT_EQ(hostB.Execute(b, Type(IDC_FIGURE_COUNT, "5")), "");
+        }
+        b.Destroy();
+        EXPECT_EQ(keptCount(), bChangesAgain ? 5u : 11u);
+    }
 }
 
 TEST_F(Undo, AnimationAloneWritesNoLastSet) {

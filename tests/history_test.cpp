@@ -21,6 +21,7 @@
 #include <iterator>
 #include <map>
 
+#include "FileSizeLimit.h"
 #include "games/Report.h"
 #include "games/Targets.h"
 #include "games_session.h"
@@ -325,8 +326,9 @@ std::string PlayedReport(SeriesSink* sink) {
     return s.Report();
 }
 
-// Each file the program must not use: the recorder tells what is wrong, the game goes on as
-// without a history, and the file keeps its bytes.
+// Each file the program must not use: the recorder tells what is wrong and where the series
+// are kept instead, the game goes on as without a history, the file keeps its bytes and the
+// series played waits in the side file.
 TEST(HistoryStore, FilesItCannotUseAreToldAndKept) {
     struct Case {
         const char* name;
@@ -361,6 +363,23 @@ TEST(HistoryStore, FilesItCannotUseAreToldAndKept) {
              Exec(path, "CREATE TABLE series(x); CREATE TABLE step(y); PRAGMA user_version = 2");
          },
          Problem::Foreign},
+        // Our very schema under another program's id is still that program's file.
+        {"ForeignIdOnOurSchema",
+         [](const std::string& path) {
+             MakeHistory(path);
+             Exec(path, "PRAGMA journal_mode = DELETE; PRAGMA application_id = 1234");
+         },
+         Problem::Foreign},
+        // Too damaged to tell whose it is: the first page is garbage.
+        {"FirstPageGarbage",
+         [](const std::string& path) {
+             MakeHistory(path);
+             Exec(path, "PRAGMA journal_mode = DELETE");
+             std::string bytes = Bytes(path);
+             for (std::size_t i = 0; i < 4096; ++i) bytes[i] = static_cast<char>(i * 7 + 3);
+             std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+         },
+         Problem::NotADatabase},
     };
     const std::string plain = PlayedReport(nullptr);
     for (const Case& c : cases) {
@@ -377,21 +396,31 @@ TEST(HistoryStore, FilesItCannotUseAreToldAndKept) {
         ASSERT_EQ(told.problems.size(), 1u);
         EXPECT_EQ(told.problems[0].problem, c.problem);
         EXPECT_NE(told.problems[0].message.find(path), std::string::npos);
+        const std::string side = history::SidePath(path);
+        EXPECT_NE(told.problems[0].message.find(side), std::string::npos);
         EXPECT_EQ(Bytes(path), before);
-        // Nothing renamed, no log switched on, no side file.
-        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+        // Nothing renamed, no log switched on: the file and the side file.
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 2);
         EXPECT_FALSE(Store::Open(path, Store::Mode::ReadOnly).store);
+        EXPECT_EQ(SeriesIn(side, GameSequence::Accuracy), 1u);
     }
 }
 
-// A history of 30 series with garbage over its second page onward, the header intact; the
-// damaged bytes.
-std::string MakeDamagedHistory(const std::string& path) {
+// Ways a history is damaged, its header left as it is: whether SQLite can still read whose it is
+// or not, ours it stays.
+void GarbageAfterFirstPage(std::string& bytes) {
+    for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+}
+void TruncatedAtAPage(std::string& bytes) { bytes.resize(bytes.size() / 2 / 4096 * 4096); }
+
+// A history of 30 series spoiled as given, without its logs; the damaged bytes.
+std::string MakeDamagedHistory(const std::string& path,
+                               void (*spoil)(std::string&) = GarbageAfterFirstPage) {
     for (int i = 0; i < 30; ++i) MakeHistory(path);
     Exec(path, "PRAGMA wal_checkpoint(TRUNCATE)");
     std::string damaged = Bytes(path);
-    EXPECT_GT(damaged.size(), 8192u);
-    for (std::size_t i = 4096; i < damaged.size(); ++i) damaged[i] = static_cast<char>(i * 7);
+    EXPECT_GT(damaged.size(), 4 * 4096u);
+    spoil(damaged);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
     fs::remove(path + "-wal");
     fs::remove(path + "-shm");
@@ -432,46 +461,94 @@ TEST(HistoryStore, ADamagedDatabaseIsMovedAsideAndANewOneBegun) {
     EXPECT_EQ(rows[0].stepCount, 2);
 }
 
-// Four windows start at once on a damaged history: one renames it, all record into the new one.
-TEST(HistoryStore, WindowsOpeningOneDamagedHistoryRenameItOnce) {
+// Four windows start at once on a damaged history and each plays five series. A history that is
+// ours is renamed once and every series is in the new one, the header telling whose it is when
+// SQLite cannot; a file too damaged to tell is left as it is and every series is in the side
+// file.
+TEST(HistoryStore, WindowsOpeningOneDamagedHistoryLoseNoSeries) {
     constexpr int kWindows = 4;
     constexpr int kEach = 5;
-    for (int trial = 0; trial < 3; ++trial) {
-        SCOPED_TRACE(trial);
-        TempDir dir;
-        const std::string path = dir.File("history.sqlite");
-        const std::string damaged = MakeDamagedHistory(path);
-        int go[2];
-        ASSERT_EQ(pipe(go), 0);
-        std::vector<pid_t> windows;
-        for (int w = 0; w < kWindows; ++w) {
-            const pid_t pid = fork();
-            if (pid == 0) {
-                close(go[1]);
-                char byte;
-                if (read(go[0], &byte, 1) != 0) _exit(3);  // every window starts when it closes
-                int lost = 0;
-                history::Recorder recorder(path, [&lost](const history::Status& status) {
-                    if (status.problem != Problem::Corrupt) ++lost;
-                });
-                for (int i = 0; i < kEach; ++i)
-                    recorder.SeriesEnded(SmallSeries(GameSequence::Accuracy, 3));
-                _exit(lost);
+    struct Case {
+        const char* name;
+        void (*spoil)(std::string&);
+        bool ours;
+    } cases[] = {
+        {"GarbageAfterFirstPage", GarbageAfterFirstPage, true},
+        {"TruncatedAtAPage", TruncatedAtAPage, true},
+        {"FirstPageGarbage",
+         [](std::string& bytes) {
+             for (std::size_t i = 0; i < 4096; ++i) bytes[i] = static_cast<char>(i * 5 + 1);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        for (int trial = 0; trial < 3; ++trial) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(trial));
+            TempDir dir;
+            const std::string path = dir.File("history.sqlite");
+            const std::string damaged = MakeDamagedHistory(path, c.spoil);
+            int go[2];
+            ASSERT_EQ(pipe(go), 0);
+            std::vector<pid_t> windows;
+            for (int w = 0; w < kWindows; ++w) {
+                const pid_t pid = fork();
+                if (pid == 0) {
+                    close(go[1]);
+                    char byte;
+                    if (read(go[0], &byte, 1) != 0) _exit(3);  // all start when it closes
+                    int lost = 0;
+                    history::Recorder recorder(path, [&lost](const history::Status& status) {
+                        if (status.problem == Problem::Lost) ++lost;
+                    });
+                    for (int i = 0; i < kEach; ++i)
+                        recorder.SeriesEnded(SmallSeries(GameSequence::Accuracy, 3));
+                    _exit(lost);
+                }
+                windows.push_back(pid);
             }
-            windows.push_back(pid);
+            close(go[0]);
+            close(go[1]);
+            for (pid_t pid : windows) {
+                int status = 0;
+                waitpid(pid, &status, 0);
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            }
+            const std::vector<fs::path> aside = DamagedFiles(dir.path);
+            const std::string side = history::SidePath(path);
+            if (c.ours) {
+                ASSERT_EQ(aside.size(), 1u);
+                EXPECT_EQ(Bytes(aside[0].string()), damaged);
+                EXPECT_EQ(SeriesIn(path, GameSequence::Accuracy), std::size_t{kWindows * kEach});
+                EXPECT_FALSE(fs::exists(side));
+            } else {
+                EXPECT_TRUE(aside.empty());
+                EXPECT_EQ(Bytes(path), damaged);
+                EXPECT_EQ(SeriesIn(side, GameSequence::Accuracy), std::size_t{kWindows * kEach});
+            }
         }
-        close(go[0]);
-        close(go[1]);
-        for (pid_t pid : windows) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        }
-        const std::vector<fs::path> aside = DamagedFiles(dir.path);
-        ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(Bytes(aside[0].string()), damaged);
-        EXPECT_EQ(SeriesIn(path, GameSequence::Accuracy), std::size_t{kWindows * kEach});
     }
+}
+
+// The logs of a damaged history go with it: left behind, they would be taken for the new
+// history's. They outlive the window that finds the damage while another program reads the file.
+TEST(HistoryStore, ADamagedHistoryTakesItsLogsAside) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    MakeDamagedHistory(path);
+    std::ofstream(path + "-wal", std::ios::binary) << "not a log of the new history";
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "PRAGMA application_id", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_TRUE(fs::exists(path + "-shm"));
+
+    history::Recorder(path, nullptr).SeriesEnded(SmallSeries(GameSequence::LawOfThree, 3));
+    sqlite3_close(reader);
+
+    const std::vector<fs::path> aside = DamagedFiles(dir.path);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(fs::exists(aside[0].string() + "-wal"));
+    EXPECT_TRUE(fs::exists(aside[0].string() + "-shm"));
+    EXPECT_EQ(SeriesIn(path, GameSequence::LawOfThree), 1u);
 }
 
 // The link stays and leads to the new history; the damaged file is renamed in its own folder.
@@ -516,6 +593,7 @@ TEST(HistoryStore, AReadOnlyFileIsToldAndKept) {
                   true),
               0);
     EXPECT_EQ(Bytes(path), before);
+    EXPECT_EQ(SeriesIn(history::SidePath(path), GameSequence::Accuracy), 1u);
 }
 
 // Another connection holding the history's write lock until Release.
@@ -534,7 +612,9 @@ struct HeldLock {
     sqlite3* db = nullptr;
 };
 
-TEST(HistoryStore, SeriesBehindALockWaitAndAreWrittenWithTheNext) {
+// Series a lock keeps out go to the side file at once, so that a kill loses none; the next
+// series written brings them into the history.
+TEST(HistoryStore, SeriesBehindALockAreKeptAsideAndWrittenWithTheNext) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
     MakeHistory(path);
@@ -545,11 +625,14 @@ TEST(HistoryStore, SeriesBehindALockWaitAndAreWrittenWithTheNext) {
         recorder.SeriesEnded(SmallSeries(GameSequence::LawOfThree, 3));
         recorder.SeriesEnded(SmallSeries(GameSequence::LawOfThree, 3));
     }
+    EXPECT_EQ(SeriesIn(history::SidePath(path), GameSequence::LawOfThree), 2u);
     recorder.SeriesEnded(SmallSeries(GameSequence::LawOfThree, 2));
 
-    ASSERT_EQ(told.problems.size(), 1u);
-    EXPECT_EQ(told.problems[0].problem, Problem::Locked);
+    std::vector<Problem> problems;
+    for (const history::Status& s : told.problems) problems.push_back(s.problem);
+    EXPECT_EQ(problems, (std::vector{Problem::Locked, Problem::KeptAside, Problem::Merged}));
     EXPECT_EQ(SeriesIn(path, GameSequence::LawOfThree), 3u);
+    EXPECT_FALSE(fs::exists(history::SidePath(path)));
 }
 
 // A lock at start-up says nothing and records nothing lost: the first series opens the file.
@@ -607,8 +690,57 @@ TEST(HistoryStore, SeriesBehindALockAtTheEndAreKeptAsideAndAddedNextTime) {
     EXPECT_EQ(SeriesIn(path, GameSequence::LawOfThree), 1u);
 }
 
-// A file size limit stands in for a full disk: the writes fail part way and the series that
-// were in the file stay readable.
+// The side file is replaced whole: with the disk full, the window that ends behind a lock tells
+// that its series are lost and leaves the side file as it was, or leaves none, never an empty
+// file that the next start would take for a history.
+TEST(HistoryStore, AFullDiskLeavesTheSideFileAsItWas) {
+    for (const bool sideBefore : {false, true}) {
+        SCOPED_TRACE(sideBefore);
+        TempDir dir;
+        const std::string path = dir.File("history.sqlite");
+        const std::string side = history::SidePath(path);
+        MakeHistory(path);
+        Exec(path, "PRAGMA journal_mode = DELETE");
+        if (sideBefore) {
+            ASSERT_EQ(Store::KeepInSideFile(side, {{SmallSeries(GameSequence::LawOfThree, 3), 1}})
+                          .problem,
+                      Problem::None);
+        }
+        const std::string sideBytes = Bytes(side);
+        Told told;
+        {
+            HeldLock lock(path);
+            const FileSizeLimit full(4096);
+            history::Recorder recorder(path, told.Callback(), {}, 100);
+            recorder.SeriesEnded(SmallSeries(GameSequence::Accuracy, 10));
+        }
+        ASSERT_FALSE(told.problems.empty());
+        EXPECT_EQ(told.problems.back().problem, Problem::Lost);
+        EXPECT_EQ(fs::exists(side), sideBefore);
+        EXPECT_EQ(Bytes(side), sideBytes);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()),
+                  sideBefore ? 2 : 1);
+    }
+}
+
+// A side file left empty or unreadable holds no series: it is removed, not taken for one.
+TEST(HistoryStore, AnEmptyOrUnreadableSideFileIsRemoved) {
+    for (const std::string& content :
+         {std::string(), std::string("SQLite format 3\0garbage", 24)}) {
+        TempDir dir;
+        const std::string path = dir.File("history.sqlite");
+        MakeHistory(path);
+        std::ofstream(history::SidePath(path), std::ios::binary) << content;
+        Told told;
+        history::Recorder(path, told.Callback());
+        EXPECT_TRUE(told.problems.empty());
+        EXPECT_FALSE(fs::exists(history::SidePath(path)));
+        EXPECT_EQ(SeriesIn(path, GameSequence::Accuracy), 1u);
+    }
+}
+
+// A file size limit stands in for a full disk: the writes fail part way, the series that were
+// in the file stay readable, and the series the history refused wait in the side file.
 TEST(HistoryStore, AFullDiskIsToldAndTheFileStaysReadable) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
@@ -622,11 +754,13 @@ TEST(HistoryStore, AFullDiskIsToldAndTheFileStaysReadable) {
         int n = 0;
         for (; n < 1000 && told.problems.empty(); ++n)
             recorder.SeriesEnded(SmallSeries(GameSequence::Accuracy, 10));
-        const bool ok = told.problems.size() == 1 &&
-                        told.problems[0].problem == Problem::WriteFailed && n < 1000;
+        const bool ok = told.problems.size() == 2 &&
+                        told.problems[0].problem == Problem::WriteFailed &&
+                        told.problems[1].problem == Problem::KeptAside && n < 1000;
         return ok ? 0 : 1;
     });
     EXPECT_EQ(written, 0);
+    EXPECT_EQ(SeriesIn(history::SidePath(path), GameSequence::Accuracy), 1u);
     auto opened = Store::Open(path, Store::Mode::ReadWrite);
     ASSERT_TRUE(opened.store) << opened.status.message;
     EXPECT_EQ(opened.status.problem, Problem::None);

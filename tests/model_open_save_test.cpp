@@ -208,7 +208,7 @@ TEST_P(OpeningACount, LeavesTheSetTheEditWouldMake) {
     Run({Type(IDC_CIRCLE_SIZE, "77")});
     Open(Put(folder / "set.vlx", TaggedFile(c.count, c.records)));
 
-    EXPECT_TRUE(host.FileErrors().empty());
+    EXPECT_EQ(host.FileErrors().size(), c.count > 50 ? 1u : 0u);  // what was left out
     ASSERT_EQ(dlg.Figures().Count(), c.figures);
     ASSERT_EQ(dlg.Figures().Count(), c.figures);
     EXPECT_EQ(Text(IDC_FIGURE_COUNT), c.figureCountText);
@@ -373,10 +373,47 @@ TEST_F(FigureFiles, AHugeFileOpensAtOnceInLittleMemory) {
 
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
     EXPECT_LT(PeakResidentKiB() - peakBefore, 64 * 1024);
-    EXPECT_TRUE(host.FileErrors().empty());
+    ASSERT_EQ(host.FileErrors().size(), 1u);
+    EXPECT_NE(host.FileErrors()[0].find("10000000 figures"), std::string::npos);
     ASSERT_EQ(dlg.Figures().Count(), 50u);
     EXPECT_EQ(Text(IDC_FIGURE_COUNT), "10000000");
     EXPECT_EQ(Fig(50).circleSize, 150);
+}
+
+// A file of 60 figures opens with its first 50, and says so once. Saving over it would lose the
+// other 10: Ctrl+S asks first and a No keeps the file; Save As never asks.
+TEST_F(FigureFiles, AFileOfMoreThan50FiguresSaysSoAndIsSavedOverOnlyWhenTheUserAgrees) {
+    const Bytes sixty = TaggedFile(60, 60);
+    const fs::path path = Put(folder / "sixty.vlx", sixty);
+    Open(path);
+    ASSERT_EQ(dlg.Figures().Count(), 50u);
+    ASSERT_EQ(host.FileErrors().size(), 1u);
+    EXPECT_EQ(host.FileErrors()[0], "Only the first 50 figures of \"" + path.string() +
+                                        "\" are shown. The file holds 60 figures, and a set "
+                                        "holds at most 50.");
+
+    Run({Type(IDC_CIRCLE_SIZE, "77"), "save"});  // no answer queued: No
+    ASSERT_EQ(host.Questions().size(), 1u);
+    EXPECT_NE(host.Questions()[0].find(path.string()), std::string::npos);
+    EXPECT_NE(host.Questions()[0].find("60 figures"), std::string::npos);
+    EXPECT_EQ(ReadBytes(path), sixty);
+    Run({"answer no", "save"});
+    EXPECT_EQ(ReadBytes(path), sixty);
+    EXPECT_TRUE(dlg.Modified());
+
+    // A Yes saves the 50. Opened again, the file is saved as itself through Save As without a
+    // question, and holding 50 figures it is then saved over freely.
+    const std::size_t asked = host.Questions().size();
+    Run({"answer yes", "save"});
+    EXPECT_EQ(host.Questions().size(), asked + 1);
+    EXPECT_EQ(ReadBytes(path), EncodeFigureFile(dlg.Figures()));
+    Open(Put(folder / "sixty.vlx", sixty));
+    Save(path);
+    EXPECT_EQ(host.Questions().size(), asked + 1);
+    EXPECT_EQ(ReadBytes(path), EncodeFigureFile(dlg.Figures()));
+    Run({Type(IDC_CIRCLE_SIZE, "78"), "save"});
+    EXPECT_EQ(host.Questions().size(), asked + 1);
+    EXPECT_EQ(host.FileErrors().size(), 2u);  // told once for each opening
 }
 
 // ---- Saves that keep what the old file had ----

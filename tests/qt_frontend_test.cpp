@@ -234,6 +234,26 @@ private slots:
         QVERIFY(!widget.ControlWidget(IDC_CROSSHAIR)->isVisible());
     }
 
+    // The last set lives in XDG_STATE_HOME, or in ~/.local/state without it; a relative one is
+    // ignored, as the XDG rules say.
+    void lastSetFollowsXdgStateHome() {
+        const bool had = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+        const QByteArray saved = qgetenv("XDG_STATE_HOME");
+        qt::ScreenHost host;
+        auto lastSet = [&host] { return QString::fromStdString(host.LastSetPath().value()); };
+        const QString inHome = QDir::homePath() + "/.local/state/Vorlix/last.vlx";
+        qunsetenv("XDG_STATE_HOME");
+        QCOMPARE(lastSet(), inHome);
+        qputenv("XDG_STATE_HOME", "state");
+        QCOMPARE(lastSet(), inHome);
+        qputenv("XDG_STATE_HOME", "/srv/state");
+        QCOMPARE(lastSet(), QString("/srv/state/Vorlix/last.vlx"));
+        if (had)
+            qputenv("XDG_STATE_HOME", saved);
+        else
+            qunsetenv("XDG_STATE_HOME");
+    }
+
     void aboutBoxAnswersOkOrCancel() {
         Probe p;
         OnNextModal(ClickOk);

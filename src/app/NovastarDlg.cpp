@@ -74,7 +74,7 @@ void CNovastarDlg::OnDestroy() {
     // A series running when the window closes is kept as stopped.
     m_series.Stop();
     // The set as it ends, when this run changed it; else the last run's set stays kept.
-    m_lastSetDue = m_setChangedThisRun;
+    m_lastSetDue = m_setChangedAt.has_value();
     KeepLastSet(true);
     m_figures.Clear();
 }

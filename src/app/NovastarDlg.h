@@ -196,10 +196,13 @@ private:
     SetHistory m_history;            // the user's changes to the set, to undo and redo
     bool m_recordingStep = false;    // a user input is being taken as a step
     std::string m_figureFile;        // the file last opened or saved; empty for none
-    // The last set kept: whether a change waits to be written, whether this run changed the set
-    // at all, and when it was last written.
+    // How many figures that file holds when it holds more than the set can: saving over it
+    // would lose the rest. 0 when it holds no more.
+    std::int64_t m_figureFileExcess = 0;
+    // The last set kept: whether a change waits to be written, when this run last changed the
+    // set (none when it did not), and when it was last written.
     bool m_lastSetDue = false;
-    bool m_setChangedThisRun = false;
+    std::optional<std::chrono::system_clock::time_point> m_setChangedAt;
     std::chrono::steady_clock::time_point m_lastSetWritten;
 
     // The set and the panel texts that go with it, and putting them back.

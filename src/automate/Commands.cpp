@@ -178,6 +178,19 @@ std::string File(HeadlessHost& host, CNovastarDlg&, Arguments& args) {
     return {};
 }
 
+std::string Answer(HeadlessHost& host, CNovastarDlg&, Arguments& args) {
+    const std::string& word = args.Text();
+    if (word != "yes" && word != "no") throw CommandError("answer needs yes or no");
+    host.QueueQuestionAnswer(word == "yes");
+    return {};
+}
+
+// Save over the file last opened or saved, as Ctrl+S does.
+std::string Save(HeadlessHost&, CNovastarDlg& dlg, Arguments&) {
+    dlg.SaveInPlace();
+    return {};
+}
+
 std::string Paint(HeadlessHost&, CNovastarDlg& dlg, Arguments&) {
     dlg.RedrawWindow();
     return {};
@@ -272,6 +285,8 @@ const Command kCommands[] = {
     {"resize", Resize},               // resize W H
     {"about", About},                 // about
     {"file", File},                   // file PATH|cancel
+    {"answer", Answer},               // answer yes|no
+    {"save", Save},                   // save
     {"paint", Paint},                 // paint
     {"state", State, true},           // state
     {"ops", Ops, true},               // ops

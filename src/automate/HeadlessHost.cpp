@@ -101,6 +101,14 @@ void HeadlessHost::ReportFileError(win::Window&, const std::string& message) {
     m_fileErrors.push_back(message);
 }
 
+bool HeadlessHost::AskToGoOn(win::Window&, const std::string& question) {
+    m_questions.push_back(question);
+    if (m_questionAnswers.empty()) return false;
+    const bool yes = m_questionAnswers.front();
+    m_questionAnswers.pop_front();
+    return yes;
+}
+
 namespace {
 
 // The next line without its newline, false at the end of the input. Of a line longer than a

@@ -59,6 +59,10 @@ public:
     void QueueFileAnswer(std::optional<std::string> path) {
         m_fileAnswers.push_back(std::move(path));
     }
+    // Questions are answered from a queue too, no when it is empty; the state lists the questions
+    // asked only when there is any.
+    void QueueQuestionAnswer(bool yes) { m_questionAnswers.push_back(yes); }
+    const std::vector<std::string>& Questions() const { return m_questions; }
     // The training history the program records into, for history-stats; none without one.
     void SetHistoryPath(std::string path) { m_historyPath = std::move(path); }
     const std::optional<std::string>& HistoryPath() const { return m_historyPath; }
@@ -86,6 +90,7 @@ public:
     std::optional<std::string> AskFileName(win::Window& owner,
                                            const win::FileDialogSpec& spec) override;
     void ReportFileError(win::Window& owner, const std::string& message) override;
+    bool AskToGoOn(win::Window& owner, const std::string& question) override;
     std::optional<std::string> LastSetPath() const override { return m_lastSetPath; }
     void RunMainLoop(win::Window& window) override;
     void DialogEnded(win::Window&, int) override {}
@@ -100,6 +105,8 @@ private:
     int m_aboutCount = 0;
     std::vector<std::string> m_fileErrors;
     std::deque<std::optional<std::string>> m_fileAnswers;
+    std::vector<std::string> m_questions;
+    std::deque<bool> m_questionAnswers;
     std::vector<std::string> m_historyProblems;
     std::optional<std::string> m_historyPath;
     std::optional<std::string> m_lastSetPath;

@@ -18,11 +18,12 @@ QJsonArray PointsJson(const std::vector<win::Point>& points) {
 }
 
 // Only a session whose history failed shows this, so every other state stays as it was.
-void AddHistoryProblems(QJsonObject& state, const HeadlessHost& host) {
-    if (host.HistoryProblems().empty()) return;
-    QJsonArray problems;
-    for (const std::string& p : host.HistoryProblems()) problems.append(QString::fromStdString(p));
-    state["historyErrors"] = problems;
+// Adds the lines under the key, unless there are none.
+void AddListIfAny(QJsonObject& state, const char* key, const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    QJsonArray list;
+    for (const std::string& line : lines) list.append(QString::fromStdString(line));
+    state[key] = list;
 }
 
 }  // namespace
@@ -65,7 +66,8 @@ std::string StateJson(const CNovastarDlg& dlg, const HeadlessHost& host) {
         {"fileErrors", fileErrors},
         {"ended", dlg.HasEnded()},
     };
-    AddHistoryProblems(state, host);
+    AddListIfAny(state, "historyErrors", host.HistoryProblems());
+    AddListIfAny(state, "questions", host.Questions());
     return QJsonDocument(state).toJson(QJsonDocument::Compact).toStdString();
 }
 

@@ -1,7 +1,6 @@
 #include "history/Recorder.h"
 
 #include <chrono>
-#include <filesystem>
 
 namespace history {
 
@@ -36,8 +35,8 @@ Recorder::Recorder(const std::string& path, ProblemCallback onProblem, WrittenCa
 }
 
 Recorder::~Recorder() {
-    if (m_waiting.empty() || m_refusal.problem != Problem::None) return;
-    if (WriteWaiting().problem != Problem::None) KeepAside();
+    if (m_waiting.empty()) return;
+    if (WriteWaiting().problem != Problem::None) KeepAside(true);
 }
 
 void Recorder::SeriesEnded(const SeriesRecord& record) {
@@ -45,8 +44,9 @@ void Recorder::SeriesEnded(const SeriesRecord& record) {
     // Once the program is ending, the series still coming are written together, at the end.
     if (m_ending && *m_ending) return;
     const Status status = WriteWaiting();
-    if (m_refusal.problem != Problem::None) m_waiting.clear();
     Tell(status);
+    // Kept aside at once, so that a crash or a kill loses none of them.
+    if (status.problem != Problem::None) KeepAside(false);
 }
 
 // Opens the history unless it is open or cannot be used; the problem when it is not open.
@@ -54,12 +54,19 @@ Status Recorder::OpenStore() {
     if (m_store || m_refusal.problem != Problem::None) return m_refusal;
     Store::Opened opened = Store::Open(m_path, Store::Mode::ReadWrite, m_busyTimeoutMs, m_ending);
     if (!opened.store) {
-        if (!Passes(opened.status.problem)) m_refusal = opened.status;
-        return opened.status;
+        if (Passes(opened.status.problem)) return opened.status;
+        m_refusal = opened.status;
+        // Said at once, so that the series played meanwhile need no word of their own.
+        m_refusal.message =
+            "Your training history cannot take new series, so the series you "
+            "play are kept in " +
+            SidePath(m_path) + " and will be added once it can. " + m_refusal.message;
+        m_told |= 1u << static_cast<unsigned>(Problem::KeptAside);
+        return m_refusal;
     }
     m_store = std::move(opened.store);
     Tell(opened.status);  // a damaged file renamed aside
-    MergeKeptAside();
+    AddKeptAside();
     return {};
 }
 
@@ -69,40 +76,47 @@ Status Recorder::WriteWaiting() {
     if (status.problem == Problem::None) {
         m_waiting.clear();
         if (m_onWritten) m_onWritten();
+        // The history takes series again: those kept aside meanwhile join them.
+        if (m_keptAside) AddKeptAside();
     }
     return status;
 }
 
-void Recorder::MergeKeptAside() {
-    const std::string side = SidePath(m_path);
-    std::error_code error;
-    if (!std::filesystem::exists(side, error)) return;
-    Store::Opened kept = Store::Open(side, Store::Mode::ReadWrite, m_busyTimeoutMs, m_ending);
-    std::size_t moved = 0;
-    const Status status = kept.store ? kept.store->MoveAllInto(*m_store, &moved) : kept.status;
+void Recorder::AddKeptAside() {
+    std::size_t added = 0;
+    const Status status = m_store->AddSideFile(SidePath(m_path), &added);
+    m_keptAside = false;
     if (status.problem != Problem::None) {
         Tell(status);
-    } else if (moved > 0) {
-        Tell({Problem::Merged, std::to_string(moved) +
-                                   " series that could not be written when Vorlix last ended "
-                                   "were added to the training history " +
+    } else if (added > 0) {
+        Tell({Problem::Merged, std::to_string(added) +
+                                   " series that could not be written before were added to the "
+                                   "training history " +
                                    m_path + "."});
     }
 }
 
-void Recorder::KeepAside() {
+void Recorder::KeepAside(bool last) {
     const std::string side = SidePath(m_path);
-    Store::Opened kept =
-        Store::Open(side, Store::Mode::ReadWrite, Store::kHurriedTimeoutMs, m_ending);
-    const Status status = kept.store ? kept.store->Append(m_waiting) : kept.status;
+    const Status status = Store::KeepInSideFile(side, m_waiting);
     const std::string count = std::to_string(m_waiting.size());
+    // Until the recorder ends, series the side file could not take wait for the next try.
+    if (status.problem != Problem::None && !last) return;
     if (status.problem == Problem::None) {
-        Tell({Problem::KeptAside, count + " series could not be written to the training history " +
-                                      m_path + "; they are kept in " + side +
-                                      " and added at the next start."});
+        m_keptAside = true;
+        Tell({Problem::KeptAside, count +
+                                      " series could not be written to your training "
+                                      "history, so they are kept in " +
+                                      side +
+                                      " and will be added once the history can take them. "
+                                      "The history is " +
+                                      m_path + "."});
     } else {
-        Tell({status.problem, count + " series could not be kept: " + status.message});
+        Tell({Problem::Lost, count + " series could not be saved: neither the training history " +
+                                 m_path + " nor the side file " + side + " could take them. " +
+                                 status.message});
     }
+    m_waiting.clear();
 }
 
 void Recorder::Tell(const Status& status) {

@@ -1,10 +1,11 @@
 #pragma once
 // The sink that records each series into the history as it ends, on the caller's thread. The
 // store is opened when the recorder is made; a problem with it is told once per kind through
-// the callback. A file that cannot be used at all (another program's, a newer version's, one
-// that may not be written) records nothing. A history that is busy or refuses a write does not
-// lose the series: they wait and are written with the next one, and what still waits when the
-// recorder ends is kept in a side file beside the history, added to it at the next start.
+// the callback. No series is dropped: a series the history cannot take (another program's file,
+// a newer version's, one too damaged to tell, one that may not be written, one kept busy past
+// the timeout, a full disk) goes at once to a side file beside the history, which is added to
+// the history as soon as it takes a series again, or at the next start. Should the side file
+// refuse too, the series wait and are tried again with the next one and as the recorder ends.
 
 #include <atomic>
 #include <functional>
@@ -34,8 +35,9 @@ public:
 private:
     Status OpenStore();
     Status WriteWaiting();
-    void MergeKeptAside();
-    void KeepAside();
+    void AddKeptAside();
+    // Moves the waiting series to the side file; the last try tells when they are lost.
+    void KeepAside(bool last);
     void Tell(const Status& status);
 
     std::string m_path;
@@ -46,13 +48,14 @@ private:
     std::unique_ptr<Store> m_store;
     Status m_refusal;                    // why the file cannot be used at all; none while it may
     std::vector<EndedSeries> m_waiting;  // ended, not yet in the file
+    bool m_keptAside = false;            // series went to the side file since the history opened
     unsigned m_told = 0;                 // a bit per Problem already told
 };
 
 // The time now in milliseconds since 1970 UTC.
 std::int64_t NowMs();
 
-// Where series wait that could not be written as the program ended: beside the history.
+// Where series wait that the history could not take: beside it.
 std::string SidePath(const std::string& historyPath);
 
 }  // namespace history

@@ -18,6 +18,8 @@
 #include <thread>
 #include <utility>
 
+#include "win/FileAccess.h"
+
 namespace history {
 
 namespace {
@@ -177,8 +179,8 @@ Status StatusOf(int rc, sqlite3* db, const std::string& path) {
         case Problem::Corrupt:
             return {problem, "The training history " + path + " is damaged (" + detail + ")."};
         case Problem::ReadOnly:
-            return {problem, "The training history " + path +
-                                 " cannot be written; nothing is recorded (" + detail + ")."};
+            return {problem,
+                    "The training history " + path + " cannot be written (" + detail + ")."};
         case Problem::Locked:
             return {problem, "The training history " + path +
                                  " is kept busy by another program; the series waits and is "
@@ -214,14 +216,27 @@ private:
     bool m_committed = false;
 };
 
-// Whether the file begins as a database does. Only for a file SQLite has refused: closing any
-// descriptor of a file drops every lock this process holds on it, those of other connections
-// to a good database included.
-bool HasDatabaseHeader(const std::string& path) {
+// What a file's header says about whose it is: SQLite's own bytes, read when SQLite cannot
+// read them. Only for a file SQLite has refused: closing any descriptor of a file drops every
+// lock this process holds on it, those of other connections to a good database included.
+struct Header {
+    bool database = false;  // begins as a database does
+    bool ours = false;      // carries our application id
+};
+
+Header ReadHeader(const std::string& path) {
+    constexpr std::size_t kIdOffset = 68;
     std::ifstream file(path, std::ios::binary);
-    char header[sizeof kHeader] = {};
-    file.read(header, sizeof header);
-    return std::memcmp(header, kHeader, sizeof kHeader) == 0;
+    unsigned char bytes[100] = {};
+    file.read(reinterpret_cast<char*>(bytes), sizeof bytes);
+    Header header;
+    header.database = std::memcmp(bytes, kHeader, sizeof kHeader) == 0;
+    const std::uint32_t id = std::uint32_t{bytes[kIdOffset]} << 24 |
+                             std::uint32_t{bytes[kIdOffset + 1]} << 16 |
+                             std::uint32_t{bytes[kIdOffset + 2]} << 8 | bytes[kIdOffset + 3];
+    header.ours = header.database && file.gcount() == sizeof bytes &&
+                  id == static_cast<std::uint32_t>(Store::kApplicationId);
+    return header;
 }
 
 // Where a damaged file goes: beside it, named after the time it was found.
@@ -371,6 +386,15 @@ void OpenChecked(const std::string& path, Store::Mode mode, Store::BusyWait& wai
     checked->rc = rc;
 }
 
+// Closes a connection to a file SQLite found damaged, before anyone may rename the file, and
+// tells whose the file is: as SQLite read it, or else as its header says.
+Owner CloseDamaged(Checked* checked, const std::string& path) {
+    const Owner owner = checked->owner;
+    *checked = Checked();
+    if (owner != Owner::Unknown) return owner;
+    return ReadHeader(path).ours ? Owner::Ours : Owner::Unknown;
+}
+
 // A lock on a history's folder. Windows check a history under a shared one and rename a damaged
 // history under an exclusive one, so that no window has the damaged file open while it is renamed:
 // SQLite, closing its last connection to a file, removes the file's log and index by their names,
@@ -470,30 +494,29 @@ Store::Opened Store::OpenOnce(const std::string& path, Mode mode, int busyTimeou
         const FolderLock checking(FolderOf(path), FolderLock::Shared);
         OpenChecked(path, mode, *wait, &checked);
         if (ProblemOf(checked.rc) == Problem::Corrupt) {
-            owner = checked.owner;
             damage = checked.rc;
-            checked = Checked();  // closed before anyone may rename it
+            owner = CloseDamaged(&checked, path);
         }
     }
     Status status;
     if (damage != SQLITE_OK) {
         // Another program's file, or one too damaged to tell, is never renamed.
         if (!write || owner != Owner::Ours) {
-            if (HasDatabaseHeader(path)) return {nullptr, StatusOf(damage, nullptr, path)};
+            if (ReadHeader(path).database) return {nullptr, StatusOf(damage, nullptr, path)};
             return {nullptr,
                     {Problem::NotADatabase,
-                     "The training history " + path +
-                         " is not a database; it is left as it is and nothing is "
-                         "recorded."}};
+                     "The training history " + path + " is not a database; it is left as it is."}};
         }
         // The first window to find the damage renames the file; the others wait here and then
         // find the new history in its place.
         const FolderLock renaming(FolderOf(path), FolderLock::Exclusive);
         OpenChecked(path, mode, *wait, &checked);
-        if (ProblemOf(checked.rc) == Problem::Corrupt && checked.owner == Owner::Ours) {
-            checked = Checked();
+        if (ProblemOf(checked.rc) == Problem::Corrupt) {
+            damage = checked.rc;
+            if (CloseDamaged(&checked, path) != Owner::Ours)
+                return {nullptr, StatusOf(damage, nullptr, path)};
             const std::string aside = AsidePath(path);
-            if (!MoveAside(path, aside)) return {nullptr, StatusOf(SQLITE_CORRUPT, nullptr, path)};
+            if (!MoveAside(path, aside)) return {nullptr, StatusOf(damage, nullptr, path)};
             status = {Problem::Corrupt, "The training history " + path +
                                             " was damaged; it was moved to " + aside +
                                             " and a new history begun."};
@@ -505,14 +528,13 @@ Store::Opened Store::OpenOnce(const std::string& path, Mode mode, int busyTimeou
                 {Problem::Foreign,
                  "The file " + path +
                      " belongs to another program, it is not a Vorlix training history; it is "
-                     "left as it is and nothing is recorded."}};
+                     "left as it is."}};
     }
     if (checked.rc == SQLITE_OK && checked.version > kSchemaVersion) {
         return {nullptr,
                 {Problem::NewerSchema,
                  "The training history " + path +
-                     " was written by a newer version of Vorlix; it is left as it is "
-                     "and nothing is recorded."}};
+                     " was written by a newer version of Vorlix; it is left as it is."}};
     }
     int rc = checked.rc;
     if (rc == SQLITE_OK && write) {
@@ -583,24 +605,84 @@ Status Store::Append(const std::vector<EndedSeries>& all) {
     return StatusOf(transaction.Commit(), m_db, path);
 }
 
-Status Store::MoveAllInto(Store& other, std::size_t* moved) {
-    *moved = 0;
-    const std::string path = sqlite3_db_filename(m_db, "main");
-    // Held until the series are in the other store, so that no other window moves them too.
-    Transaction transaction(m_db);
-    if (transaction.Began() != SQLITE_OK) return StatusOf(transaction.Began(), m_db, path);
+Status Store::AddSideFile(const std::string& side, std::size_t* added) {
+    *added = 0;
+    // Held until the series are here and the file gone, so that no other window adds them too.
+    const FolderLock adding(FolderOf(side), FolderLock::Exclusive);
+    const win::FileHead file = win::ReadFileHead(side, std::numeric_limits<std::size_t>::max());
+    if (file.error && !std::filesystem::exists(side)) return {};
+    const std::unique_ptr<Store> kept = file.error ? nullptr : InMemory(file.bytes);
     std::vector<EndedSeries> all;
-    for (StoredSeries& stored : ReadSeries(std::nullopt, true))
-        all.push_back(std::move(stored.series));
-    if (all.empty()) return {};
-    const Status written = other.Append(all);
-    if (written.problem != Problem::None) return written;
-    int rc = Exec(m_db, kDeleteAll);
-    if (rc == SQLITE_OK) rc = transaction.Commit();
-    // Written there but still here: the next start would write them twice, so say so.
-    if (rc != SQLITE_OK) return StatusOf(rc, m_db, path);
-    *moved = all.size();
+    if (kept) {
+        for (StoredSeries& stored : kept->ReadSeries(std::nullopt, true))
+            all.push_back(std::move(stored.series));
+    }
+    if (!all.empty()) {
+        const Status written = Append(all);
+        if (written.problem != Problem::None) return written;
+    }
+    std::error_code error;
+    std::filesystem::remove(side, error);
+    // Added but still there: the next start would add them twice, so say so.
+    if (error)
+        return {Problem::Failed, "The series kept in " + side +
+                                     " were added to the training history, but the file could "
+                                     "not be removed (" +
+                                     error.message() + ")."};
+    *added = all.size();
     return {};
+}
+
+Status Store::KeepInSideFile(const std::string& side, const std::vector<EndedSeries>& series) {
+    const FolderLock keeping(FolderOf(side), FolderLock::Exclusive);
+    const win::FileHead file = win::ReadFileHead(side, std::numeric_limits<std::size_t>::max());
+    std::unique_ptr<Store> kept = file.error ? nullptr : InMemory(file.bytes);
+    // A side file that cannot be read holds nothing to keep: it is replaced.
+    if (!kept) kept = InMemory({});
+    if (!kept) return {Problem::Failed, "The side file " + side + " cannot be made."};
+    const Status added = kept->Append(series);
+    if (added.problem != Problem::None) return added;
+    if (auto error = win::WriteWholeFile(side, kept->Bytes()))
+        return {Problem::WriteFailed, *error};
+    return {};
+}
+
+std::unique_ptr<Store> Store::InMemory(std::vector<unsigned char> bytes) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(
+        ":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // Bytes 18 and 19 say how the file was journaled; a database in memory has no log.
+    constexpr std::size_t kWriteVersion = 18;
+    if (bytes.size() > kWriteVersion + 1) bytes[kWriteVersion] = bytes[kWriteVersion + 1] = 1;
+    if (rc == SQLITE_OK && !bytes.empty()) {
+        auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+        if (copy) std::memcpy(copy, bytes.data(), bytes.size());
+        const auto size = static_cast<sqlite3_int64>(bytes.size());
+        rc = copy ? sqlite3_deserialize(
+                        db, "main", copy, size, size,
+                        SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE)
+                  : SQLITE_NOMEM;
+    }
+    Owner owner = Owner::Unknown;
+    int version = 0;
+    if (rc == SQLITE_OK) rc = ReadOwner(db, &owner, &version);
+    if (rc == SQLITE_OK && (owner != Owner::Ours || version > kSchemaVersion)) rc = SQLITE_NOTADB;
+    if (rc == SQLITE_OK) rc = QuickCheck(db);
+    if (rc == SQLITE_OK) rc = Migrate(db);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    Exec(db, "PRAGMA foreign_keys = ON");
+    return std::unique_ptr<Store>(new Store(db, nullptr, kSchemaVersion));
+}
+
+std::vector<unsigned char> Store::Bytes() const {
+    sqlite3_int64 size = 0;
+    unsigned char* data = sqlite3_serialize(m_db, "main", &size, 0);
+    std::vector<unsigned char> bytes(data, data + (data ? size : 0));
+    sqlite3_free(data);
+    return bytes;
 }
 
 Status Store::Delete(const std::vector<std::int64_t>& seriesIds) {

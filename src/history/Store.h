@@ -7,9 +7,13 @@
 // Each history carries this program's application id. A file this program cannot use is never
 // written: a file that is not a database, another program's database (no application id, and
 // neither empty nor a history of the versions before the id) or one of a newer schema stays
-// byte for byte as it is and nothing is recorded. A damaged history is renamed aside by the
-// first window that finds it, while the others wait, and a new one started in its place. A
-// history reached through symbolic links is the file they lead to.
+// byte for byte as it is. A damaged history is renamed aside by the first window that finds it,
+// while the others wait, and a new one started in its place; when SQLite cannot read whose it
+// is, the application id in the file's header tells. A history reached through symbolic links
+// is the file they lead to.
+//
+// Series a history cannot take wait in a side file, a small database of their own replaced whole
+// on each write, so that a full disk leaves the old side file as it was.
 
 #include <atomic>
 #include <chrono>
@@ -37,7 +41,8 @@ enum class Problem {
     Locked,        // another process held the database longer than the busy timeout
     WriteFailed,   // the disk is full or the file system refused a write
     Failed,        // anything else: the message tells
-    KeptAside,     // series that could not be written as the program ended wait in a side file
+    KeptAside,     // series that could not be written wait in a side file
+    Lost,          // series that neither the history nor the side file could take
     Merged,        // series kept aside last time are in the history now: news, not a fault
 };
 
@@ -96,9 +101,11 @@ public:
     Status Append(const SeriesRecord& record, std::int64_t endedAtMs) {
         return Append({{record, endedAtMs}});
     }
-    // Moves every series of this store into the other in one step: written there, then gone
-    // here; on a problem both stay as they were. The count moved.
-    Status MoveAllInto(Store& other, std::size_t* moved);
+    // Adds every series waiting in the side file to this history and removes the file; an empty
+    // or unreadable one is removed without adding anything. On a problem the file stays.
+    Status AddSideFile(const std::string& side, std::size_t* added);
+    // Adds the series to the side file, replacing it whole: a failed write leaves the old file.
+    static Status KeepInSideFile(const std::string& side, const std::vector<EndedSeries>& series);
     // Deletes the series with these ids and their steps, in one transaction: all or none. An id
     // that is not there is passed over.
     Status Delete(const std::vector<std::int64_t>& seriesIds);
@@ -123,6 +130,9 @@ public:
 private:
     static Opened OpenOnce(const std::string& path, Mode mode, int busyTimeoutMs,
                            const std::atomic<bool>* hurry);
+    // A history in memory holding a copy of the file's bytes; none when they are not ours.
+    static std::unique_ptr<Store> InMemory(std::vector<unsigned char> bytes);
+    std::vector<unsigned char> Bytes() const;
     Store(sqlite3* db, std::unique_ptr<BusyWait> wait, int version)
         : m_db(db), m_wait(std::move(wait)), m_version(version) {}
     sqlite3* m_db;

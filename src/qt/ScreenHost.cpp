@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputEvent>
+#include <QMessageBox>
 #include <QTimer>
 #include <ctime>
 
@@ -168,6 +169,18 @@ void ScreenHost::ReportFileError(win::Window& owner, const std::string& message)
     ShowWarning(&WidgetFor(owner), QString::fromUtf8(owner.Template().caption),
                 QString::fromStdString(message));
     WidgetFor(owner).Invalidate();
+}
+
+bool ScreenHost::AskToGoOn(win::Window& owner, const std::string& question) {
+    // No is the default: a slip of the Enter key loses nothing.
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(owner.Template().caption),
+                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No,
+                    &WidgetFor(owner));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    WidgetFor(owner).Invalidate();
+    return yes;
 }
 
 void ScreenHost::SetCurrentFile(win::Window& window, const std::string& path) {

@@ -66,6 +66,7 @@ public:
     std::optional<std::string> AskFileName(win::Window& owner,
                                            const win::FileDialogSpec& spec) override;
     void ReportFileError(win::Window& owner, const std::string& message) override;
+    bool AskToGoOn(win::Window& owner, const std::string& question) override;
     void SetCurrentFile(win::Window& window, const std::string& path) override;
     void SetModified(win::Window& window, bool modified) override;
     // $XDG_STATE_HOME/Vorlix/last.vlx, in ~/.local/state without the variable.

@@ -183,11 +183,31 @@ bool NameCopy(Copy& copy, const std::string& folder) {
     return !copy.name.empty();
 }
 
-bool WriteInPlace(const std::string& target, const std::vector<unsigned char>& bytes) {
+// The times futimens sets: the access time as it is, the modification time as given.
+struct FileTimes {
+    timespec times[2];
+};
+
+std::optional<FileTimes> TimesOf(std::optional<std::chrono::system_clock::time_point> modified) {
+    if (!modified) return std::nullopt;
+    const auto ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(modified->time_since_epoch()).count();
+    return FileTimes{
+        {{0, UTIME_OMIT},
+         {static_cast<time_t>(ns / 1'000'000'000), static_cast<long>(ns % 1'000'000'000)}}};
+}
+
+// Sets the times when there are any.
+bool SetTimes(int fd, const std::optional<FileTimes>& times) {
+    return !times || ::futimens(fd, times->times) == 0;
+}
+
+bool WriteInPlace(const std::string& target, const std::vector<unsigned char>& bytes,
+                  const std::optional<FileTimes>& times) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
     bool written = WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-                   ::fsync(fd) == 0;
+                   SetTimes(fd, times) && ::fsync(fd) == 0;
     if (::close(fd) != 0) written = false;
     return written;
 }
@@ -210,9 +230,10 @@ std::optional<std::string> PutCopyInPlace(Copy& copy, const std::string& folder,
 // own; should that fail, the copy stays and the message names it.
 std::optional<std::string> WriteThroughCopy(Copy& copy, const std::string& folder,
                                             const std::string& target, const std::string& path,
-                                            const std::vector<unsigned char>& bytes) {
+                                            const std::vector<unsigned char>& bytes,
+                                            const std::optional<FileTimes>& times) {
     if (!NameCopy(copy, folder) || !SyncFolder(folder)) return Failure("save", path);
-    if (!WriteInPlace(target, bytes)) {
+    if (!WriteInPlace(target, bytes, times)) {
         std::string error =
             Failure("save", path) + " The new figures are in " + Quoted(copy.name) + ".";
         copy.name.clear();
@@ -292,8 +313,9 @@ FileHead ReadFileHead(const std::string& path, std::size_t maxBytes) {
     return file;
 }
 
-std::optional<std::string> WriteWholeFile(const std::string& path,
-                                          const std::vector<unsigned char>& bytes) {
+std::optional<std::string> WriteWholeFile(
+    const std::string& path, const std::vector<unsigned char>& bytes,
+    std::optional<std::chrono::system_clock::time_point> modified) {
     std::string target = path;
     if (!FollowLinks(target)) return Failure("save", path);
     struct stat old;
@@ -311,13 +333,24 @@ std::optional<std::string> WriteWholeFile(const std::string& path,
     const bool ownerKept = !exists || ::fchown(copy.fd, old.st_uid, old.st_gid) == 0;
     if (exists && ::fchmod(copy.fd, old.st_mode & 07777) != 0) return Failure("save", path);
     const bool attributesKept = !exists || CopyAttributes(target, copy.fd);
-    if (!WriteAll(copy.fd, bytes) || ::fsync(copy.fd) != 0) return Failure("save", path);
+    const std::optional<FileTimes> times = TimesOf(modified);
+    if (!WriteAll(copy.fd, bytes) || !SetTimes(copy.fd, times) || ::fsync(copy.fd) != 0)
+        return Failure("save", path);
 
     if (!exists || (ownerKept && attributesKept && old.st_nlink == 1))
         return PutCopyInPlace(copy, folder, target, path);
     // A new file would part the other hard links from this one, belong to the user where the old
     // one did not, or lack attributes the old one has.
-    return WriteThroughCopy(copy, folder, target, path, bytes);
+    return WriteThroughCopy(copy, folder, target, path, bytes, times);
+}
+
+std::optional<std::chrono::system_clock::time_point> ModifiedAt(const std::string& path) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    const auto since =
+        std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(since));
 }
 
 }  // namespace win

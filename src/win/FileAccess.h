@@ -5,6 +5,7 @@
 // target's place, so a failed or killed save leaves the old file exactly as it was. Failures come
 // back as a sentence for the user that names the file and what is wrong.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -27,8 +28,13 @@ FileHead ReadFileHead(const std::string& path, std::size_t maxBytes);
 // link is followed and stays. A file the user may not write is refused. The new file keeps the
 // old one's mode, owner, group, extended attributes and access control list; when it could not
 // keep them, or the file has other hard links, the bytes are written into the file itself once a
-// complete copy is safely on disk.
-std::optional<std::string> WriteWholeFile(const std::string& path,
-                                          const std::vector<unsigned char>& bytes);
+// complete copy is safely on disk. Given a time, the new file carries it as its modification
+// time from the moment it takes the old one's place.
+std::optional<std::string> WriteWholeFile(
+    const std::string& path, const std::vector<unsigned char>& bytes,
+    std::optional<std::chrono::system_clock::time_point> modified = std::nullopt);
+
+// When the file's content was last modified; none when there is no file to ask.
+std::optional<std::chrono::system_clock::time_point> ModifiedAt(const std::string& path);
 
 }  // namespace win

@@ -56,6 +56,9 @@ public:
     // A file dialog owned by the window: the chosen full path, or nothing when cancelled.
     virtual std::optional<std::string> AskFileName(Window& owner, const FileDialogSpec& spec) = 0;
     virtual void ReportFileError(Window& owner, const std::string& message) = 0;
+    // Asks whether to go on with what the question describes; a host that cannot ask answers
+    // no, so that nothing is lost.
+    virtual bool AskToGoOn(Window& /*owner*/, const std::string& /*question*/) { return false; }
     // The window's contents were opened from or saved to this file; a screen names it.
     virtual void SetCurrentFile(Window& /*window*/, const std::string& /*path*/) {}
     // The window's contents differ from that file, or from what was last opened or saved; told

@@ -165,6 +165,8 @@ std::optional<std::string> Window::AskFileName(const FileDialogSpec& spec) {
 
 void Window::ReportFileError(const std::string& message) { m_host.ReportFileError(*this, message); }
 
+bool Window::AskToGoOn(const std::string& question) { return m_host.AskToGoOn(*this, question); }
+
 void Window::SetCurrentFile(const std::string& path) { m_host.SetCurrentFile(*this, path); }
 
 void Window::SetModified(bool modified) { m_host.SetModified(*this, modified); }

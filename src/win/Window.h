@@ -93,6 +93,7 @@ public:
     int RunModal(const DialogTemplate& dialog);
     std::optional<std::string> AskFileName(const FileDialogSpec& spec);
     void ReportFileError(const std::string& message);
+    bool AskToGoOn(const std::string& question);
     void SetCurrentFile(const std::string& path);
     // Whether the document differs from its file; a screen marks the title.
     void SetModified(bool modified);

@@ -1,6 +1,7 @@
 // Open and Save: the whole figure set as one figure file. A file is checked whole, and the records
 // a set keeps are read, before the set is touched; a save replaces the old file only once every
-// byte is on disk.
+// byte is on disk. A file of more figures than a set holds opens with its first ones, and the
+// user is told; saving over it asks first, since the rest would be lost.
 
 #include "app/NovastarDlg.h"
 #include "model/FigureFile.h"
@@ -32,6 +33,12 @@ void CNovastarDlg::LoadFigures(const std::string& path) {
     ShowOpenedFigures(*file);
     RecordStep("Open", "", std::move(before));
     FigureFileStored(path);
+    if (file->count > static_cast<std::int32_t>(kMaxFigures)) {
+        m_figureFileExcess = file->count;
+        ReportFileError("Only the first " + std::to_string(kMaxFigures) + " figures of \"" + path +
+                        "\" are shown. The file holds " + std::to_string(file->count) +
+                        " figures, and a set holds at most " + std::to_string(kMaxFigures) + ".");
+    }
 }
 
 std::optional<DecodedFigureFile> CNovastarDlg::ReadFigureFile(const std::string& path) {
@@ -64,14 +71,22 @@ void CNovastarDlg::SaveFigures(const std::string& path) {
 }
 
 void CNovastarDlg::SaveInPlace() {
-    if (m_figureFile.empty())
+    if (m_figureFile.empty()) {
         OnBnClickedSave();
-    else
-        SaveFigures(m_figureFile);
+        return;
+    }
+    if (m_figureFileExcess > 0 &&
+        !AskToGoOn("Save over \"" + m_figureFile + "\" and lose all but its first " +
+                   std::to_string(kMaxFigures) + " figures? The file holds " +
+                   std::to_string(m_figureFileExcess) + " figures and only the first " +
+                   std::to_string(kMaxFigures) + " are open. Save As keeps the file whole."))
+        return;
+    SaveFigures(m_figureFile);
 }
 
 void CNovastarDlg::FigureFileStored(const std::string& path) {
     m_figureFile = path;
+    m_figureFileExcess = 0;
     SetCurrentFile(path);
     m_history.MarkUnmodified();
     SetModified(false);

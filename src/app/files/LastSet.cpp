@@ -1,6 +1,12 @@
 // The last set kept: every change of the set by the user is written, at most once a second, to
 // a file of the host's choosing, and once more when the window ends, so that a crash or an
-// unsaved quit loses little. Animation alone writes nothing.
+// unsaved quit loses little. Animation alone writes nothing. Windows share the file, and the most
+// recent change wins whichever window ends last: the file's modification time is the time of
+// the change it holds, and a window writes only a change at least as recent.
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -10,6 +16,24 @@
 namespace {
 
 constexpr auto kLastSetInterval = std::chrono::seconds(1);
+
+// Held while a window compares its change with the file's and writes, so that two windows
+// ending at once cannot both find theirs the newer.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder)
+        : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (m_fd >= 0) ::flock(m_fd, LOCK_EX);
+    }
+    ~FolderLock() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_fd;
+};
 
 }  // namespace
 
@@ -21,10 +45,14 @@ void CNovastarDlg::KeepLastSet(bool now) {
     if (!now && time - m_lastSetWritten < kLastSetInterval) return;
     m_lastSetDue = false;
     m_lastSetWritten = time;
+    const std::filesystem::path folder = std::filesystem::path(*path).parent_path();
     std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(*path).parent_path(), ignored);
+    std::filesystem::create_directories(folder, ignored);
+    const FolderLock writing(folder);
+    const auto kept = win::ModifiedAt(*path);
+    if (kept && *kept > *m_setChangedAt) return;  // another window changed its set since
     // Nobody asked for this file: a failure to keep it shows on the next reopening, not now.
-    win::WriteWholeFile(*path, EncodeFigureFile(m_figures));
+    win::WriteWholeFile(*path, EncodeFigureFile(m_figures), m_setChangedAt);
 }
 
 void CNovastarDlg::ReopenLastSet() {

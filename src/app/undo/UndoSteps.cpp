@@ -147,6 +147,6 @@ void CNovastarDlg::Redo() {
 void CNovastarDlg::SetChanged() {
     SetModified(m_history.Modified());
     m_lastSetDue = true;
-    m_setChangedThisRun = true;
+    m_setChangedAt = std::chrono::system_clock::now();
     KeepLastSet(false);
 }
