@@ -14,7 +14,7 @@ start_xvfb() {
   xvfb_pid=$XVFB_SERVER_PID
   # It writes the display's number once it listens, and nothing when it fails to start.
   if ! read -r -t 30 -u "${XVFB_SERVER[0]}" number; then
-    echo "Xvfb did not start:" >&2
+    echo "Xvfb did not start within 30 s:" >&2
     cat "$log" >&2
     return 1
   fi
