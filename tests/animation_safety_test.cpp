@@ -40,7 +40,8 @@ protected:
 struct FlashCase {
     const char* name;
     const char* coreSpeed;
-    int colorSpeed;  // negative only from a file: fires on every tick
+    int colorSpeed;   // negative only from a file: fires on every tick
+    int rotateSpeed;  // a figure that moves on the ticks its colours may not change
 };
 
 class LimitedFlashing : public FlashingTest, public ::testing::WithParamInterface<FlashCase> {};
@@ -49,7 +50,10 @@ TEST_P(LimitedFlashing, AtMostThreeColourChangesASecond) {
     const FlashCase& c = GetParam();
     dlg.SetLimitFlashing(true);
     Run({std::string("type ") + std::to_string(IDC_CORE_SPEED) + " " + c.coreSpeed});
-    EditFig(1, [&](Figure& f) { f.colorChangeSpeed = c.colorSpeed; });
+    EditFig(1, [&](Figure& f) {
+        f.colorChangeSpeed = c.colorSpeed;
+        f.rotateSpeed = c.rotateSpeed;
+    });
     const int period = static_cast<int>(dlg.Timers().at(CORE_TIMER_ID));
     const std::vector<long> times = ColourChangeTimes(3000 / period, period);
     EXPECT_LE(MostInOneSecond(times), 3);
@@ -57,10 +61,14 @@ TEST_P(LimitedFlashing, AtMostThreeColourChangesASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, LimitedFlashing,
-                         ::testing::Values(FlashCase{"DefaultCore", "25", 1},
-                                           FlashCase{"FastestCore", "0", 1},
-                                           FlashCase{"EveryTick", "25", -1},
-                                           FlashCase{"SlowCore", "200", 1}),
+                         ::testing::Values(FlashCase{"DefaultCore", "25", 1, 0},
+                                           FlashCase{"FastestCore", "0", 1, 0},
+                                           FlashCase{"EveryTick", "25", -1, 0},
+                                           FlashCase{"SlowCore", "200", 1, 0},
+                                           // Three periods make 333 ms, a whisker short of a third
+                                           // of a second: four changes would fit in one.
+                                           FlashCase{"ThirdOfASecondInThreeTicks", "111", -1, 0},
+                                           FlashCase{"Rotating", "25", 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FlashingTest, UnlimitedColoursChangeAsTheirSpeedSays) {

@@ -130,6 +130,30 @@ TEST_F(AutomateCommands, TickCountsDefaultToOneAndAcceptZero) {
     EXPECT_EQ(State(), twin.State());
 }
 
+// A script runs every line of its input, the last one whether or not a newline ends it.
+TEST_F(AutomateCommands, ScriptsRunEveryLineOfTheirInput) {
+    const struct {
+        const char* input;
+        int states;  // how many times the state is printed
+    } cases[] = {
+        {"state\nstate\n", 2},
+        {"state\nstate", 2},
+        {"state", 1},
+        {"\n\nstate", 1},
+        {"", 0},
+        {"\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        std::istringstream in(c.input);
+        std::ostringstream out;
+        host.SetScript(&in, &out);
+        host.RunMainLoop(dlg);
+        const std::string printed = out.str();
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), c.states);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSvgRenderer>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "app/NovastarDlg.h"
+#include "qt/DialogFont.h"
 #include "qt/NativePath.h"
 #include "qt/PictureActions.h"
 #include "qt/ScreenHost.h"
@@ -39,6 +41,9 @@
 using namespace res;
 
 namespace {
+
+// The letters whose average width is a font's width.
+const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 
 // Runs the action on the next modal box as soon as it is open.
 void OnNextModal(std::function<void(QWidget*)> action) {
@@ -344,18 +349,22 @@ private slots:
         QVERIFY(!s.Widget().isVisible());
     }
 
-    // At the desktop's default font every control keeps its classic place in a 717 x 640 window;
-    // at a desktop font half as large again the panel grows with it, controls apart stay apart,
-    // and the figures start right of the panel.
+    // At the desktop's default font of 12 pixels, and at a smaller one, every control keeps its
+    // classic place in a 717 x 640 window; at a desktop font half as large again the panel grows
+    // with it, controls apart stay apart, and the figures start right of the panel.
     void panelFollowsTheDesktopFont() {
         const QFont original = QApplication::font();
-        for (const qreal scale : {1.0, 1.5}) {
+        // A failed check returns at once: the tests after it still get the desktop's font.
+        const auto restore = qScopeGuard([&original] { QApplication::setFont(original); });
+        for (const int pixels : {9, 12, 18}) {
+            const qreal scale = pixels / 12.0;
             QFont desktop = original;
-            desktop.setPixelSize(qRound(QFontInfo(original).pixelSize() * scale));
+            desktop.setPixelSize(pixels);
             QApplication::setFont(desktop);
             Session s;
             const win::DialogTemplate& dialog = MainDialogTemplate();
-            if (scale == 1.0) QCOMPARE(s.Widget().size(), QSize(717, 640));
+            const bool classicSize = pixels <= 12;
+            if (classicSize) QCOMPARE(s.Widget().size(), QSize(717, 640));
             struct Shown {
                 int id;
                 QRect classic, now;
@@ -367,7 +376,7 @@ private slots:
                 const win::Rect classic = win::ControlPixelRect(t);
                 const QRect now = s.Widget().ControlWidget(t.id)->geometry();
                 const QRect expected(classic.left, classic.top, classic.Width(), classic.Height());
-                if (scale == 1.0) QCOMPARE(now, expected);
+                if (classicSize) QCOMPARE(now, expected);
                 QVERIFY(now.width() >= qFloor(expected.width() * (scale - 0.1)));
                 QVERIFY(now.height() >= qFloor(expected.height() * (scale - 0.1)));
                 if (t.kind != win::ControlKind::GroupBox && t.visible)
@@ -389,9 +398,42 @@ private slots:
             const win::Rect area = s.dlg.DrawingArea();
             QVERIFY(s.Current().left > panel.right());
             QCOMPARE(s.Current().left, area.left + 10);
-            if (scale == 1.0) QCOMPARE(s.Current().left, 240);
+            if (classicSize) QCOMPARE(s.Current().left, 240);
         }
-        QApplication::setFont(original);
+    }
+
+    // A row of the panel is as tall as the font's line needs and a column as wide as its letters,
+    // each on its own: narrow letters at a large size still get rows their text fits in, and
+    // letters spaced wide at the default size keep the classic rows.
+    void panelUnitsFollowTheLinesHeightAndTheLettersWidth() {
+        const QFont classicFont = qt::DialogFont();
+        const QFontMetricsF classicMetrics(classicFont);
+        const win::BaseUnits classic = qt::DialogBaseUnits(classicFont);
+        QCOMPARE(classic.x, 6);
+        QCOMPARE(classic.y, 13);
+        const struct {
+            int pixels, stretch, letterSpacing;  // stretch and spacing in percent
+        } fonts[] = {{10, 50, 100}, {15, 50, 100}, {10, 100, 150}, {20, 62, 150}};
+        for (const auto& f : fonts) {
+            QFont font = classicFont;
+            font.setPixelSize(f.pixels);
+            font.setStretch(f.stretch);
+            font.setLetterSpacing(QFont::PercentageSpacing, f.letterSpacing);
+            const QFontMetricsF metrics(font);
+            const qreal tall = metrics.height() / classicMetrics.height();
+            const qreal wide =
+                metrics.horizontalAdvance(kLetters) / classicMetrics.horizontalAdvance(kLetters);
+            const win::BaseUnits units = qt::DialogBaseUnits(font);
+            const QString shape = QString("%1 px, stretch %2, spacing %3: units %4 x %5")
+                                      .arg(f.pixels)
+                                      .arg(f.stretch)
+                                      .arg(f.letterSpacing)
+                                      .arg(units.x)
+                                      .arg(units.y);
+            QVERIFY2(units.y >= metrics.height(), qPrintable(shape + " too short for the line"));
+            QVERIFY2(qAbs(units.y - classic.y * tall) <= 0.5, qPrintable(shape));
+            QVERIFY2(qAbs(units.x - classic.x * wide) <= 0.5, qPrintable(shape));
+        }
     }
 
     void releasesReachTheWindowExceptOverInputControls() {

@@ -8,13 +8,16 @@ start_xvfb() {
   local screen="$1" log="$2" number
   # The number comes on a descriptor of its own, which Xvfb closes once it has written: were it
   # standard output, the first client's connection would take its place and get what is printed.
+  # -noreset: by default the server resets whenever its last client leaves, and refuses a client
+  # that connects meanwhile; a program starting while a short-lived xdotool comes and goes, or
+  # right after the previous program ended, would then fail to open the display.
   coproc XVFB_SERVER {
-    exec Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>&1 >"$log" 2>&1 </dev/null
+    exec Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>&1 >"$log" 2>&1 </dev/null
   }
   xvfb_pid=$XVFB_SERVER_PID
   # It writes the display's number once it listens, and nothing when it fails to start.
   if ! read -r -t 30 -u "${XVFB_SERVER[0]}" number; then
-    echo "Xvfb did not start:" >&2
+    echo "Xvfb did not start within 30 s:" >&2
     cat "$log" >&2
     return 1
   fi
