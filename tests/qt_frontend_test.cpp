@@ -500,14 +500,18 @@ private slots:
         QStringList reports;
         OnNextModal([&](QWidget* box) {
             OnNextModal([&](QWidget* warning) {
-                reports << qobject_cast<QMessageBox*>(warning)->text();
-                qobject_cast<QMessageBox*>(warning)->accept();
+                auto* message = qobject_cast<QMessageBox*>(warning);
+                reports << message->text() << message->detailedText();
+                message->accept();
             });
             qobject_cast<QFileDialog*>(box)->selectFile(path);
             qobject_cast<QDialog*>(box)->accept();
         });
         TriggerAction(p.Widget(), "Save Picture...");
-        QCOMPARE(reports, QStringList{"Cannot save \"" + path + "\": No such file or directory."});
+        QCOMPARE(
+            reports,
+            (QStringList{QString::fromUtf8("The picture could not be saved as \u201Ca.png\u201D."),
+                         "Cannot save \"" + path + "\": No such file or directory."}));
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 
@@ -564,6 +568,19 @@ private slots:
         p.window.ReportFileError(message.toStdString());
         QCOMPARE(text, message);
         QCOMPARE(shown, message);
+
+        // A message with a reason leads with its plain sentence and keeps the reason as details.
+        QString details;
+        OnNextModal([&](QWidget* box) {
+            auto* messageBox = qobject_cast<QMessageBox*>(box);
+            text = messageBox->text();
+            details = messageBox->detailedText();
+            messageBox->accept();
+        });
+        p.window.ReportFileError(
+            {"\u201Cx.vlx\u201D is not a Vorlix figure file.", "It is empty."});
+        QCOMPARE(text, QString::fromUtf8("\u201Cx.vlx\u201D is not a Vorlix figure file."));
+        QCOMPARE(details, QString("It is empty."));
     }
 
     void timersFireUntilKilled() {
@@ -865,14 +882,17 @@ private slots:
         QTRY_COMPARE(s.Current().circleSize, 60);
         QCOMPARE(s.Widget().windowTitle(), QString::fromUtf8("dropped.vlx[*] \u2014 Vorlix"));
 
-        QString error;
-        OnNextModal([&error](QWidget* box) {
+        QString error, details;
+        OnNextModal([&error, &details](QWidget* box) {
             error = qobject_cast<QMessageBox*>(box)->text();
+            details = qobject_cast<QMessageBox*>(box)->detailedText();
             qobject_cast<QMessageBox*>(box)->accept();
         });
         s.TypeInto(IDC_CIRCLE_SIZE, "80");
         QVERIFY(drop({QUrl::fromLocalFile(text)}));
-        QTRY_VERIFY(error.contains("is not a figure file"));
+        QTRY_COMPARE(error,
+                     QString::fromUtf8("\u201Cnotes.txt\u201D is not a Vorlix figure file."));
+        QVERIFY(details.startsWith("\"" + text + "\" is not a figure file: "));
         QCOMPARE(s.Current().circleSize, 80);
     }
 

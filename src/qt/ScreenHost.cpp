@@ -164,9 +164,8 @@ std::optional<std::string> ScreenHost::AskFileName(win::Window& owner,
     return chosen;
 }
 
-void ScreenHost::ReportFileError(win::Window& owner, const std::string& message) {
-    ShowWarning(&WidgetFor(owner), QString::fromUtf8(owner.Template().caption),
-                QString::fromStdString(message));
+void ScreenHost::ReportFileError(win::Window& owner, const win::Message& message) {
+    ShowWarning(&WidgetFor(owner), QString::fromUtf8(owner.Template().caption), message);
     WidgetFor(owner).Invalidate();
 }
 

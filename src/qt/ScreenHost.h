@@ -65,7 +65,7 @@ public:
     int RunModal(win::Window& owner, const win::DialogTemplate& dialog) override;
     std::optional<std::string> AskFileName(win::Window& owner,
                                            const win::FileDialogSpec& spec) override;
-    void ReportFileError(win::Window& owner, const std::string& message) override;
+    void ReportFileError(win::Window& owner, const win::Message& message) override;
     void SetCurrentFile(win::Window& window, const std::string& path) override;
     void SetModified(win::Window& window, bool modified) override;
     // $XDG_STATE_HOME/Vorlix/last.vlx, in ~/.local/state without the variable.

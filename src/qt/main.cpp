@@ -60,9 +60,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<qt::TrainingHistory> history;
     if (!options.noHistory) {
         history = std::make_unique<qt::TrainingHistory>(historyPath);
-        QObject::connect(history.get(), &qt::TrainingHistory::problem, [](const QString& message) {
-            qt::ShowWarning(QApplication::activeWindow(), "Training history", message);
-        });
+        QObject::connect(history.get(), &qt::TrainingHistory::problem,
+                         [](const QString& sentence, const QString& details) {
+                             qt::ShowWarning(QApplication::activeWindow(), "Training history",
+                                             sentence, details);
+                         });
     }
 
     // The statistics window is made when first asked for and follows each recorded series.

@@ -92,7 +92,7 @@ public:
     void AppendSystemMenuEntry(const std::string& text, unsigned commandId);
     int RunModal(const DialogTemplate& dialog);
     std::optional<std::string> AskFileName(const FileDialogSpec& spec);
-    void ReportFileError(const std::string& message);
+    void ReportFileError(const Message& message);
     void SetCurrentFile(const std::string& path);
     // Whether the document differs from its file; a screen marks the title.
     void SetModified(bool modified);

@@ -2,6 +2,8 @@
 // a set keeps are read, before the set is touched; a save replaces the old file only once every
 // byte is on disk.
 
+#include <filesystem>
+
 #include "app/NovastarDlg.h"
 #include "model/FigureFile.h"
 #include "resources/resource.h"
@@ -13,6 +15,11 @@ namespace {
 
 win::FileDialogSpec FigureFileDialog(win::FileDialogKind kind) {
     return {kind, "vlx", "*.vlx", "Vorlix Files (*.vlx)", "*.vlx"};
+}
+
+// The file's name as a person knows it; the details name the whole path.
+std::string Named(const std::string& path) {
+    return "\u201C" + std::filesystem::path(path).filename().string() + "\u201D";
 }
 
 }  // namespace
@@ -37,12 +44,13 @@ void CNovastarDlg::LoadFigures(const std::string& path) {
 std::optional<DecodedFigureFile> CNovastarDlg::ReadFigureFile(const std::string& path) {
     const win::FileHead file = win::ReadFileHead(path, kFigureFileHeadBytes);
     if (file.error) {
-        ReportFileError(*file.error);
+        ReportFileError({"Vorlix could not open " + Named(path) + ".", *file.error});
         return std::nullopt;
     }
     DecodedFigureFile decoded = DecodeFigureFile(file.bytes.data(), file.bytes.size(), file.size);
     if (decoded.error) {
-        ReportFileError("\"" + path + "\" is not a figure file: " + *decoded.error + ".");
+        ReportFileError({Named(path) + " is not a Vorlix figure file.",
+                         "\"" + path + "\" is not a figure file: " + *decoded.error + "."});
         return std::nullopt;
     }
     return decoded;
@@ -58,7 +66,7 @@ void CNovastarDlg::ShowOpenedFigures(const DecodedFigureFile& file) {
 
 void CNovastarDlg::SaveFigures(const std::string& path) {
     if (auto error = win::WriteWholeFile(path, EncodeFigureFile(m_figures)))
-        ReportFileError(*error);
+        ReportFileError({"The figures could not be saved as " + Named(path) + ".", *error});
     else
         FigureFileStored(path);
 }
