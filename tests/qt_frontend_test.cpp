@@ -17,7 +17,9 @@
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolButton>
+#include <QtEndian>
 #include <QtMath>
 #include <QtTest>
 #include <algorithm>
@@ -29,6 +31,8 @@
 #include <vector>
 
 #include "app/NovastarDlg.h"
+#include "qt/Examples.h"
+#include "qt/HelpWindow.h"
 #include "qt/NativePath.h"
 #include "qt/PictureActions.h"
 #include "qt/ScreenHost.h"
@@ -417,7 +421,6 @@ private slots:
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Return);
         QTest::keyClick(edit, Qt::Key_Escape);
-        QTest::keyClick(edit, Qt::Key_F1);
         QWidget* defaultButton = p.Control(IDC_DEFAULT);
         defaultButton->setFocus();
         QTest::keyClick(defaultButton, Qt::Key_Enter);
@@ -426,8 +429,7 @@ private slots:
         QTest::keyClick(report, Qt::Key_Return);
         p.Widget().close();
         const auto click = [](int id) { return "click " + std::to_string(id); };
-        std::vector<std::string> expected = {click(IDC_RANDOMIZER), "cancel",
-                                             "syscommand 16",       click(IDC_DEFAULT),
+        std::vector<std::string> expected = {click(IDC_RANDOMIZER), "cancel", click(IDC_DEFAULT),
                                              click(IDC_RANDOMIZER), "close"};
         QCOMPARE(p.window.events, expected);
         QVERIFY(p.Widget().isVisible());
@@ -439,19 +441,42 @@ private slots:
         QTimer::singleShot(0, [&entries] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
-            for (QAction* action : menu->actions())
+            for (QAction* action : menu->actions()) {
                 if (!action->isSeparator())
                     entries << action->text() + " " + action->shortcut().toString();
-            menu->setActiveAction(menu->actions().front());
+                if (action->text() == "&About Novastar...") menu->setActiveAction(action);
+            }
             QTest::keyClick(menu, Qt::Key_Return);
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(500, 300),
                                 p.Widget().mapToGlobal(QPoint(500, 300)));
         QApplication::sendEvent(&p.Widget(), &event);
-        QCOMPARE(entries, (QStringList{"&About Novastar... ", "Save Picture... Ctrl+E",
-                                       "Copy Picture Ctrl+C", "Undo Ctrl+Z", "Redo Ctrl+Shift+Z",
-                                       "Reopen Last Set Ctrl+Shift+T"}));
+        QCOMPARE(entries,
+                 (QStringList{"Help F1", "Keyboard Shortcuts Ctrl+?", "&About Novastar... ",
+                              "Save Picture... Ctrl+E", "Copy Picture Ctrl+C", "Undo Ctrl+Z",
+                              "Redo Ctrl+Shift+Z", "Reopen Last Set Ctrl+Shift+T", "Open... Ctrl+O",
+                              "Save Ctrl+S", "Save As... Ctrl+Shift+S", "Full Screen F11",
+                              "Quit Ctrl+Q", "Examples "}));
         QVERIFY(p.Saw("syscommand 16"));
+    }
+
+    // F1 opens the help at its top, Ctrl+? at the table of keys, and that table names the keys of
+    // every action the window offers.
+    void helpOpensAtItsSectionsAndListsEveryShortcut() {
+        Probe p;
+        TriggerAction(p.Widget(), "Help");
+        qt::HelpWindow* help = qt::HelpWindow::Instance();
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->Browser()->source().fragment(), QString("top"));
+        TriggerAction(p.Widget(), "Keyboard Shortcuts");
+        QCOMPARE(qt::HelpWindow::Instance(), help);
+        QCOMPARE(help->Browser()->source().fragment(), QString("shortcuts"));
+        const QString text = help->Browser()->toPlainText();
+        QVERIFY(text.contains("Keyboard shortcuts"));
+        for (QAction* action : p.Widget().actions())
+            for (const QKeySequence& keys : action->shortcuts().mid(0, 1))
+                QVERIFY2(text.contains(keys.toString()), qPrintable(action->text()));
+        help->close();
     }
 
     void picturesShowTheDrawingAsSeenWithoutPainting() {
@@ -697,6 +722,41 @@ private slots:
         QApplication::setPalette(original);
     }
 
+    // The examples come with the build; one opens as a step to undo, the title names it, and
+    // saving then asks for a new file and leaves the example as it was.
+    void anExampleOpensAsAStepAndIsNeverWrittenTo() {
+        const QFileInfoList examples = qt::ExampleFiles();
+        QVERIFY(examples.size() >= 8);
+        Session s;
+        QTemporaryDir dir;
+        const QString mine = dir.filePath("mine.vlx");
+        s.SaveCircle(mine, "60");
+        const QFileInfo example = examples.front();
+        QFile file(example.filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+
+        s.Widget().OpenExample(example.filePath());
+        QCOMPARE(s.Widget().windowTitle(), example.completeBaseName() + "[*] \u2014 Vorlix");
+        QCOMPARE(QString::fromStdString(s.dlg.UndoName()), QString("Open Example"));
+        QCOMPARE(static_cast<qint32>(s.dlg.Figures().Count()),
+                 qFromLittleEndian<qint32>(bytes.constData()));
+
+        std::optional<QString> asked;
+        OnNextModal([&asked](QWidget* box) {
+            asked = qobject_cast<QFileDialog*>(box)->selectedFiles().value(0);
+            qobject_cast<QDialog*>(box)->reject();
+        });
+        s.dlg.SaveInPlace();
+        QVERIFY(asked);
+        QVERIFY(!asked->endsWith(example.fileName()));
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.readAll(), bytes);
+
+        s.dlg.Undo();
+        QCOMPARE(s.Current().circleSize, 60);
+    }
+
     void openShowsTheNewSetAtOnceAndTheTitleNamesIt() {
         Session s;
         QTemporaryDir dir;
@@ -798,6 +858,19 @@ private slots:
         QVERIFY(!w.isFullScreen());
         QVERIFY(!s.dlg.HasEnded());
         QVERIFY(QTest::qWaitForWindowActive(&w));
+        // A maximised window comes back maximised, by F11 as by Escape.
+        for (const Qt::Key leave : {Qt::Key_F11, Qt::Key_Escape}) {
+            w.showMaximized();
+            QTRY_VERIFY(w.isMaximized());
+            QTest::keyClick(&w, Qt::Key_F11);
+            QTRY_VERIFY(w.isFullScreen());
+            QTest::keyClick(&w, leave);
+            QTRY_VERIFY(w.isMaximized());
+            QVERIFY(!w.isFullScreen());
+        }
+        w.showNormal();
+        QVERIFY(!s.dlg.HasEnded());
+        QVERIFY(QTest::qWaitForWindowActive(&w));
 
         const std::pair<Qt::Key, QFileDialog::AcceptMode> dialogs[] = {
             {Qt::Key_O, QFileDialog::AcceptOpen}, {Qt::Key_S, QFileDialog::AcceptSave}};
@@ -882,6 +955,7 @@ private slots:
         QTRY_COMPARE(s.Current().circleSize, 60);
         QCOMPARE(s.Widget().windowTitle(), QString::fromUtf8("dropped.vlx[*] \u2014 Vorlix"));
 
+        // One plain sentence, and the reason with the whole path behind "Show Details...".
         QString error, details;
         OnNextModal([&error, &details](QWidget* box) {
             error = qobject_cast<QMessageBox*>(box)->text();

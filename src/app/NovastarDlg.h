@@ -69,6 +69,7 @@ public:
     void SaveInPlace() override;
     // Opens the last set kept, as a change to undo; the set stays unsaved.
     void ReopenLastSet() override;
+    bool OpenExample(const std::string& path) override;
 
 private:
     // ---- The figure set and the panel transfers ----

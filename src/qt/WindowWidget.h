@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QImage>
 #include <QList>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
@@ -43,6 +44,8 @@ public:
     void Invalidate();
     // The title names the figure file in use; a mark follows it while the set differs from it.
     void SetCurrentFile(const QString& path);
+    // Opens an example set; the title names it, and saving asks for a new file.
+    void OpenExample(const QString& path);
     const QString& CurrentFile() const { return m_currentFile; }
 
     win::Rect ClientRect() const;
@@ -96,8 +99,12 @@ private:
     void FocusFirstTabStop();
     void AddShortcuts();
     void AddDocumentActions();
+    void AddHelpActions();
+    void AddExamplesMenu(QMenu& menu);
     static bool IsUndoOrRedoKey(const QKeyEvent* event);
     void ToggleFullScreen();
+    void FitFrameToScreen();
+    void LeaveFullScreen();
     // Sizes the backing store to the client area at the screen's pixel ratio, keeping what it
     // shows when the ratio stays.
     void FitBackingStore();
@@ -115,6 +122,10 @@ private:
     QString m_currentFile;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
+    QAction* m_help = nullptr;
+    QAction* m_shortcuts = nullptr;
+    bool m_maximizedBeforeFullScreen = false;
+    bool m_frameFitted = false;
 };
 
 }  // namespace qt

@@ -137,6 +137,9 @@ public:
     virtual void SaveInPlace() {}
     // Opens the document kept from the last run.
     virtual void ReopenLastSet() {}
+    // Opens an example as a change to undo, bound to no file, so that saving asks for a new one;
+    // false when it could not be opened.
+    virtual bool OpenExample(const std::string& /*path*/) { return false; }
 
     // ---- The model, for hosts ----
     const DialogTemplate& Template() const { return m_template; }

@@ -56,6 +56,17 @@ std::optional<DecodedFigureFile> CNovastarDlg::ReadFigureFile(const std::string&
     return decoded;
 }
 
+// An installed example is never written to: the set leaves the file it came from behind.
+bool CNovastarDlg::OpenExample(const std::string& path) {
+    const std::optional<DecodedFigureFile> file = ReadFigureFile(path);
+    if (!file) return false;
+    SetState before = CaptureState(m_history.Current());
+    ShowOpenedFigures(*file);
+    RecordStep("Open Example", "", std::move(before));
+    m_figureFile.clear();
+    return true;
+}
+
 void CNovastarDlg::ShowOpenedFigures(const DecodedFigureFile& file) {
     ReplaceFigures(file.records);
     ShowFigureInPanel(false);
