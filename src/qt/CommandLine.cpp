@@ -47,7 +47,7 @@ std::optional<QString> CommandLineAnswer(const QStringList& arguments) {
     QCommandLineParser parser;
     Parse(parser, arguments);  // unknown words wait for the full reading
     if (parser.isSet(kHelp)) return HelpText();
-    if (parser.isSet(kVersion)) return QStringLiteral("vorlix " VORLIX_VERSION "\n");
+    if (parser.isSet(kVersion)) return QStringLiteral("Vorlix " VORLIX_VERSION "\n");
     return std::nullopt;
 }
 

@@ -13,7 +13,7 @@ for asked in --help -h; do
   done
 done
 version=$(no_display --version 2>/dev/null) || fail "--version ended with status $?"
-[[ "$version" =~ ^vorlix\ [0-9]+\.[0-9]+ ]] || fail "--version printed '$version'"
+[[ "$version" =~ ^Vorlix\ [0-9]+\.[0-9]+$ ]] || fail "--version printed '$version'"
 # Asked for anywhere, even after a Qt option or another option of ours.
 no_display -platform offscreen --last --version >/dev/null || fail "--version after other options failed"
 # The value of --history is a path, not a request for help.
