@@ -1,8 +1,12 @@
 #include "qt/HelpWindow.h"
 
+#include <QAction>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 #include "qt/ScreenFit.h"
 
@@ -16,9 +20,23 @@ HelpWindow::HelpWindow() : m_browser(new QTextBrowser) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
+    // The keys that open the help move within it; Escape closes it.
+    const std::pair<QList<QKeySequence>, std::function<void()>> keys[] = {
+        {{Qt::Key_F1}, [] { ShowSection(kHelpTop); }},
+        {kShortcutsKeys, [] { ShowSection(kShortcutsSection); }},
+        {{Qt::Key_Escape}, [this] { close(); }},
+    };
+    for (const auto& [sequences, run] : keys) {
+        auto* action = new QAction(this);
+        action->setShortcuts(sequences);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+    }
     // Some ten words a line, in whatever font, and never larger than the screen.
     const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
     resize(FitToScreen(QSize(em * 50, em * 50), *screen()));
+    // In the middle of the free area, wholly on the screen.
+    move(screen()->availableGeometry().center() - rect().center());
 }
 
 HelpWindow* HelpWindow::Instance() {

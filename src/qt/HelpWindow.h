@@ -2,6 +2,8 @@
 // The help: one page from the program's own resources, offline, in the desktop's font and colours,
 // with its contents at the top. One window serves the whole program.
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -27,5 +29,9 @@ private:
 // The sections that the window's keys open: the top and the table of every keyboard shortcut.
 inline const QString kHelpTop = QStringLiteral("top");
 inline const QString kShortcutsSection = QStringLiteral("shortcuts");
+// Ctrl+? opens the table; ? is typed with Shift on most keyboards.
+inline const QList<QKeySequence> kShortcutsKeys = {
+    QKeySequence(Qt::CTRL | Qt::Key_Question),
+    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Question)};
 
 }  // namespace qt

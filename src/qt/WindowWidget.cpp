@@ -141,9 +141,7 @@ void WindowWidget::AddHelpActions() {
     m_help->setShortcut(Qt::Key_F1);
     connect(m_help, &QAction::triggered, this, [] { HelpWindow::ShowSection(kHelpTop); });
     m_shortcuts = new QAction(QStringLiteral("Keyboard Shortcuts"), this);
-    // Ctrl+? is typed with Shift on most keyboards.
-    m_shortcuts->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Question),
-                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Question)});
+    m_shortcuts->setShortcuts(kShortcutsKeys);
     connect(m_shortcuts, &QAction::triggered, this,
             [] { HelpWindow::ShowSection(kShortcutsSection); });
     addActions({m_help, m_shortcuts});
