@@ -370,9 +370,10 @@ private slots:
                                                 .arg(shown[b].id)));
                 }
             // The game's prompt reaches 2 pixels past the drawing area's edge, as in the template.
+            // Where the panel scrolls, the figure follows the origin once the scroll bar is there.
             const win::Rect area = s.dlg.DrawingArea();
+            QTRY_COMPARE(s.Current().left, area.left + 10);
             QVERIFY(s.Current().left > panel.right());
-            QCOMPARE(s.Current().left, area.left + 10);
             if (scale == 1.0) QCOMPARE(s.Current().left, 240);
         }
         QApplication::setFont(original);
@@ -913,6 +914,14 @@ private slots:
                                                control.rect.Width(), control.rect.Height()));
             if (control.visible) QVERIFY(control.rect.right <= shownWidth);
         }
+        // The scroll bar covers no figure: the origin and the figure at home move right of it, and
+        // come back once it is gone.
+        QVERIFY(s.dlg.Origin().x > panel->geometry().right());
+        QTRY_COMPARE(s.Current().left, s.dlg.Origin().x);
+        s.Widget().resize(717, 640);
+        QCOMPARE(panel->verticalScrollBar()->maximum(), 0);
+        QTRY_COMPARE(s.Current().left, 240);
+        s.Widget().resize(100, 300);
         QWidget* bottom = s.Widget().ControlWidget(IDC_FORCE_TRAINING);
         QVERIFY(!panel->viewport()->rect().contains(bottom->mapTo(panel->viewport(), QPoint())));
         s.Widget().ControlWidget(IDC_QUIT)->setFocus(Qt::TabFocusReason);

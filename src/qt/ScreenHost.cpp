@@ -137,6 +137,11 @@ win::Rect ScreenHost::ClientRect(const win::Window& window) const {
     return win::DialogPixelRect(window.Template(), window.Units());
 }
 
+int ScreenHost::PanelOverlap(const win::Window& window) const {
+    const WindowWidget* widget = Find(window);
+    return widget ? widget->PanelOverlap() : 0;
+}
+
 win::Rect ScreenHost::OuterRectInClient(const win::Window& window) const {
     const WindowWidget* widget = Find(window);
     return widget ? widget->OuterRectInClient() : ClientRect(window);

@@ -60,6 +60,7 @@ public:
     // The base units of the panel's font, which follows the desktop's font size.
     win::BaseUnits DialogBaseUnits() const override;
     win::Rect ClientRect(const win::Window& window) const override;
+    int PanelOverlap(const win::Window& window) const override;
     win::Rect OuterRectInClient(const win::Window& window) const override;
     bool IsIconic(const win::Window& window) const override;
     int RunModal(win::Window& owner, const win::DialogTemplate& dialog) override;

@@ -274,7 +274,8 @@ int WindowWidget::PanelScrollBarWidth() const {
 }
 
 // A window lower than the panel scrolls it: the scroll bar takes the panel's right margin and
-// stands beside the controls rather than covering their right end.
+// stands beside the controls rather than covering their right end. Where it is wider than that
+// margin, the drawing area and the figures move right by the rest, so that it covers no figure.
 void WindowWidget::FitPanel() {
     const QRect panel = PanelRect();
     const QSize contents = PanelContentsSize();
@@ -283,6 +284,16 @@ void WindowWidget::FitPanel() {
     if (contents.height() > height())
         width = VisibleControlsRect().right() + 1 + PanelScrollBarWidth();
     m_panel->setGeometry(0, 0, width, std::min(panel.height(), height()));
+    // A compact panel lies above the figures, not beside them.
+    const bool beside = panel.height() > panel.width();
+    const int overlap = beside ? std::max(0, width - panel.width()) : 0;
+    if (overlap == m_panelOverlap) return;
+    const int dx = overlap - m_panelOverlap;
+    m_panelOverlap = overlap;
+    FollowDrawingArea();
+    // Told once the handler that showed or hid controls is over, never in the middle of it.
+    QMetaObject::invokeMethod(
+        this, [this, dx] { m_window.PanelEdgeMoved(dx); }, Qt::QueuedConnection);
 }
 
 // Before it is shown the window shrinks to the screen's free area, frame included; the panel

@@ -46,6 +46,8 @@ public:
     void SetCurrentFile(const QString& path);
     // Opens an example set; the title names it, and saving asks for a new file.
     void OpenExample(const QString& path);
+    // Pixels by which the panel's scroll bar reaches past the panel's right edge.
+    int PanelOverlap() const { return m_panelOverlap; }
     const QString& CurrentFile() const { return m_currentFile; }
 
     win::Rect ClientRect() const;
@@ -125,6 +127,7 @@ private:
     QAction* m_help = nullptr;
     QAction* m_shortcuts = nullptr;
     bool m_maximizedBeforeFullScreen = false;
+    int m_panelOverlap = 0;
     bool m_frameFitted = false;
 };
 

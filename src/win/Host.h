@@ -63,6 +63,9 @@ public:
     // 6 x 13 pixels unless the host's font says otherwise.
     virtual BaseUnits DialogBaseUnits() const { return {}; }
     virtual Rect ClientRect(const Window& window) const = 0;
+    // How far the host's panel reaches past the panel's own right edge, as a scroll bar does
+    // while it shows; the drawing area and the figures' origin start that much further right.
+    virtual int PanelOverlap(const Window& /*window*/) const { return 0; }
     // The outer rectangle, frame and caption included, in client coordinates.
     virtual Rect OuterRectInClient(const Window& window) const = 0;
     virtual bool IsIconic(const Window& window) const = 0;

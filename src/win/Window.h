@@ -137,6 +137,8 @@ public:
     virtual void SaveInPlace() {}
     // Opens the document kept from the last run.
     virtual void ReopenLastSet() {}
+    // The host's panel now reaches dx pixels further right (less far when negative).
+    virtual void PanelEdgeMoved(int /*dx*/) {}
     // Opens an example as a change to undo, bound to no file, so that saving asks for a new one;
     // false when it could not be opened.
     virtual bool OpenExample(const std::string& /*path*/) { return false; }
