@@ -63,8 +63,9 @@ void ExpectSame(const QJsonObject& state, const QJsonObject& expected) {
             << "control " << id.toStdString() << " "
             << QJsonDocument(controls.value(id).toObject()).toJson().toStdString();
     for (const QString& key : expected.keys())
-        if (key != "figures" && key != "controls")
+        if (key != "figures" && key != "controls") {
             EXPECT_EQ(state.value(key), expected.value(key)) << key.toStdString();
+        }
 }
 
 struct StepCase {

@@ -14,9 +14,8 @@ using Bytes = std::vector<unsigned char>;
 
 void PutWord(Bytes& bytes, std::int32_t word) {
     const auto bits = static_cast<std::uint32_t>(word);
-    bytes.insert(bytes.end(),
-                 {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-                  static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)});
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.push_back(static_cast<unsigned char>(bits >> shift));
 }
 
 // Figure f (0, 1, 2, ...): every word different, and the values only a file brings: flags of -1

@@ -18,7 +18,9 @@
 #include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolButton>
+#include <QtEndian>
 #include <QtMath>
 #include <QtTest>
 #include <algorithm>
@@ -31,6 +33,8 @@
 
 #include "app/NovastarDlg.h"
 #include "qt/DialogFont.h"
+#include "qt/Examples.h"
+#include "qt/HelpWindow.h"
 #include "qt/NativePath.h"
 #include "qt/PictureActions.h"
 #include "qt/ScreenHost.h"
@@ -395,9 +399,10 @@ private slots:
                                                 .arg(shown[b].id)));
                 }
             // The game's prompt reaches 2 pixels past the drawing area's edge, as in the template.
+            // Where the panel scrolls, the figure follows the origin once the scroll bar is there.
             const win::Rect area = s.dlg.DrawingArea();
+            QTRY_COMPARE(s.Current().left, area.left + 10);
             QVERIFY(s.Current().left > panel.right());
-            QCOMPARE(s.Current().left, area.left + 10);
             if (classicSize) QCOMPARE(s.Current().left, 240);
         }
     }
@@ -479,7 +484,6 @@ private slots:
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Return);
         QTest::keyClick(edit, Qt::Key_Escape);
-        QTest::keyClick(edit, Qt::Key_F1);
         QWidget* defaultButton = p.Control(IDC_DEFAULT);
         defaultButton->setFocus();
         QTest::keyClick(defaultButton, Qt::Key_Enter);
@@ -488,8 +492,7 @@ private slots:
         QTest::keyClick(report, Qt::Key_Return);
         p.Widget().close();
         const auto click = [](int id) { return "click " + std::to_string(id); };
-        std::vector<std::string> expected = {click(IDC_RANDOMIZER), "cancel",
-                                             "syscommand 16",       click(IDC_DEFAULT),
+        std::vector<std::string> expected = {click(IDC_RANDOMIZER), "cancel", click(IDC_DEFAULT),
                                              click(IDC_RANDOMIZER), "close"};
         QCOMPARE(p.window.events, expected);
         QVERIFY(p.Widget().isVisible());
@@ -501,19 +504,42 @@ private slots:
         QTimer::singleShot(0, [&entries] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             QVERIFY(menu);
-            for (QAction* action : menu->actions())
+            for (QAction* action : menu->actions()) {
                 if (!action->isSeparator())
                     entries << action->text() + " " + action->shortcut().toString();
-            menu->setActiveAction(menu->actions().front());
+                if (action->text() == "&About Novastar...") menu->setActiveAction(action);
+            }
             QTest::keyClick(menu, Qt::Key_Return);
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(500, 300),
                                 p.Widget().mapToGlobal(QPoint(500, 300)));
         QApplication::sendEvent(&p.Widget(), &event);
-        QCOMPARE(entries, (QStringList{"&About Novastar... ", "Save Picture... Ctrl+E",
-                                       "Copy Picture Ctrl+C", "Undo Ctrl+Z", "Redo Ctrl+Shift+Z",
-                                       "Reopen Last Set Ctrl+Shift+T"}));
+        QCOMPARE(entries,
+                 (QStringList{"Help F1", "Keyboard Shortcuts Ctrl+?", "&About Novastar... ",
+                              "Save Picture... Ctrl+E", "Copy Picture Ctrl+C", "Undo Ctrl+Z",
+                              "Redo Ctrl+Shift+Z", "Reopen Last Set Ctrl+Shift+T", "Open... Ctrl+O",
+                              "Save Ctrl+S", "Save As... Ctrl+Shift+S", "Full Screen F11",
+                              "Quit Ctrl+Q", "Examples "}));
         QVERIFY(p.Saw("syscommand 16"));
+    }
+
+    // F1 opens the help at its top, Ctrl+? at the table of keys, and that table names the keys of
+    // every action the window offers.
+    void helpOpensAtItsSectionsAndListsEveryShortcut() {
+        Probe p;
+        TriggerAction(p.Widget(), "Help");
+        qt::HelpWindow* help = qt::HelpWindow::Instance();
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->Browser()->source().fragment(), QString("top"));
+        TriggerAction(p.Widget(), "Keyboard Shortcuts");
+        QCOMPARE(qt::HelpWindow::Instance(), help);
+        QCOMPARE(help->Browser()->source().fragment(), QString("shortcuts"));
+        const QString text = help->Browser()->toPlainText();
+        QVERIFY(text.contains("Keyboard shortcuts"));
+        for (QAction* action : p.Widget().actions())
+            for (const QKeySequence& keys : action->shortcuts().mid(0, 1))
+                QVERIFY2(text.contains(keys.toString()), qPrintable(action->text()));
+        help->close();
     }
 
     void picturesShowTheDrawingAsSeenWithoutPainting() {
@@ -562,14 +588,18 @@ private slots:
         QStringList reports;
         OnNextModal([&](QWidget* box) {
             OnNextModal([&](QWidget* warning) {
-                reports << qobject_cast<QMessageBox*>(warning)->text();
-                qobject_cast<QMessageBox*>(warning)->accept();
+                auto* message = qobject_cast<QMessageBox*>(warning);
+                reports << message->text() << message->detailedText();
+                message->accept();
             });
             qobject_cast<QFileDialog*>(box)->selectFile(path);
             qobject_cast<QDialog*>(box)->accept();
         });
         TriggerAction(p.Widget(), "Save Picture...");
-        QCOMPARE(reports, QStringList{"Cannot save \"" + path + "\": No such file or directory."});
+        QCOMPARE(
+            reports,
+            (QStringList{QString::fromUtf8("The picture could not be saved as \u201Ca.png\u201D."),
+                         "Cannot save \"" + path + "\": No such file or directory."}));
         QVERIFY(QDir(dir.path()).isEmpty());
     }
 
@@ -626,6 +656,19 @@ private slots:
         p.window.ReportFileError(message.toStdString());
         QCOMPARE(text, message);
         QCOMPARE(shown, message);
+
+        // A message with a reason leads with its plain sentence and keeps the reason as details.
+        QString details;
+        OnNextModal([&](QWidget* box) {
+            auto* messageBox = qobject_cast<QMessageBox*>(box);
+            text = messageBox->text();
+            details = messageBox->detailedText();
+            messageBox->accept();
+        });
+        p.window.ReportFileError(
+            {"\u201Cx.vlx\u201D is not a Vorlix figure file.", "It is empty."});
+        QCOMPARE(text, QString::fromUtf8("\u201Cx.vlx\u201D is not a Vorlix figure file."));
+        QCOMPARE(details, QString("It is empty."));
     }
 
     void timersFireUntilKilled() {
@@ -742,6 +785,41 @@ private slots:
         QApplication::setPalette(original);
     }
 
+    // The examples come with the build; one opens as a step to undo, the title names it, and
+    // saving then asks for a new file and leaves the example as it was.
+    void anExampleOpensAsAStepAndIsNeverWrittenTo() {
+        const QFileInfoList examples = qt::ExampleFiles();
+        QVERIFY(examples.size() >= 8);
+        Session s;
+        QTemporaryDir dir;
+        const QString mine = dir.filePath("mine.vlx");
+        s.SaveCircle(mine, "60");
+        const QFileInfo example = examples.front();
+        QFile file(example.filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+
+        s.Widget().OpenExample(example.filePath());
+        QCOMPARE(s.Widget().windowTitle(), example.completeBaseName() + "[*] \u2014 Vorlix");
+        QCOMPARE(QString::fromStdString(s.dlg.UndoName()), QString("Open Example"));
+        QCOMPARE(static_cast<qint32>(s.dlg.Figures().Count()),
+                 qFromLittleEndian<qint32>(bytes.constData()));
+
+        std::optional<QString> asked;
+        OnNextModal([&asked](QWidget* box) {
+            asked = qobject_cast<QFileDialog*>(box)->selectedFiles().value(0);
+            qobject_cast<QDialog*>(box)->reject();
+        });
+        s.dlg.SaveInPlace();
+        QVERIFY(asked);
+        QVERIFY(!asked->endsWith(example.fileName()));
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.readAll(), bytes);
+
+        s.dlg.Undo();
+        QCOMPARE(s.Current().circleSize, 60);
+    }
+
     void openShowsTheNewSetAtOnceAndTheTitleNamesIt() {
         Session s;
         QTemporaryDir dir;
@@ -843,6 +921,19 @@ private slots:
         QVERIFY(!w.isFullScreen());
         QVERIFY(!s.dlg.HasEnded());
         QVERIFY(QTest::qWaitForWindowActive(&w));
+        // A maximised window comes back maximised, by F11 as by Escape.
+        for (const Qt::Key leave : {Qt::Key_F11, Qt::Key_Escape}) {
+            w.showMaximized();
+            QTRY_VERIFY(w.isMaximized());
+            QTest::keyClick(&w, Qt::Key_F11);
+            QTRY_VERIFY(w.isFullScreen());
+            QTest::keyClick(&w, leave);
+            QTRY_VERIFY(w.isMaximized());
+            QVERIFY(!w.isFullScreen());
+        }
+        w.showNormal();
+        QVERIFY(!s.dlg.HasEnded());
+        QVERIFY(QTest::qWaitForWindowActive(&w));
 
         const std::pair<Qt::Key, QFileDialog::AcceptMode> dialogs[] = {
             {Qt::Key_O, QFileDialog::AcceptOpen}, {Qt::Key_S, QFileDialog::AcceptSave}};
@@ -885,6 +976,14 @@ private slots:
                                                control.rect.Width(), control.rect.Height()));
             if (control.visible) QVERIFY(control.rect.right <= shownWidth);
         }
+        // The scroll bar covers no figure: the origin and the figure at home move right of it, and
+        // come back once it is gone.
+        QVERIFY(s.dlg.Origin().x > panel->geometry().right());
+        QTRY_COMPARE(s.Current().left, s.dlg.Origin().x);
+        s.Widget().resize(717, 640);
+        QCOMPARE(panel->verticalScrollBar()->maximum(), 0);
+        QTRY_COMPARE(s.Current().left, 240);
+        s.Widget().resize(100, 300);
         QWidget* bottom = s.Widget().ControlWidget(IDC_FORCE_TRAINING);
         QVERIFY(!panel->viewport()->rect().contains(bottom->mapTo(panel->viewport(), QPoint())));
         s.Widget().ControlWidget(IDC_QUIT)->setFocus(Qt::TabFocusReason);
@@ -927,14 +1026,18 @@ private slots:
         QTRY_COMPARE(s.Current().circleSize, 60);
         QCOMPARE(s.Widget().windowTitle(), QString::fromUtf8("dropped.vlx[*] \u2014 Vorlix"));
 
-        QString error;
-        OnNextModal([&error](QWidget* box) {
+        // One plain sentence, and the reason with the whole path behind "Show Details...".
+        QString error, details;
+        OnNextModal([&error, &details](QWidget* box) {
             error = qobject_cast<QMessageBox*>(box)->text();
+            details = qobject_cast<QMessageBox*>(box)->detailedText();
             qobject_cast<QMessageBox*>(box)->accept();
         });
         s.TypeInto(IDC_CIRCLE_SIZE, "80");
         QVERIFY(drop({QUrl::fromLocalFile(text)}));
-        QTRY_VERIFY(error.contains("is not a figure file"));
+        QTRY_COMPARE(error,
+                     QString::fromUtf8("\u201Cnotes.txt\u201D is not a Vorlix figure file."));
+        QVERIFY(details.startsWith("\"" + text + "\" is not a figure file: "));
         QCOMPARE(s.Current().circleSize, 80);
     }
 

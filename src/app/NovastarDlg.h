@@ -69,6 +69,8 @@ public:
     void SaveInPlace() override;
     // Opens the last set kept, as a change to undo; the set stays unsaved.
     void ReopenLastSet() override;
+    bool OpenExample(const std::string& path) override;
+    void PanelEdgeMoved(int dx) override;
 
 private:
     // ---- The figure set and the panel transfers ----

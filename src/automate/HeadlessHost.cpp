@@ -97,8 +97,8 @@ std::optional<std::string> HeadlessHost::AskFileName(win::Window&, const win::Fi
     return answer;
 }
 
-void HeadlessHost::ReportFileError(win::Window&, const std::string& message) {
-    m_fileErrors.push_back(message);
+void HeadlessHost::ReportFileError(win::Window&, const win::Message& message) {
+    m_fileErrors.push_back(message.Account());
 }
 
 bool HeadlessHost::AskToGoOn(win::Window&, const std::string& question) {

@@ -89,7 +89,7 @@ public:
     int RunModal(win::Window& owner, const win::DialogTemplate& dialog) override;
     std::optional<std::string> AskFileName(win::Window& owner,
                                            const win::FileDialogSpec& spec) override;
-    void ReportFileError(win::Window& owner, const std::string& message) override;
+    void ReportFileError(win::Window& owner, const win::Message& message) override;
     bool AskToGoOn(win::Window& owner, const std::string& question) override;
     std::optional<std::string> LastSetPath() const override { return m_lastSetPath; }
     void RunMainLoop(win::Window& window) override;

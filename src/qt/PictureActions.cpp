@@ -54,7 +54,11 @@ void AskAndSavePicture(WindowWidget& widget) {
     const bool asSvg = FormatOf(path, box.selectedNameFilter()) == PictureFormat::Svg;
     const std::optional<std::string> error =
         qtsurface::WritePicture(NativePath(path), asSvg ? svg : png);
-    if (error) ShowWarning(&widget, widget.windowTitle(), QString::fromStdString(*error));
+    if (error)
+        ShowWarning(&widget, widget.windowTitle(),
+                    QString::fromUtf8("The picture could not be saved as \u201C%1\u201D.")
+                        .arg(QFileInfo(path).fileName()),
+                    QString::fromStdString(*error));
 }
 
 QAction* AddAction(WindowWidget& widget, const QString& text, const QKeySequence& keys) {

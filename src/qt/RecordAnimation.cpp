@@ -122,7 +122,8 @@ record::RecordOutcome RecordWithProgress(QWidget* parent, record::AnimationFrame
 void RecordFromDialog(WindowWidget& widget, const CNovastarDlg& window,
                       record::RecordSettings& last) {
     if (record::AvailableFormats().empty()) {
-        ShowWarning(&widget, kTitle, "The installed FFmpeg can write none of the formats.");
+        ShowWarning(&widget, kTitle, "Vorlix cannot record here.",
+                    "The installed FFmpeg can write none of the formats.");
         return;
     }
     RecordSettingsDialog dialog(last, &widget);
@@ -135,7 +136,8 @@ void RecordFromDialog(WindowWidget& widget, const CNovastarDlg& window,
     const record::RecordOutcome outcome =
         RecordWithProgress(&widget, frames, last, QFile::encodeName(path).toStdString());
     if (outcome.kind == record::RecordOutcome::Kind::Failed)
-        ShowWarning(&widget, kTitle, QString::fromStdString(outcome.message));
+        ShowWarning(&widget, kTitle, "The recording could not be made.",
+                    QString::fromStdString(outcome.message));
 }
 
 }  // namespace

@@ -138,6 +138,11 @@ win::Rect ScreenHost::ClientRect(const win::Window& window) const {
     return win::DialogPixelRect(window.Template(), window.Units());
 }
 
+int ScreenHost::PanelOverlap(const win::Window& window) const {
+    const WindowWidget* widget = Find(window);
+    return widget ? widget->PanelOverlap() : 0;
+}
+
 win::Rect ScreenHost::OuterRectInClient(const win::Window& window) const {
     const WindowWidget* widget = Find(window);
     return widget ? widget->OuterRectInClient() : ClientRect(window);
@@ -165,9 +170,8 @@ std::optional<std::string> ScreenHost::AskFileName(win::Window& owner,
     return chosen;
 }
 
-void ScreenHost::ReportFileError(win::Window& owner, const std::string& message) {
-    ShowWarning(&WidgetFor(owner), QString::fromUtf8(owner.Template().caption),
-                QString::fromStdString(message));
+void ScreenHost::ReportFileError(win::Window& owner, const win::Message& message) {
+    ShowWarning(&WidgetFor(owner), QString::fromUtf8(owner.Template().caption), message);
     WidgetFor(owner).Invalidate();
 }
 

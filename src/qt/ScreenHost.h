@@ -60,12 +60,13 @@ public:
     // The base units of the panel's font, which follows the desktop's font size.
     win::BaseUnits DialogBaseUnits() const override;
     win::Rect ClientRect(const win::Window& window) const override;
+    int PanelOverlap(const win::Window& window) const override;
     win::Rect OuterRectInClient(const win::Window& window) const override;
     bool IsIconic(const win::Window& window) const override;
     int RunModal(win::Window& owner, const win::DialogTemplate& dialog) override;
     std::optional<std::string> AskFileName(win::Window& owner,
                                            const win::FileDialogSpec& spec) override;
-    void ReportFileError(win::Window& owner, const std::string& message) override;
+    void ReportFileError(win::Window& owner, const win::Message& message) override;
     bool AskToGoOn(win::Window& owner, const std::string& question) override;
     void SetCurrentFile(win::Window& window, const std::string& path) override;
     void SetModified(win::Window& window, bool modified) override;

@@ -6,12 +6,42 @@
 
 namespace qt {
 
+namespace {
+
+QString PlainSentence(history::Problem problem) {
+    using history::Problem;
+    switch (problem) {
+        case Problem::Locked:
+            return "Another program is using the training history; your series are kept aside "
+                   "and added once it is free.";
+        case Problem::KeptAside:
+            return "Some series could not be written to the training history yet; they are kept "
+                   "aside and added once it can take them.";
+        case Problem::Merged:
+            return "Series that were kept aside are now in the training history.";
+        case Problem::Corrupt:
+            return "The training history was found damaged.";
+        case Problem::WriteFailed:
+            return "The training history could not be written; the disk may be full.";
+        case Problem::Lost:
+            return "Some series could not be saved: neither the training history nor the file "
+                   "beside it could take them.";
+        default:
+            return "The training history cannot take new series; the series you play are kept "
+                   "aside and added once it can.";
+    }
+}
+
+}  // namespace
+
 TrainingHistory::TrainingHistory(const std::string& path) {
     // The callbacks run on the recording thread; queued calls bring them to this object's.
     auto onProblem = [this](const history::Status& status) {
-        const QString message = QString::fromStdString(status.message);
+        const QString sentence = PlainSentence(status.problem);
+        const QString details = QString::fromStdString(status.message);
         QMetaObject::invokeMethod(
-            this, [this, message] { emit problem(message); }, Qt::QueuedConnection);
+            this, [this, sentence, details] { emit problem(sentence, details); },
+            Qt::QueuedConnection);
     };
     auto onWritten = [this] {
         QMetaObject::invokeMethod(

@@ -24,8 +24,9 @@ public:
 signals:
     // A series is in the file.
     void seriesRecorded();
-    // Something the user should know, each kind of problem once.
-    void problem(const QString& message);
+    // Something the user should know, each kind of problem once: a plain sentence and the
+    // history's own account with its path and reason.
+    void problem(const QString& sentence, const QString& details);
 
 private:
     std::unique_ptr<history::BackgroundSink> m_sink;

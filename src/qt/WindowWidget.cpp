@@ -15,18 +15,20 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyle>
 #include <QWindow>
 #include <QtMath>
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include "qt/Accessibility.h"
 #include "qt/AppIcon.h"
 #include "qt/ControlWidgets.h"
 #include "qt/DialogFont.h"
+#include "qt/Examples.h"
+#include "qt/HelpWindow.h"
 #include "qt/PictureActions.h"
 #include "qt/ScreenFit.h"
 #include "resources/ControlHelp.h"
@@ -106,24 +108,43 @@ WindowWidget::WindowWidget(win::Window& window)
     setMinimumSize(panel.right() + 1 + std::max(panel.left(), PanelScrollBarWidth()),
                    kMinimumHeight);
     AddShortcuts();
+    AddHelpActions();
     // The panel scrolls to the focus however it comes: Tab, a click or a screen reader.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && m_panel->widget()->isAncestorOf(now)) m_panel->ensureWidgetVisible(now);
     });
 }
 
-// The platform's key sequences for what the panel and the window offer. Quit is the cancel
-// command, as Escape gives it; Ctrl+Q is spelled out since not every platform theme binds Quit.
+// The platform's key sequences for what the panel and the window offer, as actions that the
+// context menu lists with their keys. Quit is the cancel command, as Escape gives it; Ctrl+Q is
+// spelled out since not every platform theme binds Quit.
 void WindowWidget::AddShortcuts() {
-    const std::pair<QKeySequence, std::function<void()>> shortcuts[] = {
-        {QKeySequence::Open, [this] { m_window.UserClick(res::IDC_OPEN); }},
-        {QKeySequence::Save, [this] { m_window.SaveInPlace(); }},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_S, [this] { m_window.UserClick(res::IDC_SAVE); }},
-        {Qt::CTRL | Qt::Key_Q, [this] { m_window.UserKey(win::Key::Escape); }},
-        {Qt::Key_F11, [this] { ToggleFullScreen(); }},
+    const std::tuple<QString, QKeySequence, std::function<void()>> shortcuts[] = {
+        {"Open...", QKeySequence::Open, [this] { m_window.UserClick(res::IDC_OPEN); }},
+        {"Save", QKeySequence::Save, [this] { m_window.SaveInPlace(); }},
+        {"Save As...", Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+         [this] { m_window.UserClick(res::IDC_SAVE); }},
+        {"Full Screen", Qt::Key_F11, [this] { ToggleFullScreen(); }},
+        {"Quit", Qt::CTRL | Qt::Key_Q, [this] { m_window.UserKey(win::Key::Escape); }},
     };
-    for (const auto& [key, run] : shortcuts)
-        connect(new QShortcut(key, this), &QShortcut::activated, this, run);
+    for (const auto& [text, key, run] : shortcuts) {
+        auto* action = new QAction(text, this);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+    }
+}
+
+// F1 opens the help, Ctrl+? its table of keys; the context menu offers both above the about box.
+void WindowWidget::AddHelpActions() {
+    m_help = new QAction(QStringLiteral("Help"), this);
+    m_help->setShortcut(Qt::Key_F1);
+    connect(m_help, &QAction::triggered, this, [] { HelpWindow::ShowSection(kHelpTop); });
+    m_shortcuts = new QAction(QStringLiteral("Keyboard Shortcuts"), this);
+    m_shortcuts->setShortcuts(kShortcutsKeys);
+    connect(m_shortcuts, &QAction::triggered, this,
+            [] { HelpWindow::ShowSection(kShortcutsSection); });
+    addActions({m_help, m_shortcuts});
 }
 
 // Undo, Redo and Reopen Last Set, in the context menu and on their keys, which work on the set
@@ -157,10 +178,20 @@ bool WindowWidget::IsUndoOrRedoKey(const QKeyEvent* event) {
 }
 
 void WindowWidget::ToggleFullScreen() {
-    if (isFullScreen())
-        showNormal();
-    else
+    if (isFullScreen()) {
+        LeaveFullScreen();
+    } else {
+        m_maximizedBeforeFullScreen = isMaximized();
         showFullScreen();
+    }
+}
+
+// Back to the window as it was before: a maximised one stays maximised.
+void WindowWidget::LeaveFullScreen() {
+    if (m_maximizedBeforeFullScreen)
+        showMaximized();
+    else
+        showNormal();
 }
 
 void WindowWidget::Connect(const win::Control& control, QWidget* widget) {
@@ -243,7 +274,8 @@ int WindowWidget::PanelScrollBarWidth() const {
 }
 
 // A window lower than the panel scrolls it: the scroll bar takes the panel's right margin and
-// stands beside the controls rather than covering their right end.
+// stands beside the controls rather than covering their right end. Where it is wider than that
+// margin, the drawing area and the figures move right by the rest, so that it covers no figure.
 void WindowWidget::FitPanel() {
     const QRect panel = PanelRect();
     const QSize contents = PanelContentsSize();
@@ -252,12 +284,34 @@ void WindowWidget::FitPanel() {
     if (contents.height() > height())
         width = VisibleControlsRect().right() + 1 + PanelScrollBarWidth();
     m_panel->setGeometry(0, 0, width, std::min(panel.height(), height()));
+    // A compact panel lies above the figures, not beside them.
+    const bool beside = panel.height() > panel.width();
+    const int overlap = beside ? std::max(0, width - panel.width()) : 0;
+    if (overlap == m_panelOverlap) return;
+    const int dx = overlap - m_panelOverlap;
+    m_panelOverlap = overlap;
+    FollowDrawingArea();
+    // Told once the handler that showed or hid controls is over, never in the middle of it.
+    QMetaObject::invokeMethod(
+        this, [this, dx] { m_window.PanelEdgeMoved(dx); }, Qt::QueuedConnection);
 }
 
 // Before it is shown the window shrinks to the screen's free area, frame included; the panel
 // then scrolls and the drawing area takes what is left.
 void WindowWidget::FitToScreen() {
     resize(qt::FitToScreen(size(), *screen()).expandedTo(minimumSize()));
+}
+
+// Once shown, the window system tells the real frame: a window still larger than the free area
+// with it shrinks to fit. Asked again at each exposure until the frame is known.
+void WindowWidget::FitFrameToScreen() {
+    if (m_frameFitted || isMaximized() || isFullScreen()) return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty()) return;
+    m_frameFitted = true;
+    const QSize room = screen()->availableGeometry().size() - frame;
+    const QSize fitted = size().boundedTo(room).expandedTo(minimumSize());
+    if (fitted != size()) resize(fitted);
 }
 
 void WindowWidget::ShowWindow() {
@@ -456,14 +510,9 @@ void WindowWidget::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Escape:
             // Full screen is left first; only then does Escape mean cancel.
             if (isFullScreen())
-                showNormal();
+                LeaveFullScreen();
             else
                 m_window.UserKey(win::Key::Escape);
-            break;
-        case Qt::Key_F1:
-            // No system menu on these desktops: F1 opens the window menu's first entry.
-            if (!m_window.SystemMenu().empty())
-                m_window.SystemCommand(m_window.SystemMenu().front().second);
             break;
         default:
             QWidget::keyPressEvent(event);
@@ -481,19 +530,40 @@ void WindowWidget::PressEnter() {
     m_window.UserKey(win::Key::Enter);
 }
 
-// The window menu's entries, which a classic frame offers in its system menu, then the host's
-// own actions on this widget.
+// The help, then the window menu's entries, which a classic frame offers in its system menu
+// (the about box), then the widget's other actions; each shows its keys.
 void WindowWidget::contextMenuEvent(QContextMenuEvent* event) {
-    if (m_window.SystemMenu().empty() && actions().isEmpty()) return;
     QMenu menu(this);
-    for (const auto& [text, command] : m_window.SystemMenu())
-        menu.addAction(QString::fromStdString(text))->setData(command);
-    if (!actions().isEmpty()) {
-        menu.addSeparator();
-        menu.addActions(actions());
+    menu.addActions({m_help, m_shortcuts});
+    QList<QAction*> systemMenu;
+    for (const auto& [text, command] : m_window.SystemMenu()) {
+        systemMenu << menu.addAction(QString::fromStdString(text));
+        systemMenu.back()->setData(command);
     }
+    menu.addSeparator();
+    for (QAction* action : actions())
+        if (action != m_help && action != m_shortcuts) menu.addAction(action);
+    for (QAction* action : menu.actions()) action->setShortcutVisibleInContextMenu(true);
+    AddExamplesMenu(menu);
     QAction* chosen = menu.exec(event->globalPos());
-    if (chosen && !actions().contains(chosen)) m_window.SystemCommand(chosen->data().toUInt());
+    if (systemMenu.contains(chosen)) m_window.SystemCommand(chosen->data().toUInt());
+}
+
+void WindowWidget::AddExamplesMenu(QMenu& menu) {
+    const QFileInfoList examples = ExampleFiles();
+    if (examples.isEmpty()) return;
+    QMenu* submenu = menu.addMenu(QStringLiteral("Examples"));
+    for (const QFileInfo& example : examples)
+        connect(submenu->addAction(example.completeBaseName()), &QAction::triggered, this,
+                [this, path = example.filePath()] { OpenExample(path); });
+}
+
+void WindowWidget::OpenExample(const QString& path) {
+    if (!m_window.OpenExample(QFile::encodeName(path).toStdString())) return;
+    m_currentFile.clear();
+    setWindowTitle(QStringLiteral("%1[*] \u2014 %2")
+                       .arg(QFileInfo(path).completeBaseName(),
+                            QString::fromUtf8(m_window.Template().caption)));
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
@@ -524,6 +594,7 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
         return true;
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
+        FitFrameToScreen();
         FitBackingStore();
         m_window.RedrawWindow();
     }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QImage>
 #include <QList>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTimer>
 #include <QWidget>
@@ -43,6 +44,10 @@ public:
     void Invalidate();
     // The title names the figure file in use; a mark follows it while the set differs from it.
     void SetCurrentFile(const QString& path);
+    // Opens an example set; the title names it, and saving asks for a new file.
+    void OpenExample(const QString& path);
+    // Pixels by which the panel's scroll bar reaches past the panel's right edge.
+    int PanelOverlap() const { return m_panelOverlap; }
     const QString& CurrentFile() const { return m_currentFile; }
 
     win::Rect ClientRect() const;
@@ -96,8 +101,12 @@ private:
     void FocusFirstTabStop();
     void AddShortcuts();
     void AddDocumentActions();
+    void AddHelpActions();
+    void AddExamplesMenu(QMenu& menu);
     static bool IsUndoOrRedoKey(const QKeyEvent* event);
     void ToggleFullScreen();
+    void FitFrameToScreen();
+    void LeaveFullScreen();
     // Sizes the backing store to the client area at the screen's pixel ratio, keeping what it
     // shows when the ratio stays.
     void FitBackingStore();
@@ -115,6 +124,11 @@ private:
     QString m_currentFile;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
+    QAction* m_help = nullptr;
+    QAction* m_shortcuts = nullptr;
+    bool m_maximizedBeforeFullScreen = false;
+    int m_panelOverlap = 0;
+    bool m_frameFitted = false;
 };
 
 }  // namespace qt

@@ -1,18 +1,19 @@
-// vorlix [--last] [FILE]: the program on a real Qt window, opening FILE or the last set kept
+// vorlix [OPTION]... [FILE]: the program on a real Qt window, opening FILE or the last set kept
 // once the window is up.
 
 #include <QAction>
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
+#include <cstdio>
 #include <memory>
 
 #include "app/NovastarApp.h"
 #include "app/NovastarDlg.h"
 #include "qt/AppIcon.h"
+#include "qt/CommandLine.h"
 #include "qt/ScreenHost.h"
 #include "qt/TrainingHistory.h"
 #include "qt/Warning.h"
@@ -22,9 +23,19 @@ namespace {
 
 const QString kLimitFlashingKey = QStringLiteral("limitFlashing");
 
+QStringList Arguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<QString> answer = qt::CommandLineAnswer(Arguments(argc, argv))) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Vorlix");
     QApplication::setApplicationName("Vorlix");
@@ -34,34 +45,26 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(qt::ApplicationIcon());
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Animated geometric figures and two games for eye and hand.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument("file", "A figure file (*.vlx) to open.", "[FILE]");
-    QCommandLineOption historyOption(
-        "history", "Keep the training history in the SQLite database PATH.", "PATH");
-    QCommandLineOption noHistoryOption("no-history", "Record no training history.");
-    QCommandLineOption limitFlashingOption(
-        "limit-flashing", "Let colours change at most three times a second (kept for later runs).");
-    QCommandLineOption lastOption("last", "Reopen the set kept from the last run.");
-    parser.addOptions({historyOption, noHistoryOption, limitFlashingOption, lastOption});
-    parser.process(app);
+    const qt::ReadCommandLineResult read = qt::ReadCommandLine(QApplication::arguments());
+    if (!read.error.isEmpty()) {
+        std::fprintf(stderr, "vorlix: %s\nTry 'vorlix --help'.\n", qPrintable(read.error));
+        return 1;
+    }
+    const qt::CommandLine& options = read.options;
     const std::string historyPath =
-        QFile::encodeName(parser.isSet(historyOption) ? parser.value(historyOption)
-                                                      : qt::DefaultHistoryPath())
-            .toStdString();
+        QFile::encodeName(options.historyPath.value_or(qt::DefaultHistoryPath())).toStdString();
 
     qt::ScreenHost host;
-    if (!parser.positionalArguments().isEmpty())
-        host.OpenOnStart(parser.positionalArguments().front());
-    if (parser.isSet(lastOption)) host.ReopenLastSetOnStart();
+    if (options.file) host.OpenOnStart(*options.file);
+    if (options.last) host.ReopenLastSetOnStart();
     std::unique_ptr<qt::TrainingHistory> history;
-    if (!parser.isSet(noHistoryOption)) {
+    if (!options.noHistory) {
         history = std::make_unique<qt::TrainingHistory>(historyPath);
-        QObject::connect(history.get(), &qt::TrainingHistory::problem, [](const QString& message) {
-            qt::ShowWarning(QApplication::activeWindow(), "Training history", message);
-        });
+        QObject::connect(history.get(), &qt::TrainingHistory::problem,
+                         [](const QString& sentence, const QString& details) {
+                             qt::ShowWarning(QApplication::activeWindow(), "Training history",
+                                             sentence, details);
+                         });
     }
 
     // The statistics window is made when first asked for and follows each recorded series.
@@ -82,7 +85,7 @@ int main(int argc, char** argv) {
 
     // Limit Flashing is kept across runs; the option turns it on for good.
     QSettings settings;
-    if (parser.isSet(limitFlashingOption)) settings.setValue(kLimitFlashingKey, true);
+    if (options.limitFlashing) settings.setValue(kLimitFlashingKey, true);
     QAction limitFlashing("&Limit Flashing");
     limitFlashing.setCheckable(true);
     limitFlashing.setChecked(settings.value(kLimitFlashingKey, false).toBool());

@@ -56,7 +56,7 @@ public:
     std::optional<std::string> AskFileName(win::Window&, const win::FileDialogSpec&) override {
         return std::nullopt;
     }
-    void ReportFileError(win::Window&, const std::string&) override {}
+    void ReportFileError(win::Window&, const win::Message&) override {}
     // The copy is never given input.
     std::int64_t InputTimeMs() const override { return 0; }
     void RunMainLoop(win::Window&) override {}

@@ -87,8 +87,8 @@ constexpr win::ControlTemplate kAboutControls[] = {
     {-1, K::Static, "Figures that move, for eye and hand.", 40, 25, 130, 8, true, true},
     {-1, K::Static, "Free software, GPL-3.0-or-later.", 78, 44, 140, 8, true, true},
     {-1, K::Static,
-     "Choose a figure, set its speeds and watch it move. The Accuracy Game and Force Training "
-     "ask you to release the mouse button right on a moving point.",
+     "Choose a figure, set its speeds and watch it move; the two games ask you to release the "
+     "mouse button right on a moving point. F1 opens the help, a right-click the menu.",
      29, 61, 186, 47, true, true},
     {win::IDOK, K::DefPushButton, "OK", 178, 7, 50, 16, true, true},
 };

@@ -1,12 +1,13 @@
 #pragma once
 // What a host (the Qt screen or the headless automation host) does for a window: it mirrors the
 // control model, runs timers, erases and paints on request, answers modal boxes and file
-// dialogs, and reports file errors. The window calls these; the host calls the window back
-// through Window's input door.
+// dialogs, and tells the user of file errors. The window calls these; the host calls the window
+// back through Window's input door.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "win/Template.h"
 #include "win/Types.h"
@@ -23,6 +24,21 @@ struct FileDialogSpec {
     const char* initialName;       // "*.vlx"
     const char* filterName;        // "Vorlix Files (*.vlx)"
     const char* filterPattern;     // "*.vlx"
+};
+
+// What the user is told: one plain sentence first, then the technical reason as details that a
+// screen shows on request. A single text is a message without details.
+struct Message {
+    Message(std::string text) : lead(std::move(text)) {}  // NOLINT(google-explicit-constructor)
+    Message(const char* text) : lead(text) {}             // NOLINT(google-explicit-constructor)
+    Message(std::string leadSentence, std::string reason)
+        : lead(std::move(leadSentence)), details(std::move(reason)) {}
+
+    // The account in full, as a script or a log keeps it: the details when there are any.
+    const std::string& Account() const { return details.empty() ? lead : details; }
+
+    std::string lead;
+    std::string details;
 };
 
 class Host {
@@ -47,6 +63,9 @@ public:
     // 6 x 13 pixels unless the host's font says otherwise.
     virtual BaseUnits DialogBaseUnits() const { return {}; }
     virtual Rect ClientRect(const Window& window) const = 0;
+    // How far the host's panel reaches past the panel's own right edge, as a scroll bar does
+    // while it shows; the drawing area and the figures' origin start that much further right.
+    virtual int PanelOverlap(const Window& /*window*/) const { return 0; }
     // The outer rectangle, frame and caption included, in client coordinates.
     virtual Rect OuterRectInClient(const Window& window) const = 0;
     virtual bool IsIconic(const Window& window) const = 0;
@@ -55,7 +74,7 @@ public:
     virtual int RunModal(Window& owner, const DialogTemplate& dialog) = 0;
     // A file dialog owned by the window: the chosen full path, or nothing when cancelled.
     virtual std::optional<std::string> AskFileName(Window& owner, const FileDialogSpec& spec) = 0;
-    virtual void ReportFileError(Window& owner, const std::string& message) = 0;
+    virtual void ReportFileError(Window& owner, const Message& message) = 0;
     // Asks whether to go on with what the question describes; a host that cannot ask answers
     // no, so that nothing is lost.
     virtual bool AskToGoOn(Window& /*owner*/, const std::string& /*question*/) { return false; }

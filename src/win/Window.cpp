@@ -163,7 +163,7 @@ std::optional<std::string> Window::AskFileName(const FileDialogSpec& spec) {
     return m_host.AskFileName(*this, spec);
 }
 
-void Window::ReportFileError(const std::string& message) { m_host.ReportFileError(*this, message); }
+void Window::ReportFileError(const Message& message) { m_host.ReportFileError(*this, message); }
 
 bool Window::AskToGoOn(const std::string& question) { return m_host.AskToGoOn(*this, question); }
 

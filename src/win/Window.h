@@ -92,7 +92,7 @@ public:
     void AppendSystemMenuEntry(const std::string& text, unsigned commandId);
     int RunModal(const DialogTemplate& dialog);
     std::optional<std::string> AskFileName(const FileDialogSpec& spec);
-    void ReportFileError(const std::string& message);
+    void ReportFileError(const Message& message);
     bool AskToGoOn(const std::string& question);
     void SetCurrentFile(const std::string& path);
     // Whether the document differs from its file; a screen marks the title.
@@ -138,6 +138,11 @@ public:
     virtual void SaveInPlace() {}
     // Opens the document kept from the last run.
     virtual void ReopenLastSet() {}
+    // The host's panel now reaches dx pixels further right (less far when negative).
+    virtual void PanelEdgeMoved(int /*dx*/) {}
+    // Opens an example as a change to undo, bound to no file, so that saving asks for a new one;
+    // false when it could not be opened.
+    virtual bool OpenExample(const std::string& /*path*/) { return false; }
 
     // ---- The model, for hosts ----
     const DialogTemplate& Template() const { return m_template; }

@@ -53,4 +53,6 @@ grep -q '^application/x-vorlix=.*vorlix.desktop' "$prefix/share/applications/mim
   fail "the install did not rebuild the desktop database"
 handler=$(xdg-mime query default application/x-vorlix)
 [ "$handler" = vorlix.desktop ] || fail "figure files open with '$handler'"
+examples=$(find "$prefix/share/vorlix/examples" -name '*.vlx' | wc -l)
+[ "$examples" -ge 8 ] || fail "only $examples example sets are installed"
 echo "install: programs, desktop entry, icons, metainfo and figure-file type in place"

@@ -3,6 +3,8 @@
 // byte is on disk. A file of more figures than a set holds opens with its first ones, and the
 // user is told; saving over it asks first, since the rest would be lost.
 
+#include <filesystem>
+
 #include "app/NovastarDlg.h"
 #include "model/FigureFile.h"
 #include "resources/resource.h"
@@ -14,6 +16,11 @@ namespace {
 
 win::FileDialogSpec FigureFileDialog(win::FileDialogKind kind) {
     return {kind, "vlx", "*.vlx", "Vorlix Files (*.vlx)", "*.vlx"};
+}
+
+// The file's name as a person knows it; the details name the whole path.
+std::string Named(const std::string& path) {
+    return "\u201C" + std::filesystem::path(path).filename().string() + "\u201D";
 }
 
 }  // namespace
@@ -44,15 +51,27 @@ void CNovastarDlg::LoadFigures(const std::string& path) {
 std::optional<DecodedFigureFile> CNovastarDlg::ReadFigureFile(const std::string& path) {
     const win::FileHead file = win::ReadFileHead(path, kFigureFileHeadBytes);
     if (file.error) {
-        ReportFileError(*file.error);
+        ReportFileError({"Vorlix could not open " + Named(path) + ".", *file.error});
         return std::nullopt;
     }
     DecodedFigureFile decoded = DecodeFigureFile(file.bytes.data(), file.bytes.size(), file.size);
     if (decoded.error) {
-        ReportFileError("\"" + path + "\" is not a figure file: " + *decoded.error + ".");
+        ReportFileError({Named(path) + " is not a Vorlix figure file.",
+                         "\"" + path + "\" is not a figure file: " + *decoded.error + "."});
         return std::nullopt;
     }
     return decoded;
+}
+
+// An installed example is never written to: the set leaves the file it came from behind.
+bool CNovastarDlg::OpenExample(const std::string& path) {
+    const std::optional<DecodedFigureFile> file = ReadFigureFile(path);
+    if (!file) return false;
+    SetState before = CaptureState(m_history.Current());
+    ShowOpenedFigures(*file);
+    RecordStep("Open Example", "", std::move(before));
+    m_figureFile.clear();
+    return true;
 }
 
 void CNovastarDlg::ShowOpenedFigures(const DecodedFigureFile& file) {
@@ -65,7 +84,7 @@ void CNovastarDlg::ShowOpenedFigures(const DecodedFigureFile& file) {
 
 void CNovastarDlg::SaveFigures(const std::string& path) {
     if (auto error = win::WriteWholeFile(path, EncodeFigureFile(m_figures)))
-        ReportFileError(*error);
+        ReportFileError({"The figures could not be saved as " + Named(path) + ".", *error});
     else
         FigureFileStored(path);
 }

@@ -89,6 +89,22 @@ void CNovastarDlg::ShowPanelControls(bool show) {
     ShowLabelBoxes(LabelBoxesOffered());
 }
 
+// The panel's scroll bar came or went: the figures at home follow the origin, and none stays
+// left of it, under the scroll bar.
+void CNovastarDlg::PanelEdgeMoved(int dx) {
+    const FigureOrigin origin = Origin();
+    const FigureOrigin before{origin.x - dx, origin.y};
+    for (Figure& figure : m_figures) {
+        Figure home = figure;
+        MoveFigureHome(home, before);
+        if (figure.left == home.left && figure.top == home.top)
+            MoveFigureHome(figure, origin);
+        else if (figure.left < origin.x)
+            figure.left = origin.x;
+    }
+    RedrawWindow();
+}
+
 void CNovastarDlg::PlaceFiguresForLayout() {
     const FigureOrigin origin = Origin();
     for (Figure& figure : m_figures) {

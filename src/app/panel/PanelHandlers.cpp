@@ -108,7 +108,7 @@ win::Rect CNovastarDlg::DrawingArea() const {
 }
 
 int CNovastarDlg::PanelRight() const {
-    return win::DialogUnitsToPixelsX(kPanelWidthUnits, Units());
+    return win::DialogUnitsToPixelsX(kPanelWidthUnits, Units()) + GetHost().PanelOverlap(*this);
 }
 
 FigureOrigin CNovastarDlg::Origin() const { return OriginFor(m_controlsHidden != 0, PanelRight()); }

@@ -57,7 +57,10 @@ void StatisticsWindow::AskAndExport(bool selectedOnly) {
         selectedOnly ? "series.csv" : "history.csv", "CSV files (*.csv)");
     if (path.isEmpty()) return;
     if (const std::optional<QString> error = Export(path, selectedOnly))
-        ShowWarning(this, windowTitle(), *error);
+        ShowWarning(this, windowTitle(),
+                    QString::fromUtf8("The series could not be exported to \u201C%1\u201D.")
+                        .arg(QFileInfo(path).fileName()),
+                    *error);
 }
 
 void StatisticsWindow::AskAndDeleteSelected() {
@@ -92,7 +95,8 @@ void StatisticsWindow::ChangeHistory(
     const history::Status status = opened.store ? change(*opened.store) : opened.status;
     opened.store.reset();
     if (status.problem != history::Problem::None)
-        ShowWarning(this, windowTitle(), QString::fromStdString(status.message));
+        ShowWarning(this, windowTitle(), "The training history could not be changed.",
+                    QString::fromStdString(status.message));
     Reload();
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+// The example figure sets that come with the program: installed under share/vorlix/examples, or
+// beside the program in its build tree.
+
+#include <QFileInfoList>
+
+namespace qt {
+
+// The examples by name, none when no folder of them is found.
+QFileInfoList ExampleFiles();
+
+}  // namespace qt

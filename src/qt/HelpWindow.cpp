@@ -1,0 +1,56 @@
+#include "qt/HelpWindow.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <functional>
+#include <utility>
+
+#include "qt/ScreenFit.h"
+
+namespace qt {
+
+HelpWindow::HelpWindow() : m_browser(new QTextBrowser) {
+    setWindowTitle(QStringLiteral("Vorlix Help"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The page sets no colours or sizes of its own: the browser's palette and font carry the
+    // desktop's dark theme and font size into it.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    // The keys that open the help move within it; Escape closes it.
+    const std::pair<QList<QKeySequence>, std::function<void()>> keys[] = {
+        {{Qt::Key_F1}, [] { ShowSection(kHelpTop); }},
+        {kShortcutsKeys, [] { ShowSection(kShortcutsSection); }},
+        {{Qt::Key_Escape}, [this] { close(); }},
+    };
+    for (const auto& [sequences, run] : keys) {
+        auto* action = new QAction(this);
+        action->setShortcuts(sequences);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+    }
+    // Some ten words a line, in whatever font, and never larger than the screen.
+    const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    resize(FitToScreen(QSize(em * 50, em * 50), *screen()));
+    // In the middle of the free area, wholly on the screen.
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+HelpWindow* HelpWindow::Instance() {
+    static QPointer<HelpWindow> window;
+    if (!window) window = new HelpWindow;
+    return window;
+}
+
+void HelpWindow::ShowSection(const QString& anchor) {
+    HelpWindow* window = Instance();
+    window->show();
+    window->m_browser->setSource(QUrl(QStringLiteral("qrc:/help/help.html#") + anchor));
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace qt
