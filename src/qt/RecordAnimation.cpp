@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <new>
 
 #include "qt/Warning.h"
 #include "qt/WindowWidget.h"
@@ -130,10 +131,15 @@ void RecordFromDialog(WindowWidget& widget, const CNovastarDlg& window,
     last = dialog.Settings();
     const QString path = AskPath(&widget, last.format);
     if (path.isEmpty()) return;
-    // The window as it is now; from here on the recording never looks at it again.
-    record::AnimationFrames frames(window, widget.LastPass().Ops(), last.fps, last.scale);
-    const record::RecordOutcome outcome =
-        RecordWithProgress(&widget, frames, last, QFile::encodeName(path).toStdString());
+    const std::string file = QFile::encodeName(path).toStdString();
+    record::RecordOutcome outcome;
+    try {
+        // The window as it is now; from here on the recording never looks at it again.
+        record::AnimationFrames frames(window, widget.LastPass().Ops(), last.fps, last.scale);
+        outcome = RecordWithProgress(&widget, frames, last, file);
+    } catch (const std::bad_alloc&) {
+        outcome = record::Failed(file, "there was not enough memory");
+    }
     if (outcome.kind == record::RecordOutcome::Kind::Failed)
         ShowWarning(&widget, kTitle, QString::fromStdString(outcome.message));
 }

@@ -10,10 +10,10 @@
 
 #include <QImage>
 #include <QSize>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "record/VideoFormat.h"
 
@@ -21,8 +21,18 @@ namespace record {
 
 class VideoEncoder {
 public:
-    // The size of the frames; fps frames make a second.
-    VideoEncoder(VideoFormat format, QSize frameSize, int fps);
+    // Where the file's bytes go as they are made; the muxer seeks back to fill in sizes. A
+    // failure comes back as false or a negative position.
+    class Output {
+    public:
+        virtual ~Output() = default;
+        virtual bool Write(const unsigned char* data, std::size_t size) = 0;
+        // Moves the position as lseek does.
+        virtual std::int64_t Seek(std::int64_t offset, int whence) = 0;
+    };
+
+    // The size of the frames; fps frames make a second; the file goes to the output.
+    VideoEncoder(VideoFormat format, QSize frameSize, int fps, Output& output);
     ~VideoEncoder();
     VideoEncoder(const VideoEncoder&) = delete;
     VideoEncoder& operator=(const VideoEncoder&) = delete;
@@ -32,13 +42,12 @@ public:
     // The size of the file's pictures: the frame size, or one more on an odd side for MP4.
     static QSize EncodedSize(VideoFormat format, QSize frameSize);
 
-    // Each returns why it failed, for the user; after a failure nothing more may be added.
+    // Each returns why it failed, for the user; after a failure nothing more may be added. A
+    // failure of any kind, memory included, ends only the clip.
     std::optional<std::string> AddPaletteFrame(const QImage& frame);
     std::optional<std::string> AddFrame(const QImage& frame);
-    // Flushes the encoder and closes the file; its bytes are then ready.
+    // Flushes the encoder and writes the end of the file.
     std::optional<std::string> Finish();
-    // The finished file's bytes.
-    std::vector<unsigned char> TakeBytes();
 
 private:
     struct Codec;
