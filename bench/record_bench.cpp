@@ -31,8 +31,8 @@
 
 #include "RandomFigures.h"
 #include "app/NovastarDlg.h"
+#include "app/recording/AnimationFrames.h"
 #include "automate/HeadlessHost.h"
-#include "record/AnimationFrames.h"
 #include "record/Recording.h"
 #include "record/VideoEncoder.h"
 

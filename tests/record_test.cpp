@@ -28,6 +28,7 @@ extern "C" {
 #include <vector>
 
 #include "Program.h"
+#include "app/recording/AnimationFrames.h"
 #include "commands.h"
 #include "record/Recording.h"
 

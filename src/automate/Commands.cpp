@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/NovastarDlg.h"
+#include "app/recording/AnimationFrames.h"
 #include "automate/HeadlessHost.h"
 #include "automate/HistoryStats.h"
 #include "automate/StatePrinter.h"

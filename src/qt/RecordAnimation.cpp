@@ -21,6 +21,7 @@
 #include <memory>
 #include <new>
 
+#include "app/recording/AnimationFrames.h"
 #include "qt/Warning.h"
 #include "qt/WindowWidget.h"
 

@@ -41,7 +41,7 @@ private:
 // their order: the two overlap, and each frame is still the one it would be on a single thread.
 class FramesAhead {
 public:
-    FramesAhead(AnimationFrames& frames, long long count)
+    FramesAhead(FrameSource& frames, long long count)
         : m_drawer([this, &frames, count] { Draw(frames, count); }) {}
     ~FramesAhead() {
         {
@@ -67,7 +67,7 @@ public:
 private:
     static constexpr std::size_t kAhead = 3;
 
-    void Draw(AnimationFrames& frames, long long count) {
+    void Draw(FrameSource& frames, long long count) {
         for (long long k = 0; k < count; ++k) {
             QImage frame;
             try {
@@ -118,8 +118,7 @@ double Progress::Fraction() const {
 
 namespace {
 
-RecordOutcome Record(AnimationFrames& frames, const RecordSettings& settings,
-                     const std::string& path,
+RecordOutcome Record(FrameSource& frames, const RecordSettings& settings, const std::string& path,
                      const std::function<bool(const Progress&)>& keepGoing) {
     if (auto problem = SettingsProblem(settings)) return Failed(path, *problem);
     const QSize size = frames.FrameSize();
@@ -176,7 +175,7 @@ RecordOutcome Record(AnimationFrames& frames, const RecordSettings& settings,
 
 }  // namespace
 
-RecordOutcome RecordAnimation(AnimationFrames& frames, const RecordSettings& settings,
+RecordOutcome RecordAnimation(FrameSource& frames, const RecordSettings& settings,
                               const std::string& path,
                               const std::function<bool(const Progress&)>& keepGoing) {
     // Whatever fails, memory included, ends this recording alone and leaves no file.

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "record/AnimationFrames.h"
+#include "record/FrameSource.h"
 #include "record/VideoFormat.h"
 
 namespace record {
@@ -50,7 +50,7 @@ RecordOutcome Failed(const std::string& path, const std::string& why);
 // Records the frames with the settings into the file at path (the format's own, whatever its
 // suffix). After each frame, `keepGoing` hears the progress; false cancels. The target is checked
 // before the first frame; any failure, memory included, ends the recording with no file.
-RecordOutcome RecordAnimation(AnimationFrames& frames, const RecordSettings& settings,
+RecordOutcome RecordAnimation(FrameSource& frames, const RecordSettings& settings,
                               const std::string& path,
                               const std::function<bool(const Progress&)>& keepGoing);
 
