@@ -95,7 +95,8 @@ void BM_Record(benchmark::State& state) {
     for (auto _ : state) {
         record::AnimationFrames clip(program.dlg, program.host.Recorder().Ops(), kFps, 1);
         MemoryOutput output;
-        record::VideoEncoder encoder(format, clip.FrameSize(), kFps, output);
+        const auto made = record::Encoders()->makeEncoder(format, clip.FrameSize(), kFps, output);
+        record::VideoEncoder& encoder = *made;
         const auto pass = [&](auto&& add) {
             for (int k = 0; k < kSeconds * kFps; ++k) {
                 const double start = Seconds();

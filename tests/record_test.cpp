@@ -191,7 +191,9 @@ TEST_F(RecordTest, FramesAreThePicturesTheWindowGoesOnToShow) {
                                      .copy(kDrawingArea)
                                      .convertToFormat(QImage::Format_RGB32);
             EXPECT_EQ(clip.pictures[i], shown) << c.arguments << ": frame " << c.frames[i];
-            if (i > 0) EXPECT_NE(clip.pictures[i], clip.pictures[i - 1]) << "nothing moved";
+            if (i > 0) {
+                EXPECT_NE(clip.pictures[i], clip.pictures[i - 1]) << "nothing moved";
+            }
         }
     }
 }
@@ -395,11 +397,14 @@ TEST_F(RecordTest, NoMemoryEndsOnlyTheRecording) {
             int status = 0;
             ASSERT_EQ(waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFEXITED(status)) << suffix << " with " << budgetMb << " MB: " << status;
-            if (budgetMb == 30)
+            if (budgetMb == 30) {
                 EXPECT_EQ(WEXITSTATUS(status), kTold) << suffix;
-            else
+            } else {
                 EXPECT_NE(WEXITSTATUS(status), kNeither) << suffix;
-            if (WEXITSTATUS(status) == kTold) EXPECT_FALSE(fs::exists(path)) << path;
+            }
+            if (WEXITSTATUS(status) == kTold) {
+                EXPECT_FALSE(fs::exists(path)) << path;
+            }
             fs::remove(path);
         }
 }
@@ -448,6 +453,34 @@ TEST_F(RecordTest, FullDiskSaysSoAndLeavesNothing) {
     EXPECT_LT(framesDone, 100);
     EXPECT_TRUE(fs::is_empty(small));
     ::umount(small.c_str());
+}
+
+// The output of a shell command.
+std::string ShellOutput(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+// The program starts without FFmpeg, and without the encoding module it says in one sentence
+// that it cannot record, and goes on.
+TEST_F(RecordTest, WithoutTheEncodingModuleRecordingSaysSoAndTheRestWorks) {
+    EXPECT_EQ(ShellOutput("ldd " VORLIX_AUTOMATE " | grep -E 'libav|libsw'"), "");
+    const fs::path alone = folder / "vorlix-automate";
+    fs::copy_file(VORLIX_AUTOMATE, alone);
+    const std::string out =
+        ShellOutput("printf 'record " + Path("clip.webm") + " 1\\nclick 5\\nstate\\n' | " +
+                    alone.string() + " --seed 7 2>/dev/null");
+    EXPECT_EQ(out.substr(0, out.find('\n')),
+              "{\"error\":\"Recording is not available: its encoding module or the FFmpeg "
+              "libraries it needs are not installed.\"}");
+    EXPECT_NE(out.find("\"figures\""), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(Path("clip.webm")));
 }
 
 // Figure words at the ends of their range, as a file may hold them, record like any others; the

@@ -213,6 +213,7 @@ std::string Record(HeadlessHost& host, CNovastarDlg& dlg, Arguments& args) {
         numbers.push_back(Arguments::Number(word));
     if (path.empty() || numbers.empty() || numbers.size() > 3)
         throw CommandError("record needs PATH SECONDS [FPS] [SCALE]");
+    if (auto unavailable = record::RecordingUnavailable()) throw CommandError(*unavailable);
     const std::optional<record::VideoFormat> format = record::FormatOfPath(path);
     if (!format) {
         std::string suffixes;

@@ -123,8 +123,8 @@ record::RecordOutcome RecordWithProgress(QWidget* parent, record::AnimationFrame
 
 void RecordFromDialog(WindowWidget& widget, const CNovastarDlg& window,
                       record::RecordSettings& last) {
-    if (record::AvailableFormats().empty()) {
-        ShowWarning(&widget, kTitle, "The installed FFmpeg can write none of the formats.");
+    if (auto unavailable = record::RecordingUnavailable()) {
+        ShowWarning(&widget, kTitle, QString::fromStdString(*unavailable));
         return;
     }
     RecordSettingsDialog dialog(last, &widget);

@@ -93,6 +93,7 @@ private:
 }  // namespace
 
 std::optional<std::string> SettingsProblem(const RecordSettings& s) {
+    if (auto unavailable = RecordingUnavailable()) return unavailable;
     const std::vector<VideoFormat> formats = AvailableFormats();
     if (std::find(formats.begin(), formats.end(), s.format) == formats.end())
         return std::string("This FFmpeg cannot write ") + InfoOf(s.format).name;
@@ -138,7 +139,9 @@ RecordOutcome Record(FrameSource& frames, const RecordSettings& settings, const 
     const auto failed = [&](const std::string& encoderError) {
         return Failed(path, file.Problem() ? *file.Problem() : encoderError);
     };
-    VideoEncoder encoder(settings.format, size, settings.fps, output);
+    const std::unique_ptr<VideoEncoder> made =
+        Encoders()->makeEncoder(settings.format, size, settings.fps, output);
+    VideoEncoder& encoder = *made;
     Progress progress;
     progress.frameCount = settings.FrameCount();
 

@@ -1,3 +1,5 @@
+// The encoding module: VideoEncoder through FFmpeg's libraries, which only this file uses.
+
 #include "record/VideoEncoder.h"
 
 extern "C" {
@@ -243,9 +245,8 @@ void SetMuxerOptions(VideoFormat format, AVDictionary** options) {
     if (format == VideoFormat::Apng) av_dict_set(options, "plays", "0", 0);
 }
 
-}  // namespace
-
-struct VideoEncoder::Codec {
+// One clip's encoder, muxer and file.
+struct Codec {
     VideoFormat format;
     QSize frameSize;
     QSize encodedSize;
@@ -262,10 +263,10 @@ struct VideoEncoder::Codec {
     bool started = false;
     bool failed = false;
 
-    Codec(VideoFormat f, QSize size, int rate, Output& output)
+    Codec(VideoFormat f, QSize size, int rate, VideoEncoder::Output& output)
         : format(f),
           frameSize(size),
-          encodedSize(EncodedSize(f, size)),
+          encodedSize(VideoEncoder::EncodedSize(f, size)),
           fps(rate),
           file{output, {}} {}
 
@@ -434,24 +435,6 @@ struct VideoEncoder::Codec {
     }
 };
 
-VideoEncoder::VideoEncoder(VideoFormat format, QSize frameSize, int fps, Output& output)
-    : m_codec(std::make_unique<Codec>(format, frameSize, fps, output)) {
-    // The encoders' statistics are of no use to the user; their errors come back as messages.
-    av_log_set_level(AV_LOG_ERROR);
-}
-
-VideoEncoder::~VideoEncoder() = default;
-
-bool VideoEncoder::NeedsPalettePass(VideoFormat format) { return format == VideoFormat::Gif; }
-
-QSize VideoEncoder::EncodedSize(VideoFormat format, QSize frameSize) {
-    if (format != VideoFormat::Mp4) return frameSize;
-    return QSize(frameSize.width() + frameSize.width() % 2,
-                 frameSize.height() + frameSize.height() % 2);
-}
-
-namespace {
-
 // Runs one step of the encoder; a failure is kept, and every later step fails at once. Any
 // failure ends only the recording; one the output's callbacks caught comes first, as FFmpeg
 // would only say that writing failed.
@@ -472,27 +455,57 @@ std::optional<std::string> Attempt(bool& failed, const std::optional<std::string
     return outputError ? *outputError : error;
 }
 
+class FfmpegEncoder : public VideoEncoder {
+public:
+    FfmpegEncoder(VideoFormat format, QSize frameSize, int fps, Output& output)
+        : m_codec(format, frameSize, fps, output) {}
+
+    std::optional<std::string> AddPaletteFrame(const QImage& frame) override {
+        return Attempt(m_codec.failed, m_codec.file.error, [&] {
+            if (!NeedsPalettePass(m_codec.format) || m_codec.started)
+                throw EncodeError("no palette pass here");
+            m_codec.Learn(frame);
+        });
+    }
+
+    std::optional<std::string> AddFrame(const QImage& frame) override {
+        return Attempt(m_codec.failed, m_codec.file.error, [&] {
+            if (m_codec.palette && !m_codec.started) m_codec.next = 0;
+            if (NeedsPalettePass(m_codec.format) && !m_codec.palette)
+                throw EncodeError("the palette pass is missing");
+            m_codec.Add(frame);
+        });
+    }
+
+    std::optional<std::string> Finish() override {
+        return Attempt(m_codec.failed, m_codec.file.error, [&] { m_codec.Close(); });
+    }
+
+private:
+    Codec m_codec;
+};
+
+bool CanEncode(VideoFormat format) {
+    const FormatInfo& info = InfoOf(format);
+    return avcodec_find_encoder_by_name(info.encoder) &&
+           av_guess_format(info.muxer, nullptr, nullptr);
+}
+
+std::unique_ptr<VideoEncoder> MakeEncoder(VideoFormat format, QSize frameSize, int fps,
+                                          VideoEncoder::Output& output) {
+    // The encoders' statistics are of no use to the user; their errors come back as messages.
+    av_log_set_level(AV_LOG_ERROR);
+    return std::make_unique<FfmpegEncoder>(format, frameSize, fps, output);
+}
+
+const EncoderModule kModule = {CanEncode, MakeEncoder};
+
 }  // namespace
 
-std::optional<std::string> VideoEncoder::AddPaletteFrame(const QImage& frame) {
-    return Attempt(m_codec->failed, m_codec->file.error, [&] {
-        if (!NeedsPalettePass(m_codec->format) || m_codec->started)
-            throw EncodeError("no palette pass here");
-        m_codec->Learn(frame);
-    });
-}
-
-std::optional<std::string> VideoEncoder::AddFrame(const QImage& frame) {
-    return Attempt(m_codec->failed, m_codec->file.error, [&] {
-        if (m_codec->palette && !m_codec->started) m_codec->next = 0;
-        if (NeedsPalettePass(m_codec->format) && !m_codec->palette)
-            throw EncodeError("the palette pass is missing");
-        m_codec->Add(frame);
-    });
-}
-
-std::optional<std::string> VideoEncoder::Finish() {
-    return Attempt(m_codec->failed, m_codec->file.error, [&] { m_codec->Close(); });
-}
-
 }  // namespace record
+
+// What the program looks up when it loads the module.
+extern "C" __attribute__((visibility("default"))) const record::EncoderModule*
+vorlix_encoder_module() {
+    return &record::kModule;
+}
