@@ -5,17 +5,22 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QLocale>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -121,6 +126,27 @@ record::RecordOutcome RecordWithProgress(QWidget* parent, record::AnimationFrame
     return outcome;
 }
 
+// Tells where the recording went, without stopping the window: its name, size and length, and
+// the way to its folder.
+void ShowRecorded(QWidget* parent, const QString& path, const record::RecordSettings& settings) {
+    const QFileInfo file(path);
+    auto* notice = new QMessageBox(
+        QMessageBox::Information, kTitle,
+        QStringLiteral("The animation was recorded into \u201c%1\u201d: %2, %3 s long.")
+            .arg(file.fileName(), QLocale().formattedDataSize(file.size()))
+            .arg(settings.seconds),
+        QMessageBox::Close, parent);
+    notice->setObjectName(QStringLiteral("recordedNotice"));
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->setWindowModality(Qt::NonModal);
+    QPushButton* openFolder =
+        notice->addButton(QStringLiteral("Open Folder"), QMessageBox::ActionRole);
+    QObject::connect(openFolder, &QPushButton::clicked, notice, [folder = file.absolutePath()] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    });
+    notice->show();
+}
+
 void RecordFromDialog(WindowWidget& widget, const CNovastarDlg& window,
                       record::RecordSettings& last) {
     if (auto unavailable = record::RecordingUnavailable()) {
@@ -143,6 +169,8 @@ void RecordFromDialog(WindowWidget& widget, const CNovastarDlg& window,
     }
     if (outcome.kind == record::RecordOutcome::Kind::Failed)
         ShowWarning(&widget, kTitle, QString::fromStdString(outcome.message));
+    else if (outcome.kind == record::RecordOutcome::Kind::Written)
+        ShowRecorded(&widget, path, last);
 }
 
 }  // namespace
