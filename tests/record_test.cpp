@@ -371,6 +371,7 @@ TEST_F(RecordTest, BadTargetFailsBeforeTheFirstFrame) {
 // file: the program goes on. The larger limit leaves room to fail later, or to finish.
 TEST_F(RecordTest, NoMemoryEndsOnlyTheRecording) {
     enum { kTold, kWritten, kNeither };
+    ASSERT_FALSE(record::AvailableFormats().empty());  // the encoders loaded before the limit
     for (const char* suffix : {"apng", "gif", "webm", "mp4"})
         for (const long budgetMb : {30, 100}) {
             const std::string path = Path(std::string("big.") + suffix);

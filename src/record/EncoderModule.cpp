@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <climits>
+#include <mutex>
 
 #include "record/VideoEncoder.h"
 #include "record/VideoFormat.h"
@@ -41,8 +42,12 @@ const EncoderModule* Load() {
 }  // namespace
 
 const EncoderModule* Encoders() {
-    // Loaded once, and kept for the rest of the run.
-    static const EncoderModule* const loaded = Load();
+    // Kept for the rest of the run once loaded; tried again while it could not be, which may
+    // have been for want of memory.
+    static std::mutex loading;
+    static const EncoderModule* loaded = nullptr;
+    std::lock_guard lock(loading);
+    if (!loaded) loaded = Load();
     return loaded;
 }
 
