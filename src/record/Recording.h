@@ -1,7 +1,7 @@
 #pragma once
 // Recording the window's animation into a file: the settings a user chooses, checked, and the
-// run that draws each frame, encodes it and writes the file whole at the end, or leaves nothing
-// at all when it is cancelled or fails.
+// run that draws each frame, encodes it and writes it to the file at once, the file taking the
+// target's place only at the end; a cancel or a failure leaves nothing at all.
 
 #include <functional>
 #include <optional>
