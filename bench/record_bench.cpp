@@ -31,8 +31,8 @@
 
 #include "RandomFigures.h"
 #include "app/NovastarDlg.h"
+#include "app/recording/AnimationFrames.h"
 #include "automate/HeadlessHost.h"
-#include "record/AnimationFrames.h"
 #include "record/Recording.h"
 #include "record/VideoEncoder.h"
 
@@ -59,6 +59,29 @@ struct Program {
     CNovastarDlg dlg;
 };
 
+// The file in memory, so that the encoder's own time is measured apart from the disk's.
+class MemoryOutput : public record::VideoEncoder::Output {
+public:
+    bool Write(const unsigned char* data, std::size_t size) override {
+        if (m_position + size > m_bytes.size()) m_bytes.resize(m_position + size);
+        std::copy(data, data + size, m_bytes.begin() + static_cast<std::ptrdiff_t>(m_position));
+        m_position += size;
+        return true;
+    }
+    std::int64_t Seek(std::int64_t offset, int whence) override {
+        const auto base = whence == SEEK_CUR   ? static_cast<std::int64_t>(m_position)
+                          : whence == SEEK_END ? static_cast<std::int64_t>(m_bytes.size())
+                                               : 0;
+        if (base + offset < 0) return -1;
+        m_position = static_cast<std::size_t>(base + offset);
+        return base + offset;
+    }
+
+private:
+    std::vector<unsigned char> m_bytes;
+    std::size_t m_position = 0;
+};
+
 void BM_Record(benchmark::State& state) {
     const auto format = static_cast<record::VideoFormat>(state.range(0));
     const std::vector<record::VideoFormat> available = record::AvailableFormats();
@@ -71,7 +94,9 @@ void BM_Record(benchmark::State& state) {
     long long frames = 0;
     for (auto _ : state) {
         record::AnimationFrames clip(program.dlg, program.host.Recorder().Ops(), kFps, 1);
-        record::VideoEncoder encoder(format, clip.FrameSize(), kFps);
+        MemoryOutput output;
+        const auto made = record::Encoders()->makeEncoder(format, clip.FrameSize(), kFps, output);
+        record::VideoEncoder& encoder = *made;
         const auto pass = [&](auto&& add) {
             for (int k = 0; k < kSeconds * kFps; ++k) {
                 const double start = Seconds();
@@ -91,7 +116,7 @@ void BM_Record(benchmark::State& state) {
         if (encoder.Finish()) state.SkipWithError("the encoder failed");
         encoding += Seconds() - start;
         frames += kSeconds * kFps;
-        benchmark::DoNotOptimize(encoder.TakeBytes());
+        benchmark::DoNotOptimize(output);
 
         // The recording as the program makes it, drawing ahead while it encodes, into a file.
         record::AnimationFrames again(program.dlg, program.host.Recorder().Ops(), kFps, 1);

@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -1058,6 +1059,56 @@ private slots:
         s.host.OpenFile(s.dlg, QFile::decodeName(figures.c_str()));
         QCOMPARE(s.Current().circleSize, 60);
         QCOMPARE(qt::NativePath(QFile::decodeName(figures.c_str())), figures);
+    }
+
+    // A recording ends with a notice that leaves the window free: the file's name, size and
+    // length, and the way to its folder. A failure says why, before any frame is drawn.
+    void recordingEndsWithANoticeOrTheReason() {
+        QTemporaryDir dir;
+        const QString written = dir.filePath("clip.apng"), failed = dir.filePath("none/clip.apng");
+        qt::ScreenHost host;
+        CNovastarDlg dlg(host);
+        QString notice, warning;
+        bool noticeBlocks = true;
+        const auto record = [&](const QString& path) {
+            OnNextModal([&, path](QWidget* box) {
+                auto* format = box->findChild<QComboBox*>();
+                format->setCurrentIndex(format->findText("APNG animation (lossless)"));
+                const auto spins = box->findChildren<QSpinBox*>();
+                spins.at(0)->setValue(1);  // seconds
+                spins.at(1)->setValue(5);  // frames a second
+                AnswerFileDialog(path);
+                qobject_cast<QDialog*>(box)->accept();
+            });
+            qDebug() << host.WidgetFor(dlg).actions().size();
+            for (auto* a : host.WidgetFor(dlg).actions()) qDebug() << a->text();
+            TriggerAction(host.WidgetFor(dlg), QString::fromUtf8("Record Animation\u2026"));
+        };
+        OnNextModal(ClickOk);  // the about box
+        dlg.Create();
+        host.Show(dlg);
+        record(written);
+        if (auto* box = host.WidgetFor(dlg).findChild<QMessageBox*>("recordedNotice")) {
+            notice = box->text();
+            noticeBlocks = box->isModal();
+            QVERIFY(box->findChild<QPushButton*>() != nullptr);
+            box->close();
+        }
+        // The warning comes after the boxes on the way to it.
+        std::function<void(QWidget*)> takeWarning = [&](QWidget* box) {
+            auto* message = qobject_cast<QMessageBox*>(box);
+            if (!message) return OnNextModal(takeWarning);
+            warning = message->text();
+            message->accept();
+        };
+        OnNextModal(takeWarning);
+        record(failed);
+        QCOMPARE(notice,
+                 QString::fromUtf8("The animation was recorded into \u201cclip.apng\u201d: ") +
+                     QLocale().formattedDataSize(QFileInfo(written).size()) + ", 1 s long.");
+        QVERIFY(!noticeBlocks);
+        QCOMPARE(warning, QString::fromUtf8("Cannot record to \u201c") + failed +
+                              QString::fromUtf8("\u201d: No such file or directory."));
     }
 
     void fileOnTheCommandLineOpensOnceTheWindowIsUp() {

@@ -3,8 +3,12 @@
 // pictures the window itself goes on to show; and the session never notices a recording.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -13,7 +17,10 @@ extern "C" {
 }
 
 #include <QImage>
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,6 +28,7 @@ extern "C" {
 #include <vector>
 
 #include "Program.h"
+#include "app/recording/AnimationFrames.h"
 #include "commands.h"
 #include "record/Recording.h"
 
@@ -120,6 +128,7 @@ struct ClipCase {
     const char* arguments;  // SECONDS [FPS] [SCALE]
     const char* codec;      // as the decoder names it
     int frames, width, height;
+    const char* before = "";  // a command that sets the scene up, if any
 };
 
 void PrintTo(const ClipCase& c, std::ostream* out) { *out << c.name; }
@@ -131,6 +140,7 @@ TEST_P(RecordedClip, HoldsTheFramesAskedForTheSameOnEveryRun) {
     if (!Available(c.format)) GTEST_SKIP() << "this FFmpeg lacks the encoder";
     const std::string suffix = record::InfoOf(c.format).suffix;
     const std::string first = Path("first." + suffix), second = Path("second." + suffix);
+    if (*c.before) Run({c.before});
     Run({"record " + first + " " + c.arguments, "record " + second + " " + c.arguments});
 
     const Clip clip = Decode(first);
@@ -146,6 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ClipCase{"WebM", record::VideoFormat::WebM, "1", "vp9", 40, 487, 640},
         ClipCase{"Mp4OddWidthPadded", record::VideoFormat::Mp4, "1", "h264", 40, 488, 640},
+        ClipCase{"Mp4OddHeightPadded", record::VideoFormat::Mp4, "1", "h264", 40, 488, 642,
+                 "resize 717 641"},
+        ClipCase{"WebMAtTheHighestRate", record::VideoFormat::WebM, "1 60", "vp9", 60, 487, 640},
+        ClipCase{"GifAtTheHighestRate", record::VideoFormat::Gif, "1 50", "gif", 50, 487, 640},
         ClipCase{"Gif", record::VideoFormat::Gif, "1", "gif", 40, 487, 640},
         ClipCase{"Apng", record::VideoFormat::Apng, "1", "apng", 40, 487, 640},
         ClipCase{"WebMTwiceAsSharp", record::VideoFormat::WebM, "1 5 2", "vp9", 5, 974, 1280},
@@ -154,20 +168,112 @@ INSTANTIATE_TEST_SUITE_P(
         ClipCase{"ApngOneFps", record::VideoFormat::Apng, "2 1 1", "apng", 2, 487, 640}),
     [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
 
-// The recording's frames are the window's own pictures: frame 0 the one it shows now, frame 40
-// at 40 frames a second the one after the 40 ticks of one second at the core timer's 25 ms.
+// The recording's frames are the window's own pictures: frame 0 the one it shows now, frame k the
+// one after the core ticks (25 ms) due by k / fps seconds, also where a frame's time is not a
+// whole number of ticks (30 frames a second: frame 3 after 4 ticks, not 3).
 TEST_F(RecordTest, FramesAreThePicturesTheWindowGoesOnToShow) {
     if (!Available(record::VideoFormat::Apng)) GTEST_SKIP() << "this FFmpeg lacks APNG";
-    Run({Type(IDC_VIS_SPEED, "1"), Tick(CORE_TIMER_ID), "png " + Path("now.png"),
-         "record " + Path("clip.apng") + " 2", Tick(CORE_TIMER_ID, 40),
-         "png " + Path("later.png")});
-    const Clip clip = Decode(Path("clip.apng"), {0, 40});
-    ASSERT_EQ(clip.pictures.size(), 2u);
-    const QImage now = QImage(QString::fromStdString(Path("now.png"))).copy(kDrawingArea);
-    const QImage later = QImage(QString::fromStdString(Path("later.png"))).copy(kDrawingArea);
-    ASSERT_NE(now, later) << "nothing moved";
-    EXPECT_EQ(clip.pictures[0], now.convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(clip.pictures[1], later.convertToFormat(QImage::Format_RGB32));
+    const struct {
+        const char* arguments;  // SECONDS FPS
+        std::vector<int> frames;
+        std::vector<int> ticksDue;  // by each of the frames
+    } cases[] = {{"2 40", {0, 40}, {0, 40}}, {"2 30", {0, 1, 2, 3, 30, 31}, {0, 1, 2, 4, 40, 41}}};
+    for (const auto& c : cases) {
+        Run({Type(IDC_VIS_SPEED, "1"), Tick(CORE_TIMER_ID),
+             std::string("record ") + Path("clip.apng") + " " + c.arguments});
+        const Clip clip = Decode(Path("clip.apng"), c.frames);
+        ASSERT_EQ(clip.pictures.size(), c.frames.size()) << c.arguments;
+        int ticked = 0;
+        for (std::size_t i = 0; i < c.frames.size(); ++i) {
+            Run({Tick(CORE_TIMER_ID, c.ticksDue[i] - ticked), "png " + Path("shown.png")});
+            ticked = c.ticksDue[i];
+            const QImage shown = QImage(QString::fromStdString(Path("shown.png")))
+                                     .copy(kDrawingArea)
+                                     .convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(clip.pictures[i], shown) << c.arguments << ": frame " << c.frames[i];
+            if (i > 0) {
+                EXPECT_NE(clip.pictures[i], clip.pictures[i - 1]) << "nothing moved";
+            }
+        }
+    }
+}
+
+// The part of the frame that is not background.
+QRect Drawn(const QImage& frame) {
+    const QRgb background = frame.pixel(frame.width() - 1, frame.height() - 1);
+    QRect drawn;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (frame.pixel(x, y) != background) drawn |= QRect(x, y, 1, 1);
+    return drawn;
+}
+
+// At scale 2 the figures are drawn at twice their size, not at their own size in a larger frame.
+TEST_F(RecordTest, ScaleTwoDrawsTwiceAsLarge) {
+    if (!Available(record::VideoFormat::Apng)) GTEST_SKIP() << "this FFmpeg lacks APNG";
+    Run({"record " + Path("one.apng") + " 1 1 1", "record " + Path("two.apng") + " 1 1 2"});
+    const QRect one = Drawn(Decode(Path("one.apng"), {0}).pictures.at(0));
+    const QRect two = Drawn(Decode(Path("two.apng"), {0}).pictures.at(0));
+    ASSERT_FALSE(one.isEmpty());
+    EXPECT_NEAR(two.left(), 2 * one.left(), 2);
+    EXPECT_NEAR(two.top(), 2 * one.top(), 2);
+    EXPECT_NEAR(two.width(), 2 * one.width(), 3);
+    EXPECT_NEAR(two.height(), 2 * one.height(), 3);
+}
+
+// The mean difference of two pictures' channels, 0 ... 255.
+double MeanDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 255;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// A GIF's frames are the session's frames, as the APNG's: its palette pass leaves the clip at its
+// start for the encoding pass. Each is the APNG's frame of its own number, up to the palette's
+// rounding of the figures' smoothed edges, and not its neighbour.
+TEST_F(RecordTest, GifFramesAreTheApngFrames) {
+    if (!Available(record::VideoFormat::Gif) || !Available(record::VideoFormat::Apng))
+        GTEST_SKIP() << "this FFmpeg lacks GIF or APNG";
+    Run({Type(IDC_VIS_SPEED, "1"), "record " + Path("clip.gif") + " 1 10",
+         "record " + Path("clip.apng") + " 1 10"});
+    const std::vector<int> frames = {0, 1, 2, 8, 9};
+    const Clip gif = Decode(Path("clip.gif"), frames), apng = Decode(Path("clip.apng"), frames);
+    ASSERT_EQ(gif.pictures.size(), frames.size());
+    ASSERT_EQ(apng.pictures.size(), frames.size());
+    for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
+        const double same = MeanDifference(gif.pictures[i], apng.pictures[i]);
+        const double next = MeanDifference(gif.pictures[i], apng.pictures[i + 1]);
+        EXPECT_LT(same, 0.01) << "frame " << frames[i];
+        EXPECT_LT(same, next / 100) << "frame " << frames[i];
+    }
+}
+
+// During a GIF the progress climbs to half while the palette is chosen, then on to the whole; it
+// never falls back.
+TEST_F(RecordTest, GifProgressClimbsOnceToTheWhole) {
+    if (!Available(record::VideoFormat::Gif)) GTEST_SKIP() << "this FFmpeg lacks GIF";
+    record::RecordSettings settings;
+    settings.format = record::VideoFormat::Gif;
+    settings.seconds = 1;
+    settings.fps = 10;
+    record::AnimationFrames frames(dlg, host.Recorder().Ops(), settings.fps, settings.scale);
+    std::vector<double> fractions;
+    const record::RecordOutcome outcome =
+        record::RecordAnimation(frames, settings, Path("clip.gif"), [&](const record::Progress& p) {
+            fractions.push_back(p.Fraction());
+            return true;
+        });
+    ASSERT_EQ(outcome.kind, record::RecordOutcome::Kind::Written) << outcome.message;
+    ASSERT_EQ(fractions.size(), 20u);
+    EXPECT_DOUBLE_EQ(fractions[9], 0.5);
+    EXPECT_DOUBLE_EQ(fractions.back(), 1.0);
+    EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
 }
 
 // With and without a recording in between, the session goes on alike: the same state, the same
@@ -233,6 +339,77 @@ TEST_F(RecordTest, RefusesWhatItCannotRecordAndWritesNothing) {
     EXPECT_TRUE(FolderEmpty());
 }
 
+// A target that cannot be written is told before the first frame is drawn, in the one wording.
+TEST_F(RecordTest, BadTargetFailsBeforeTheFirstFrame) {
+    const struct {
+        std::string path, reason;
+    } cases[] = {
+        {Path("no/such/folder/a.webm"), "No such file or directory"},
+        {Path(std::string(300, 'a') + ".webm"), "File name too long"},
+        {folder.string(), "Is a directory"},
+        {folder.string() + "/", "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        record::RecordSettings settings;
+        settings.seconds = 600;
+        record::AnimationFrames frames(dlg, host.Recorder().Ops(), settings.fps, settings.scale);
+        int framesDone = 0;
+        const record::RecordOutcome outcome =
+            record::RecordAnimation(frames, settings, c.path, [&](const record::Progress&) {
+                ++framesDone;
+                return true;
+            });
+        EXPECT_EQ(outcome.kind, record::RecordOutcome::Kind::Failed) << c.path;
+        EXPECT_EQ(outcome.message,
+                  "Cannot record to \u201c" + c.path + "\u201d: " + c.reason + ".");
+        EXPECT_EQ(framesDone, 0) << c.path;
+    }
+    EXPECT_TRUE(FolderEmpty());
+}
+
+// Running out of memory anywhere in a recording ends that recording alone, with a message and no
+// file: the program goes on. The larger limit leaves room to fail later, or to finish.
+TEST_F(RecordTest, NoMemoryEndsOnlyTheRecording) {
+    enum { kTold, kWritten, kNeither };
+    ASSERT_FALSE(record::AvailableFormats().empty());  // the encoders loaded before the limit
+    for (const char* suffix : {"apng", "gif", "webm", "mp4"})
+        for (const long budgetMb : {30, 100}) {
+            const std::string path = Path(std::string("big.") + suffix);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                std::ifstream status("/proc/self/status");
+                std::string line;
+                long sizeKb = 0;
+                while (std::getline(status, line))
+                    if (line.rfind("VmSize:", 0) == 0) sizeKb = std::stol(line.substr(7));
+                // Address space measures memory more closely with one arena for all threads.
+                mallopt(M_ARENA_MAX, 1);
+                const rlimit limit{static_cast<rlim_t>(sizeKb + budgetMb * 1024) * 1024,
+                                   RLIM_INFINITY};
+                setrlimit(RLIMIT_AS, &limit);
+                const std::string out = host.Execute(dlg, "record " + path + " 1 40 4");
+                const bool told = out.find("Cannot record to \u201c" + path) != std::string::npos;
+                const bool goesOn =
+                    host.Execute(dlg, "state").find("\"figures\"") != std::string::npos;
+                if (!goesOn || (!told && !out.empty())) std::fprintf(stderr, "%s\n", out.c_str());
+                _exit(!goesOn ? kNeither : told ? kTold : out.empty() ? kWritten : kNeither);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status)) << suffix << " with " << budgetMb << " MB: " << status;
+            if (budgetMb == 30) {
+                EXPECT_EQ(WEXITSTATUS(status), kTold) << suffix;
+            } else {
+                EXPECT_NE(WEXITSTATUS(status), kNeither) << suffix;
+            }
+            if (WEXITSTATUS(status) == kTold) {
+                EXPECT_FALSE(fs::exists(path)) << path;
+            }
+            fs::remove(path);
+        }
+}
+
 TEST_F(RecordTest, CancelledLeavesNothing) {
     for (record::VideoFormat format : record::AvailableFormats()) {
         const std::string path = Path(std::string("cancelled.") + record::InfoOf(format).suffix);
@@ -261,7 +438,50 @@ TEST_F(RecordTest, FullDiskSaysSoAndLeavesNothing) {
     EXPECT_NE(out.find("No space left on device"), std::string::npos) << out;
     EXPECT_NE(out.find(path), std::string::npos) << out;
     EXPECT_TRUE(fs::is_empty(small));
+    // Told when the disk fills, not at the end of the clip.
+    record::RecordSettings settings;
+    settings.format = record::VideoFormat::Apng;
+    settings.seconds = 600;
+    record::AnimationFrames frames(dlg, host.Recorder().Ops(), settings.fps, settings.scale);
+    long long framesDone = 0;
+    const record::RecordOutcome outcome =
+        record::RecordAnimation(frames, settings, path, [&](const record::Progress& progress) {
+            framesDone = progress.framesDone;
+            return true;
+        });
+    EXPECT_EQ(outcome.message,
+              "Cannot record to \u201c" + path + "\u201d: No space left on device.");
+    EXPECT_LT(framesDone, 100);
+    EXPECT_TRUE(fs::is_empty(small));
     ::umount(small.c_str());
+}
+
+// The output of a shell command.
+std::string ShellOutput(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+// The program starts without FFmpeg, and without the encoding module it says in one sentence
+// that it cannot record, and goes on.
+TEST_F(RecordTest, WithoutTheEncodingModuleRecordingSaysSoAndTheRestWorks) {
+    EXPECT_EQ(ShellOutput("ldd " VORLIX_AUTOMATE " | grep -E 'libav|libsw'"), "");
+    const fs::path alone = folder / "vorlix-automate";
+    fs::copy_file(VORLIX_AUTOMATE, alone);
+    const std::string out =
+        ShellOutput("printf 'record " + Path("clip.webm") + " 1\\nclick 5\\nstate\\n' | " +
+                    alone.string() + " --seed 7 2>/dev/null");
+    EXPECT_EQ(out.substr(0, out.find('\n')),
+              "{\"error\":\"Recording is not available: its encoding module or the FFmpeg "
+              "libraries it needs are not installed.\"}");
+    EXPECT_NE(out.find("\"figures\""), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(Path("clip.webm")));
 }
 
 // Figure words at the ends of their range, as a file may hold them, record like any others; the

@@ -3,12 +3,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
 #include "app/NovastarDlg.h"
+#include "app/recording/AnimationFrames.h"
 #include "automate/HeadlessHost.h"
 #include "automate/HistoryStats.h"
 #include "automate/StatePrinter.h"
@@ -224,6 +226,7 @@ std::string Record(HeadlessHost& host, CNovastarDlg& dlg, Arguments& args) {
         numbers.push_back(Arguments::Number(word));
     if (path.empty() || numbers.empty() || numbers.size() > 3)
         throw CommandError("record needs PATH SECONDS [FPS] [SCALE]");
+    if (auto unavailable = record::RecordingUnavailable()) throw CommandError(*unavailable);
     const std::optional<record::VideoFormat> format = record::FormatOfPath(path);
     if (!format) {
         std::string suffixes;
@@ -238,9 +241,14 @@ std::string Record(HeadlessHost& host, CNovastarDlg& dlg, Arguments& args) {
     if (numbers.size() > 1) settings.fps = numbers[1];
     if (numbers.size() > 2) settings.scale = numbers[2];
     if (auto problem = record::SettingsProblem(settings)) throw CommandError("record: " + *problem);
-    record::AnimationFrames frames(dlg, host.Recorder().Ops(), settings.fps, settings.scale);
-    const record::RecordOutcome outcome = record::RecordAnimation(
-        frames, settings, path, [](const record::Progress&) { return true; });
+    record::RecordOutcome outcome;
+    try {
+        record::AnimationFrames frames(dlg, host.Recorder().Ops(), settings.fps, settings.scale);
+        outcome = record::RecordAnimation(frames, settings, path,
+                                          [](const record::Progress&) { return true; });
+    } catch (const std::bad_alloc&) {
+        outcome = record::Failed(path, "there was not enough memory");
+    }
     if (outcome.kind != record::RecordOutcome::Kind::Written) throw CommandError(outcome.message);
     return {};
 }

@@ -5,21 +5,28 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QLocale>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <new>
 
+#include "app/recording/AnimationFrames.h"
 #include "qt/Warning.h"
 #include "qt/WindowWidget.h"
 
@@ -119,11 +126,31 @@ record::RecordOutcome RecordWithProgress(QWidget* parent, record::AnimationFrame
     return outcome;
 }
 
+// Tells where the recording went, without stopping the window: its name, size and length, and
+// the way to its folder.
+void ShowRecorded(QWidget* parent, const QString& path, const record::RecordSettings& settings) {
+    const QFileInfo file(path);
+    auto* notice = new QMessageBox(
+        QMessageBox::Information, kTitle,
+        QStringLiteral("The animation was recorded into \u201c%1\u201d: %2, %3 s long.")
+            .arg(file.fileName(), QLocale().formattedDataSize(file.size()))
+            .arg(settings.seconds),
+        QMessageBox::Close, parent);
+    notice->setObjectName(QStringLiteral("recordedNotice"));
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->setWindowModality(Qt::NonModal);
+    QPushButton* openFolder =
+        notice->addButton(QStringLiteral("Open Folder"), QMessageBox::ActionRole);
+    QObject::connect(openFolder, &QPushButton::clicked, notice, [folder = file.absolutePath()] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    });
+    notice->show();
+}
+
 void RecordFromDialog(WindowWidget& widget, const CNovastarDlg& window,
                       record::RecordSettings& last) {
-    if (record::AvailableFormats().empty()) {
-        ShowWarning(&widget, kTitle, "Vorlix cannot record here.",
-                    "The installed FFmpeg can write none of the formats.");
+    if (auto unavailable = record::RecordingUnavailable()) {
+        ShowWarning(&widget, kTitle, QString::fromStdString(*unavailable));
         return;
     }
     RecordSettingsDialog dialog(last, &widget);
@@ -131,13 +158,19 @@ void RecordFromDialog(WindowWidget& widget, const CNovastarDlg& window,
     last = dialog.Settings();
     const QString path = AskPath(&widget, last.format);
     if (path.isEmpty()) return;
-    // The window as it is now; from here on the recording never looks at it again.
-    record::AnimationFrames frames(window, widget.LastPass().Ops(), last.fps, last.scale);
-    const record::RecordOutcome outcome =
-        RecordWithProgress(&widget, frames, last, QFile::encodeName(path).toStdString());
+    const std::string file = QFile::encodeName(path).toStdString();
+    record::RecordOutcome outcome;
+    try {
+        // The window as it is now; from here on the recording never looks at it again.
+        record::AnimationFrames frames(window, widget.LastPass().Ops(), last.fps, last.scale);
+        outcome = RecordWithProgress(&widget, frames, last, file);
+    } catch (const std::bad_alloc&) {
+        outcome = record::Failed(file, "there was not enough memory");
+    }
     if (outcome.kind == record::RecordOutcome::Kind::Failed)
-        ShowWarning(&widget, kTitle, "The recording could not be made.",
-                    QString::fromStdString(outcome.message));
+        ShowWarning(&widget, kTitle, QString::fromStdString(outcome.message));
+    else if (outcome.kind == record::RecordOutcome::Kind::Written)
+        ShowRecorded(&widget, path, last);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include "record/VideoEncoder.h"
@@ -21,15 +22,26 @@ std::string Range(const char* what, int low, int high) {
            std::to_string(high);
 }
 
-RecordOutcome Failure(const std::string& path, const std::string& why) {
-    return {RecordOutcome::Kind::Failed, "Cannot record \"" + path + "\": " + why + "."};
-}
+// The file being recorded, as the encoder's output.
+class FileOutput : public VideoEncoder::Output {
+public:
+    explicit FileOutput(win::StreamedFile& file) : m_file(file) {}
+    bool Write(const unsigned char* data, std::size_t size) override {
+        return m_file.Write(data, size);
+    }
+    std::int64_t Seek(std::int64_t offset, int whence) override {
+        return m_file.Seek(offset, whence);
+    }
+
+private:
+    win::StreamedFile& m_file;
+};
 
 // Draws the clip's frames on a thread of its own, a few ahead of the encoder, which takes them in
 // their order: the two overlap, and each frame is still the one it would be on a single thread.
 class FramesAhead {
 public:
-    FramesAhead(AnimationFrames& frames, long long count)
+    FramesAhead(FrameSource& frames, long long count)
         : m_drawer([this, &frames, count] { Draw(frames, count); }) {}
     ~FramesAhead() {
         {
@@ -55,9 +67,14 @@ public:
 private:
     static constexpr std::size_t kAhead = 3;
 
-    void Draw(AnimationFrames& frames, long long count) {
+    void Draw(FrameSource& frames, long long count) {
         for (long long k = 0; k < count; ++k) {
-            QImage frame = frames.Next().copy();  // Next's view lasts only until the next call
+            QImage frame;
+            try {
+                frame = frames.Next().copy();  // Next's view lasts only until the next call
+            } catch (const std::bad_alloc&) {
+                // Left null, which the encoder's side reports.
+            }
             std::unique_lock lock(m_mutex);
             m_changed.wait(lock, [this] { return m_stopped || m_ready.size() < kAhead; });
             if (m_stopped) return;
@@ -76,6 +93,7 @@ private:
 }  // namespace
 
 std::optional<std::string> SettingsProblem(const RecordSettings& s) {
+    if (auto unavailable = RecordingUnavailable()) return unavailable;
     const std::vector<VideoFormat> formats = AvailableFormats();
     if (std::find(formats.begin(), formats.end(), s.format) == formats.end())
         return std::string("This FFmpeg cannot write ") + InfoOf(s.format).name;
@@ -88,25 +106,42 @@ std::optional<std::string> SettingsProblem(const RecordSettings& s) {
     return std::nullopt;
 }
 
+RecordOutcome Failed(const std::string& path, const std::string& why) {
+    return {RecordOutcome::Kind::Failed, "Cannot record to \u201c" + path + "\u201d: " + why + "."};
+}
+
 double Progress::Fraction() const {
     if (frameCount <= 0) return 0;
     const double pass = static_cast<double>(framesDone) / static_cast<double>(frameCount);
-    return choosingPalette ? pass / 2 : pass;
+    if (choosingPalette) return pass / 2;
+    return paletteChosen ? 0.5 + pass / 2 : pass;
 }
 
-RecordOutcome RecordAnimation(AnimationFrames& frames, const RecordSettings& settings,
-                              const std::string& path,
-                              const std::function<bool(const Progress&)>& keepGoing) {
-    if (auto problem = SettingsProblem(settings)) return Failure(path, *problem);
+namespace {
+
+RecordOutcome Record(FrameSource& frames, const RecordSettings& settings, const std::string& path,
+                     const std::function<bool(const Progress&)>& keepGoing) {
+    if (auto problem = SettingsProblem(settings)) return Failed(path, *problem);
     const QSize size = frames.FrameSize();
-    if (size.isEmpty()) return Failure(path, "the window shows no drawing to record");
+    if (size.isEmpty()) return Failed(path, "the window shows no drawing to record");
     if (size.width() > kMaxFrameSide || size.height() > kMaxFrameSide)
-        return Failure(path, "frames of " + std::to_string(size.width()) + " x " +
-                                 std::to_string(size.height()) +
-                                 " pixels are larger than a video may be, at most " +
-                                 std::to_string(kMaxFrameSide) + " x " +
-                                 std::to_string(kMaxFrameSide));
-    VideoEncoder encoder(settings.format, size, settings.fps);
+        return Failed(path, "frames of " + std::to_string(size.width()) + " x " +
+                                std::to_string(size.height()) +
+                                " pixels are larger than a video may be, at most " +
+                                std::to_string(kMaxFrameSide) + " x " +
+                                std::to_string(kMaxFrameSide));
+    // The target is checked before the first frame is drawn, and the file written as it is made.
+    win::StreamedFile file(path);
+    if (file.Problem()) return Failed(path, *file.Problem());
+    FileOutput output(file);
+    // The file's own reason names the cause (a full disk) where the encoder's only says that
+    // writing failed.
+    const auto failed = [&](const std::string& encoderError) {
+        return Failed(path, file.Problem() ? *file.Problem() : encoderError);
+    };
+    const std::unique_ptr<VideoEncoder> made =
+        Encoders()->makeEncoder(settings.format, size, settings.fps, output);
+    VideoEncoder& encoder = *made;
     Progress progress;
     progress.frameCount = settings.FrameCount();
 
@@ -116,10 +151,10 @@ RecordOutcome RecordAnimation(AnimationFrames& frames, const RecordSettings& set
         for (progress.framesDone = 0; progress.framesDone < progress.frameCount;) {
             const QImage frame = ahead.Take();
             if (frame.isNull())
-                return Failure(path, "there is no memory for frames of " +
-                                         std::to_string(size.width()) + " x " +
-                                         std::to_string(size.height()) + " pixels");
-            if (auto error = add(frame)) return Failure(path, *error);
+                return Failed(path, "there is no memory for frames of " +
+                                        std::to_string(size.width()) + " x " +
+                                        std::to_string(size.height()) + " pixels");
+            if (auto error = add(frame)) return failed(*error);
             ++progress.framesDone;
             if (!keepGoing(progress)) return RecordOutcome{RecordOutcome::Kind::Cancelled, {}};
         }
@@ -132,13 +167,28 @@ RecordOutcome RecordAnimation(AnimationFrames& frames, const RecordSettings& set
         if (learnt) return *learnt;
         frames.Restart();
         progress.choosingPalette = false;
+        progress.paletteChosen = true;
     }
     if (auto stopped = pass([&](const QImage& frame) { return encoder.AddFrame(frame); }))
         return *stopped;
-    if (auto error = encoder.Finish()) return Failure(path, *error);
-    if (auto error = win::WriteWholeFile(path, encoder.TakeBytes()))
-        return {RecordOutcome::Kind::Failed, *error};
+    if (auto error = encoder.Finish()) return failed(*error);
+    if (auto error = file.Commit()) return Failed(path, *error);
     return {};
+}
+
+}  // namespace
+
+RecordOutcome RecordAnimation(FrameSource& frames, const RecordSettings& settings,
+                              const std::string& path,
+                              const std::function<bool(const Progress&)>& keepGoing) {
+    // Whatever fails, memory included, ends this recording alone and leaves no file.
+    try {
+        return Record(frames, settings, path, keepGoing);
+    } catch (const std::bad_alloc&) {
+        return Failed(path, "there was not enough memory");
+    } catch (const std::exception& error) {
+        return Failed(path, error.what());
+    }
 }
 
 }  // namespace record

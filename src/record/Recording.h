@@ -1,13 +1,13 @@
 #pragma once
 // Recording the window's animation into a file: the settings a user chooses, checked, and the
-// run that draws each frame, encodes it and writes the file whole at the end, or leaves nothing
-// at all when it is cancelled or fails.
+// run that draws each frame, encodes it and writes it to the file at once, the file taking the
+// target's place only at the end; a cancel or a failure leaves nothing at all.
 
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "record/AnimationFrames.h"
+#include "record/FrameSource.h"
 #include "record/VideoFormat.h"
 
 namespace record {
@@ -33,7 +33,8 @@ std::optional<std::string> SettingsProblem(const RecordSettings& settings);
 struct Progress {
     long long framesDone = 0;
     long long frameCount = 0;
-    bool choosingPalette = false;
+    bool choosingPalette = false;  // the first of GIF's passes
+    bool paletteChosen = false;    // the second
     // The share of the whole work done, 0 ... 1.
     double Fraction() const;
 };
@@ -43,9 +44,13 @@ struct RecordOutcome {
     std::string message;  // why it failed, naming the file
 };
 
+// A recording that failed, in the one wording all its failures have: why, naming the file.
+RecordOutcome Failed(const std::string& path, const std::string& why);
+
 // Records the frames with the settings into the file at path (the format's own, whatever its
-// suffix). After each frame, `keepGoing` hears the progress; false cancels.
-RecordOutcome RecordAnimation(AnimationFrames& frames, const RecordSettings& settings,
+// suffix). After each frame, `keepGoing` hears the progress; false cancels. The target is checked
+// before the first frame; any failure, memory included, ends the recording with no file.
+RecordOutcome RecordAnimation(FrameSource& frames, const RecordSettings& settings,
                               const std::string& path,
                               const std::function<bool(const Progress&)>& keepGoing);
 

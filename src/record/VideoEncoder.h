@@ -1,7 +1,8 @@
 #pragma once
-// Encodes a clip of equally sized frames at a fixed rate into the bytes of a video or animation
-// file, through FFmpeg's encoders and muxers. The output is bit-exact: the same frames give the
-// same bytes on every run (no creation time, fixed identifiers, a fixed number of threads).
+// An encoder of a clip of equally sized frames at a fixed rate into the bytes of a video or
+// animation file, through FFmpeg's encoders and muxers. The output is bit-exact: the same frames
+// give the same bytes on every run (no creation time, fixed identifiers, a fixed number of
+// threads).
 //
 // Frames are 32-bit QImages (Format_RGB32). WebM and MP4 are 4:2:0 video at a quality that keeps
 // one-pixel lines readable; MP4's H.264 needs even sides, so an odd side gets one more pixel
@@ -10,10 +11,10 @@
 
 #include <QImage>
 #include <QSize>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "record/VideoFormat.h"
 
@@ -21,28 +22,46 @@ namespace record {
 
 class VideoEncoder {
 public:
-    // The size of the frames; fps frames make a second.
-    VideoEncoder(VideoFormat format, QSize frameSize, int fps);
-    ~VideoEncoder();
-    VideoEncoder(const VideoEncoder&) = delete;
-    VideoEncoder& operator=(const VideoEncoder&) = delete;
+    // Where the file's bytes go as they are made; the muxer seeks back to fill in sizes. A
+    // failure comes back as false or a negative position.
+    class Output {
+    public:
+        virtual ~Output() = default;
+        virtual bool Write(const unsigned char* data, std::size_t size) = 0;
+        // Moves the position as lseek does.
+        virtual std::int64_t Seek(std::int64_t offset, int whence) = 0;
+    };
+
+    virtual ~VideoEncoder() = default;
 
     // Whether the clip's frames must be seen once before encoding (GIF's palette).
-    static bool NeedsPalettePass(VideoFormat format);
+    static bool NeedsPalettePass(VideoFormat format) { return format == VideoFormat::Gif; }
     // The size of the file's pictures: the frame size, or one more on an odd side for MP4.
-    static QSize EncodedSize(VideoFormat format, QSize frameSize);
+    static QSize EncodedSize(VideoFormat format, QSize frameSize) {
+        if (format != VideoFormat::Mp4) return frameSize;
+        return QSize(frameSize.width() + frameSize.width() % 2,
+                     frameSize.height() + frameSize.height() % 2);
+    }
 
-    // Each returns why it failed, for the user; after a failure nothing more may be added.
-    std::optional<std::string> AddPaletteFrame(const QImage& frame);
-    std::optional<std::string> AddFrame(const QImage& frame);
-    // Flushes the encoder and closes the file; its bytes are then ready.
-    std::optional<std::string> Finish();
-    // The finished file's bytes.
-    std::vector<unsigned char> TakeBytes();
-
-private:
-    struct Codec;
-    std::unique_ptr<Codec> m_codec;
+    // Each returns why it failed, for the user; after a failure nothing more may be added. A
+    // failure of any kind, memory included, ends only the clip.
+    virtual std::optional<std::string> AddPaletteFrame(const QImage& frame) = 0;
+    virtual std::optional<std::string> AddFrame(const QImage& frame) = 0;
+    // Flushes the encoder and writes the end of the file.
+    virtual std::optional<std::string> Finish() = 0;
 };
+
+// The encoders live in a module of their own that links FFmpeg, loaded on the first recording,
+// so that the program starts without FFmpeg's libraries.
+struct EncoderModule {
+    // Whether the installed FFmpeg can encode the format.
+    bool (*canEncode)(VideoFormat format);
+    // An encoder of frames of the size, fps of them a second, into the output.
+    std::unique_ptr<VideoEncoder> (*makeEncoder)(VideoFormat format, QSize frameSize, int fps,
+                                                 VideoEncoder::Output& output);
+};
+
+// The module, loaded on the first call; null when it or FFmpeg's libraries are not installed.
+const EncoderModule* Encoders();
 
 }  // namespace record

@@ -20,8 +20,12 @@ struct FormatInfo {
 
 const FormatInfo& InfoOf(VideoFormat format);
 
-// The formats the installed FFmpeg can encode, in the order they are offered.
+// The formats the installed FFmpeg can encode, in the order they are offered; none when the
+// encoders cannot be loaded. The first call loads them.
 std::vector<VideoFormat> AvailableFormats();
+
+// Why nothing can be recorded, in one plain sentence; none when something can.
+std::optional<std::string> RecordingUnavailable();
 
 // The format a file's suffix names, any case, if it is one of the available ones.
 std::optional<VideoFormat> FormatOfPath(const std::string& path);

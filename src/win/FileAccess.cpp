@@ -256,21 +256,40 @@ bool CopyAttributes(const std::string& target, int copyFd) {
     return copied;
 }
 
-// Why an existing target may not be replaced; none when it may.
-std::optional<std::string> TargetRefusal(const std::string& path, const std::string& target,
-                                         const struct stat& old) {
-    if (auto refusal = KindRefusal("save", path, old.st_mode)) return refusal;
+// Why an existing target may not be replaced, in a few words; none when it may.
+std::optional<std::string> TargetProblem(const std::string& target, const struct stat& old) {
+    if (S_ISDIR(old.st_mode)) return std::string(std::strerror(EISDIR));
+    if (!S_ISREG(old.st_mode))
+        return std::string("it is not a regular file but ") + SpecialKind(old.st_mode);
     // By the user's own rights: the permissions alone decide, not who owns the folder.
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) return std::nullopt;
-    if (errno != EACCES) return Failure("save", path);
-    return Refusal("save", path, "the file is read-only for you; it was left as it was");
+    if (errno != EACCES) return std::string(std::strerror(errno));
+    return std::string("the file is read-only for you; it was left as it was");
 }
 
-std::optional<std::string> FolderRefusal(const std::string& path, const std::string& folder) {
+std::optional<std::string> FolderProblem(const std::string& folder) {
     if (::faccessat(AT_FDCWD, FolderName(folder).c_str(), W_OK | X_OK, AT_EACCESS) == 0)
         return std::nullopt;
-    if (errno != EACCES) return Failure("save", path);
-    return Refusal("save", path, "the folder " + Quoted(FolderName(folder)) + " is not writable");
+    if (errno != EACCES) return std::string(std::strerror(errno));
+    return "the folder " + Quoted(FolderName(folder)) + " is not writable";
+}
+
+// Why the file's own name cannot be given in its folder; an unnamed copy is only named at the end,
+// so this is asked at the start.
+std::optional<std::string> NameProblem(const std::string& target, const std::string& folder) {
+    const std::string name = target.substr(folder.size());
+    if (name.empty() || name == "." || name == "..") return std::string(std::strerror(EISDIR));
+    const long longest = ::pathconf(FolderName(folder).c_str(), _PC_NAME_MAX);
+    if (name.size() > static_cast<std::size_t>(longest > 0 ? longest : NAME_MAX) ||
+        target.size() >= PATH_MAX)
+        return std::string(std::strerror(ENAMETOOLONG));
+    return std::nullopt;
+}
+
+std::optional<std::string> AsSaveRefusal(const std::string& path,
+                                         const std::optional<std::string>& problem) {
+    if (!problem) return std::nullopt;
+    return Refusal("save", path, *problem);
 }
 
 }  // namespace
@@ -322,9 +341,9 @@ std::optional<std::string> WriteWholeFile(
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) return Failure("save", path);
     if (exists)
-        if (auto refusal = TargetRefusal(path, target, old)) return refusal;
+        if (auto refusal = AsSaveRefusal(path, TargetProblem(target, old))) return refusal;
     const std::string folder = FolderOf(target);
-    if (auto refusal = FolderRefusal(path, folder)) return refusal;
+    if (auto refusal = AsSaveRefusal(path, FolderProblem(folder))) return refusal;
     RemoveOrphanedCopies(folder);
 
     Copy copy;
@@ -351,6 +370,134 @@ std::optional<std::chrono::system_clock::time_point> ModifiedAt(const std::strin
         std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
     return std::chrono::system_clock::time_point(
         std::chrono::duration_cast<std::chrono::system_clock::duration>(since));
+}
+
+}  // namespace win
+
+namespace win {
+
+struct StreamedFile::Copy : win::Copy {};
+
+namespace {
+
+// Writes the whole of the copy into the target itself, from its start.
+bool CopyInPlace(int copyFd, const std::string& target) {
+    const off_t size = ::lseek(copyFd, 0, SEEK_END);
+    std::vector<unsigned char> piece(1 << 16);
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 || size < 0) return false;
+    bool written = ::ftruncate(fd, 0) == 0;
+    for (off_t at = 0; written && at < size;) {
+        const ssize_t n = ::pread(copyFd, piece.data(), piece.size(), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        piece.resize(static_cast<std::size_t>(n));
+        written = WriteAll(fd, piece);
+        piece.resize(1 << 16);
+        at += n;
+    }
+    written = written && ::fsync(fd) == 0;
+    if (::close(fd) != 0) written = false;
+    return written;
+}
+
+}  // namespace
+
+StreamedFile::StreamedFile(const std::string& path) : m_target(path) {
+    if (!FollowLinks(m_target)) {
+        m_problem = std::strerror(errno);
+        return;
+    }
+    struct stat old;
+    m_exists = ::stat(m_target.c_str(), &old) == 0;
+    if (!m_exists && errno != ENOENT) {
+        m_problem = std::strerror(errno);
+        return;
+    }
+    if (m_exists && (m_problem = TargetProblem(m_target, old))) return;
+    m_folder = FolderOf(m_target);
+    if ((m_problem = FolderProblem(m_folder)) || (m_problem = NameProblem(m_target, m_folder)))
+        return;
+    RemoveOrphanedCopies(m_folder);
+
+    m_copy = std::make_unique<Copy>();
+    if (!CreateCopy(m_folder, *m_copy)) {
+        Fail();
+        return;
+    }
+    if (!m_exists) return;
+    m_oldLinks = old.st_nlink;
+    // Owner first: changing it clears the set-id bits that the mode then restores.
+    m_keepsOld = ::fchown(m_copy->fd, old.st_uid, old.st_gid) == 0;
+    if (::fchmod(m_copy->fd, old.st_mode & 07777) != 0) {
+        Fail();
+        return;
+    }
+    m_keepsOld = m_keepsOld && CopyAttributes(m_target, m_copy->fd);
+}
+
+StreamedFile::~StreamedFile() = default;
+
+bool StreamedFile::Fail() {
+    if (!m_problem) m_problem = std::strerror(errno);
+    return false;
+}
+
+bool StreamedFile::Write(const unsigned char* data, std::size_t size) {
+    if (m_problem) return false;
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(m_copy->fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;
+        if (n <= 0) return Fail();
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::int64_t StreamedFile::Seek(std::int64_t offset, int whence) {
+    if (m_problem) return -1;
+    const off_t at = ::lseek(m_copy->fd, static_cast<off_t>(offset), whence);
+    if (at < 0) Fail();
+    return at;
+}
+
+std::optional<std::string> StreamedFile::Commit() {
+    if (m_problem) return m_problem;
+    if (::fsync(m_copy->fd) != 0) {
+        Fail();
+        return m_problem;
+    }
+    bool placed = false;
+    if (!m_exists || (m_keepsOld && m_oldLinks == 1)) {
+        // Under the target's own name when there is no file yet, else by a rename over it.
+        struct stat info;
+        placed = m_copy->name.empty() && ::lstat(m_target.c_str(), &info) != 0
+                     ? LinkCopy(*m_copy, m_target)
+                     : NameCopy(*m_copy, m_folder) &&
+                           ::rename(m_copy->name.c_str(), m_target.c_str()) == 0;
+        if (placed) m_copy->name.clear();
+    } else {
+        // A new file would part the other hard links from this one, or lose the old one's owner
+        // or attributes: the bytes go into the file itself once the copy is safe under a name,
+        // which is kept should that fail.
+        if (!NameCopy(*m_copy, m_folder) || !SyncFolder(m_folder)) {
+            Fail();
+            return m_problem;
+        }
+        if (!CopyInPlace(m_copy->fd, m_target)) {
+            Fail();
+            *m_problem += "; the complete file is in " + Quoted(m_copy->name);
+            m_copy->name.clear();
+            return m_problem;
+        }
+        ::unlink(m_copy->name.c_str());
+        m_copy->name.clear();
+        placed = true;
+    }
+    if (!placed || !SyncFolder(m_folder)) Fail();
+    return m_problem;
 }
 
 }  // namespace win

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,5 +37,39 @@ std::optional<std::string> WriteWholeFile(
 
 // When the file's content was last modified; none when there is no file to ask.
 std::optional<std::chrono::system_clock::time_point> ModifiedAt(const std::string& path);
+
+// A file written piece by piece, as a recording is, with the same care as WriteWholeFile: the
+// pieces go into an unnamed copy beside the target, which takes the target's place only on
+// Commit. Dropped before that, by an error, a cancel or a kill, it leaves the target as it was
+// and no copy behind. Its reasons are for the caller's own sentence: "No space left on device".
+class StreamedFile {
+public:
+    // Checks that the target may be written and opens the copy; Problem() says why not.
+    explicit StreamedFile(const std::string& path);
+    ~StreamedFile();
+    StreamedFile(const StreamedFile&) = delete;
+    StreamedFile& operator=(const StreamedFile&) = delete;
+
+    // Why the file cannot be written, from its opening, a write or the commit; none while it can.
+    const std::optional<std::string>& Problem() const { return m_problem; }
+    // Writes at the position and moves it on; false once there is a problem.
+    bool Write(const unsigned char* data, std::size_t size);
+    // Moves the position as lseek does; negative on a problem.
+    std::int64_t Seek(std::int64_t offset, int whence);
+    // Puts the complete copy in the target's place.
+    std::optional<std::string> Commit();
+
+private:
+    struct Copy;
+    bool Fail();
+
+    std::string m_target;  // with its symbolic links followed
+    std::string m_folder;
+    bool m_exists = false;
+    bool m_keepsOld = true;  // the copy could take the old file's owner and attributes
+    unsigned long m_oldLinks = 1;
+    std::unique_ptr<Copy> m_copy;
+    std::optional<std::string> m_problem;
+};
 
 }  // namespace win

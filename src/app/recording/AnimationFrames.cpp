@@ -1,4 +1,4 @@
-#include "record/AnimationFrames.h"
+#include "app/recording/AnimationFrames.h"
 
 #include <QPainter>
 

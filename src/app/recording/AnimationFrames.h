@@ -14,26 +14,26 @@
 #include <memory>
 #include <vector>
 
+#include "record/FrameSource.h"
 #include "surface/RecordingSurface.h"
 
 class CNovastarDlg;
 
 namespace record {
 
-class AnimationFrames {
+class AnimationFrames : public FrameSource {
 public:
     AnimationFrames(const CNovastarDlg& window, std::vector<drawing::DrawOp> lastPass, int fps,
                     int scale);
-    ~AnimationFrames();
+    ~AnimationFrames() override;
     AnimationFrames(const AnimationFrames&) = delete;
     AnimationFrames& operator=(const AnimationFrames&) = delete;
 
     // The frames' size in pixels; empty when the window shows no drawing area.
-    QSize FrameSize() const { return m_frameSize; }
-    // Starts again from the moment the window was copied: the next frame is frame 0 again.
-    void Restart();
-    // The next frame, as a view that stays valid until the next call.
-    QImage Next();
+    QSize FrameSize() const override { return m_frameSize; }
+    // Starts again from the moment the window was copied.
+    void Restart() override;
+    QImage Next() override;
 
 private:
     class CopyHost;

@@ -1,3 +1,5 @@
+// The encoding module: VideoEncoder through FFmpeg's libraries, which only this file uses.
+
 #include "record/VideoEncoder.h"
 
 extern "C" {
@@ -13,6 +15,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 namespace record {
@@ -25,6 +28,8 @@ constexpr AVPixelFormat kFramePixels = AV_PIX_FMT_RGB32;
 // Colour conversion the same on every processor, without scaling; chroma from every pixel of a
 // row, which is also the faster path from RGB.
 constexpr int kConverterFlags = SWS_POINT | SWS_FULL_CHR_H_INP | SWS_BITEXACT | SWS_ACCURATE_RND;
+
+constexpr char kNoMemory[] = "there was not enough memory";
 
 // A failure in the middle of encoding; caught where the encoder answers its caller.
 struct EncodeError : std::runtime_error {
@@ -48,29 +53,39 @@ T* Check(T* pointer, const char* what) {
     return pointer;
 }
 
-// The file's bytes in memory, written and rewritten where the muxer seeks, as a file would be.
-struct MemoryFile {
-    std::vector<unsigned char> bytes;
-    std::size_t position = 0;
+// The output as FFmpeg's I/O callbacks. They never let an exception through FFmpeg's frames: a
+// failure of the output, memory included, becomes an error FFmpeg returns, and is kept to be told.
+struct OutputCallbacks {
+    VideoEncoder::Output& output;
+    std::optional<std::string> error;
 
+    template <typename Call>
+    static int64_t Guarded(void* opaque, Call&& call) {
+        auto& self = *static_cast<OutputCallbacks*>(opaque);
+        try {
+            return call(self.output);
+        } catch (const std::bad_alloc&) {
+            self.error = kNoMemory;
+        } catch (const std::exception& error) {
+            self.error = error.what();
+        }
+        return AVERROR(EIO);
+    }
     static int Write(void* opaque, uint8_t* data, int size) {
-        auto& file = *static_cast<MemoryFile*>(opaque);
-        const std::size_t end = file.position + static_cast<std::size_t>(size);
-        if (end > file.bytes.size()) file.bytes.resize(end);
-        std::memcpy(file.bytes.data() + file.position, data, static_cast<std::size_t>(size));
-        file.position = end;
-        return size;
+        return static_cast<int>(Guarded(opaque, [&](VideoEncoder::Output& output) -> int64_t {
+            return output.Write(data, static_cast<std::size_t>(size)) ? size : AVERROR(EIO);
+        }));
     }
     static int64_t Seek(void* opaque, int64_t offset, int whence) {
-        auto& file = *static_cast<MemoryFile*>(opaque);
-        const auto size = static_cast<int64_t>(file.bytes.size());
-        if (whence & AVSEEK_SIZE) return size;
-        const int64_t base = whence == SEEK_CUR   ? static_cast<int64_t>(file.position)
-                             : whence == SEEK_END ? size
-                                                  : 0;
-        if (base + offset < 0) return AVERROR(EINVAL);
-        file.position = static_cast<std::size_t>(base + offset);
-        return base + offset;
+        return Guarded(opaque, [&](VideoEncoder::Output& output) -> int64_t {
+            if (whence & AVSEEK_SIZE) {
+                const int64_t at = output.Seek(0, SEEK_CUR);
+                const int64_t size = output.Seek(0, SEEK_END);
+                return at < 0 || size < 0 || output.Seek(at, SEEK_SET) < 0 ? AVERROR(EIO) : size;
+            }
+            const int64_t at = output.Seek(offset, whence & ~AVSEEK_FORCE);
+            return at < 0 ? AVERROR(EIO) : at;
+        });
     }
 };
 
@@ -230,14 +245,13 @@ void SetMuxerOptions(VideoFormat format, AVDictionary** options) {
     if (format == VideoFormat::Apng) av_dict_set(options, "plays", "0", 0);
 }
 
-}  // namespace
-
-struct VideoEncoder::Codec {
+// One clip's encoder, muxer and file.
+struct Codec {
     VideoFormat format;
     QSize frameSize;
     QSize encodedSize;
     int fps;
-    MemoryFile file;
+    OutputCallbacks file;
     AVFormatContext* muxer = nullptr;
     AVStream* stream = nullptr;
     AVCodecContext* encoder = nullptr;
@@ -248,10 +262,13 @@ struct VideoEncoder::Codec {
     std::int64_t next = 0;
     bool started = false;
     bool failed = false;
-    bool finished = false;
 
-    Codec(VideoFormat f, QSize size, int rate)
-        : format(f), frameSize(size), encodedSize(EncodedSize(f, size)), fps(rate) {}
+    Codec(VideoFormat f, QSize size, int rate, VideoEncoder::Output& output)
+        : format(f),
+          frameSize(size),
+          encodedSize(VideoEncoder::EncodedSize(f, size)),
+          fps(rate),
+          file{output, {}} {}
 
     ~Codec() {
         avcodec_free_context(&encoder);
@@ -273,8 +290,8 @@ struct VideoEncoder::Codec {
         muxer->flags |= AVFMT_FLAG_BITEXACT;
         constexpr int kBufferSize = 1 << 16;
         auto* buffer = static_cast<unsigned char*>(Check(av_malloc(kBufferSize), "output"));
-        muxer->pb = avio_alloc_context(buffer, kBufferSize, 1, &file, nullptr, &MemoryFile::Write,
-                                       &MemoryFile::Seek);
+        muxer->pb = avio_alloc_context(buffer, kBufferSize, 1, &file, nullptr,
+                                       &OutputCallbacks::Write, &OutputCallbacks::Seek);
         if (!muxer->pb) {
             av_free(buffer);
             throw EncodeError("output: out of memory");
@@ -330,6 +347,7 @@ struct VideoEncoder::Codec {
     // converted from there, the chroma at an odd right edge came out different from run to run.
     const QImage& Padded(const QImage& frame) {
         if (padded.isNull()) padded = QImage(encodedSize, QImage::Format_RGB32);
+        if (padded.isNull()) throw EncodeError(kNoMemory);
         const int width = frame.width();
         for (int y = 0; y < encodedSize.height(); ++y) {
             const auto* from =
@@ -413,67 +431,81 @@ struct VideoEncoder::Codec {
         Encode(nullptr);
         Check(av_write_trailer(muxer), InfoOf(format).muxer);
         avio_flush(muxer->pb);
-        finished = true;
+        if (muxer->pb->error < 0) Check(muxer->pb->error, InfoOf(format).muxer);
     }
 };
 
-VideoEncoder::VideoEncoder(VideoFormat format, QSize frameSize, int fps)
-    : m_codec(std::make_unique<Codec>(format, frameSize, fps)) {
-    // The encoders' statistics are of no use to the user; their errors come back as messages.
-    av_log_set_level(AV_LOG_ERROR);
-}
-
-VideoEncoder::~VideoEncoder() = default;
-
-bool VideoEncoder::NeedsPalettePass(VideoFormat format) { return format == VideoFormat::Gif; }
-
-QSize VideoEncoder::EncodedSize(VideoFormat format, QSize frameSize) {
-    if (format != VideoFormat::Mp4) return frameSize;
-    return QSize(frameSize.width() + frameSize.width() % 2,
-                 frameSize.height() + frameSize.height() % 2);
-}
-
-namespace {
-
-// Runs one step of the encoder; a failure is kept, and every later step fails at once.
+// Runs one step of the encoder; a failure is kept, and every later step fails at once. Any
+// failure ends only the recording; one the output's callbacks caught comes first, as FFmpeg
+// would only say that writing failed.
 template <typename Step>
-std::optional<std::string> Attempt(bool& failed, Step&& step) {
+std::optional<std::string> Attempt(bool& failed, const std::optional<std::string>& outputError,
+                                   Step&& step) {
     if (failed) return std::string("the encoder failed before");
+    std::string error;
     try {
         step();
         return std::nullopt;
-    } catch (const EncodeError& error) {
-        failed = true;
-        return std::string(error.what());
+    } catch (const std::bad_alloc&) {
+        error = kNoMemory;
+    } catch (const std::exception& exception) {
+        error = exception.what();
     }
+    failed = true;
+    return outputError ? *outputError : error;
 }
+
+class FfmpegEncoder : public VideoEncoder {
+public:
+    FfmpegEncoder(VideoFormat format, QSize frameSize, int fps, Output& output)
+        : m_codec(format, frameSize, fps, output) {}
+
+    std::optional<std::string> AddPaletteFrame(const QImage& frame) override {
+        return Attempt(m_codec.failed, m_codec.file.error, [&] {
+            if (!NeedsPalettePass(m_codec.format) || m_codec.started)
+                throw EncodeError("no palette pass here");
+            m_codec.Learn(frame);
+        });
+    }
+
+    std::optional<std::string> AddFrame(const QImage& frame) override {
+        return Attempt(m_codec.failed, m_codec.file.error, [&] {
+            if (m_codec.palette && !m_codec.started) m_codec.next = 0;
+            if (NeedsPalettePass(m_codec.format) && !m_codec.palette)
+                throw EncodeError("the palette pass is missing");
+            m_codec.Add(frame);
+        });
+    }
+
+    std::optional<std::string> Finish() override {
+        return Attempt(m_codec.failed, m_codec.file.error, [&] { m_codec.Close(); });
+    }
+
+private:
+    Codec m_codec;
+};
+
+bool CanEncode(VideoFormat format) {
+    const FormatInfo& info = InfoOf(format);
+    return avcodec_find_encoder_by_name(info.encoder) &&
+           av_guess_format(info.muxer, nullptr, nullptr);
+}
+
+std::unique_ptr<VideoEncoder> MakeEncoder(VideoFormat format, QSize frameSize, int fps,
+                                          VideoEncoder::Output& output) {
+    // The encoders' statistics are of no use to the user; their errors come back as messages.
+    av_log_set_level(AV_LOG_ERROR);
+    return std::make_unique<FfmpegEncoder>(format, frameSize, fps, output);
+}
+
+const EncoderModule kModule = {CanEncode, MakeEncoder};
 
 }  // namespace
 
-std::optional<std::string> VideoEncoder::AddPaletteFrame(const QImage& frame) {
-    return Attempt(m_codec->failed, [&] {
-        if (!NeedsPalettePass(m_codec->format) || m_codec->started)
-            throw EncodeError("no palette pass here");
-        m_codec->Learn(frame);
-    });
-}
-
-std::optional<std::string> VideoEncoder::AddFrame(const QImage& frame) {
-    return Attempt(m_codec->failed, [&] {
-        if (m_codec->palette && !m_codec->started) m_codec->next = 0;
-        if (NeedsPalettePass(m_codec->format) && !m_codec->palette)
-            throw EncodeError("the palette pass is missing");
-        m_codec->Add(frame);
-    });
-}
-
-std::optional<std::string> VideoEncoder::Finish() {
-    return Attempt(m_codec->failed, [&] { m_codec->Close(); });
-}
-
-std::vector<unsigned char> VideoEncoder::TakeBytes() {
-    if (!m_codec->finished) return {};
-    return std::move(m_codec->file.bytes);
-}
-
 }  // namespace record
+
+// What the program looks up when it loads the module.
+extern "C" __attribute__((visibility("default"))) const record::EncoderModule*
+vorlix_encoder_module() {
+    return &record::kModule;
+}
