@@ -21,6 +21,10 @@
 // inside libvpx at its fastest real-time speed, on two threads (tile columns); APNG spends its time
 // in FFmpeg's encoder, which for every frame compares and compresses it once for each way of
 // disposing of the last, and no option turns that off. Neither reaches the goal here.
+//
+// The WebM row is of 4:2:0 video. In full colour (4:4:4, at the higher quality thin lines need)
+// VP9 takes about twice as long: on a loaded machine (load average 4.5) x_realtime fell from 1.45
+// to 0.70, encode_ms rose from 17.8 to 36.7.
 
 #include <benchmark/benchmark.h>
 

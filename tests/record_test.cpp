@@ -254,6 +254,41 @@ TEST_F(RecordTest, GifFramesAreTheApngFrames) {
     }
 }
 
+// The peak signal-to-noise ratio of a picture against the exact one, in dB over the red, green
+// and blue channels; 100 for the same picture.
+double Psnr(const QImage& exact, const QImage& picture) {
+    if (exact.size() != picture.size()) return 0;
+    double sum = 0;
+    for (int y = 0; y < exact.height(); ++y)
+        for (int x = 0; x < exact.width(); ++x) {
+            const QRgb p = exact.pixel(x, y), q = picture.pixel(x, y);
+            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)})
+                sum += d * d;
+        }
+    const double meanSquare = sum / (3.0 * exact.width() * exact.height());
+    return meanSquare == 0 ? 100 : 10 * std::log10(255.0 * 255.0 / meanSquare);
+}
+
+// A WebM keeps the colours of the figures' thin lines and labels: every frame stays close to the
+// APNG's lossless frame of the same session, which halving the colour's resolution would not.
+TEST_F(RecordTest, WebMKeepsTheColoursOfThinLines) {
+    if (!Available(record::VideoFormat::WebM) || !Available(record::VideoFormat::Apng))
+        GTEST_SKIP() << "this FFmpeg lacks WebM or APNG";
+    Run({"record " + Path("clip.webm") + " 1 10", "record " + Path("clip.apng") + " 1 10"});
+    std::vector<int> frames(10);
+    for (int k = 0; k < 10; ++k) frames[k] = k;
+    const Clip webm = Decode(Path("clip.webm"), frames), apng = Decode(Path("clip.apng"), frames);
+    ASSERT_EQ(webm.pictures.size(), frames.size());
+    ASSERT_EQ(apng.pictures.size(), frames.size());
+    double sum = 0;
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+        const double psnr = Psnr(apng.pictures[k], webm.pictures[k]);
+        EXPECT_GE(psnr, 35) << "frame " << k;
+        sum += psnr;
+    }
+    EXPECT_GE(sum / frames.size(), 40) << "mean over the clip";
+}
+
 // During a GIF the progress climbs to half while the palette is chosen, then on to the whole; it
 // never falls back.
 TEST_F(RecordTest, GifProgressClimbsOnceToTheWhole) {

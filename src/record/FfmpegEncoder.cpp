@@ -200,8 +200,9 @@ private:
 AVPixelFormat EncoderPixels(VideoFormat format) {
     switch (format) {
         case VideoFormat::WebM:
+            return AV_PIX_FMT_YUV444P;  // full colour: thin coloured lines keep their colour
         case VideoFormat::Mp4:
-            return AV_PIX_FMT_YUV420P;
+            return AV_PIX_FMT_YUV420P;  // the one H.264 every player decodes
         case VideoFormat::Gif:
             return AV_PIX_FMT_PAL8;
         case VideoFormat::Apng:
@@ -221,9 +222,10 @@ void SetEncoderOptions(VideoFormat format, AVCodecContext* codec, AVDictionary**
         case VideoFormat::WebM:
             codec->bit_rate = 0;  // constant quality
             codec->thread_count = kVideoThreads;
-            av_dict_set(options, "crf", "32", 0);
+            av_dict_set(options, "crf", "26", 0);
             av_dict_set(options, "deadline", "realtime", 0);
             av_dict_set(options, "cpu-used", "8", 0);
+            av_dict_set(options, "tune-content", "screen", 0);
             av_dict_set(options, "row-mt", "0", 0);
             av_dict_set(options, "tile-columns", "1", 0);  // log2: two columns
             break;
@@ -309,7 +311,7 @@ struct Codec {
         encoder->flags |= AV_CODEC_FLAG_BITEXACT;
         if (muxer->oformat->flags & AVFMT_GLOBALHEADER)
             encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        if (encoder->pix_fmt == AV_PIX_FMT_YUV420P) {
+        if (encoder->pix_fmt == AV_PIX_FMT_YUV420P || encoder->pix_fmt == AV_PIX_FMT_YUV444P) {
             encoder->color_range = AVCOL_RANGE_MPEG;
             encoder->colorspace = AVCOL_SPC_SMPTE170M;
             encoder->color_primaries = AVCOL_PRI_SMPTE170M;

@@ -4,10 +4,11 @@
 // give the same bytes on every run (no creation time, fixed identifiers, a fixed number of
 // threads).
 //
-// Frames are 32-bit QImages (Format_RGB32). WebM and MP4 are 4:2:0 video at a quality that keeps
-// one-pixel lines readable; MP4's H.264 needs even sides, so an odd side gets one more pixel
-// repeating the edge. GIF uses one palette made for the whole clip, so its frames are given twice:
-// first all of them to AddPaletteFrame, then all again to AddFrame. APNG is lossless.
+// Frames are 32-bit QImages (Format_RGB32). WebM is 4:4:4 video, so one-pixel coloured lines keep
+// their colour; MP4 is 4:2:0, which every player decodes, at a quality that keeps such lines
+// readable, and its H.264 needs even sides, so an odd side gets one more pixel repeating the edge.
+// GIF uses one palette made for the whole clip, so its frames are given twice: first all of them to
+// AddPaletteFrame, then all again to AddFrame. APNG is lossless.
 
 #include <QImage>
 #include <QSize>

@@ -5,9 +5,9 @@ namespace record {
 namespace {
 
 const FormatInfo kFormats[] = {
-    {VideoFormat::WebM, "WebM video (VP9)", "webm", "libvpx-vp9", "webm"},
-    {VideoFormat::Mp4, "MP4 video (H.264)", "mp4", "libx264", "mp4"},
-    {VideoFormat::Gif, "GIF animation", "gif", "gif", "gif"},
+    {VideoFormat::WebM, "WebM video (VP9, keeps colours)", "webm", "libvpx-vp9", "webm"},
+    {VideoFormat::Mp4, "MP4 video (H.264, plays everywhere)", "mp4", "libx264", "mp4"},
+    {VideoFormat::Gif, "GIF animation (plays everywhere)", "gif", "gif", "gif"},
     {VideoFormat::Apng, "APNG animation (lossless)", "apng", "apng", "apng"},
 };
 

@@ -12,7 +12,7 @@ enum class VideoFormat { WebM, Mp4, Gif, Apng };
 
 struct FormatInfo {
     VideoFormat format;
-    const char* name;     // for the user: "WebM video (VP9)"
+    const char* name;     // for the user: "WebM video (VP9, keeps colours)"
     const char* suffix;   // "webm"
     const char* encoder;  // FFmpeg's encoder: "libvpx-vp9"
     const char* muxer;    // FFmpeg's container: "webm"
