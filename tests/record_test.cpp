@@ -405,6 +405,11 @@ TEST_F(RecordTest, BadTargetFailsBeforeTheFirstFrame) {
 // Running out of memory anywhere in a recording ends that recording alone, with a message and no
 // file: the program goes on. The larger limit leaves room to fail later, or to finish.
 TEST_F(RecordTest, NoMemoryEndsOnlyTheRecording) {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer reserves its shadow memory up front and ends the process when a later
+    // mapping fails, so a limit on the address space cannot be met with an exception there.
+    GTEST_SKIP() << "AddressSanitizer's allocator cannot run under an address-space limit";
+#endif
     enum { kTold, kWritten, kNeither };
     ASSERT_FALSE(record::AvailableFormats().empty());  // the encoders loaded before the limit
     for (const char* suffix : {"apng", "gif", "webm", "mp4"})
