@@ -1,9 +1,6 @@
 #include "history/Store.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -395,27 +392,11 @@ Owner CloseDamaged(Checked* checked, const std::string& path) {
     return ReadHeader(path).ours ? Owner::Ours : Owner::Unknown;
 }
 
-// A lock on a history's folder. Windows check a history under a shared one and rename a damaged
-// history under an exclusive one, so that no window has the damaged file open while it is renamed:
-// SQLite, closing its last connection to a file, removes the file's log and index by their names,
-// which by then would be the new history's. The lock is on the folder, not on the file: closing
-// any descriptor of the file would drop SQLite's locks.
-class FolderLock {
-public:
-    enum Kind { Shared = LOCK_SH, Exclusive = LOCK_EX };
-    FolderLock(const std::string& folder, Kind kind)
-        : m_fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (m_fd >= 0) flock(m_fd, kind);
-    }
-    ~FolderLock() {
-        if (m_fd >= 0) close(m_fd);
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int m_fd;
-};
+// Windows check a history under a shared lock on its folder and rename a damaged history under
+// an exclusive one, so that no window has the damaged file open while it is renamed: SQLite,
+// closing its last connection to a file, removes the file's log and index by their names, which
+// by then would be the new history's.
+using win::FolderLock;
 
 std::string FolderOf(const std::string& path) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -491,7 +472,7 @@ Store::Opened Store::OpenOnce(const std::string& path, Mode mode, int busyTimeou
     Owner owner = Owner::Unknown;
     int damage = SQLITE_OK;
     {
-        const FolderLock checking(FolderOf(path), FolderLock::Shared);
+        const FolderLock checking(FolderOf(path), FolderLock::Kind::Shared);
         OpenChecked(path, mode, *wait, &checked);
         if (ProblemOf(checked.rc) == Problem::Corrupt) {
             damage = checked.rc;
@@ -509,7 +490,7 @@ Store::Opened Store::OpenOnce(const std::string& path, Mode mode, int busyTimeou
         }
         // The first window to find the damage renames the file; the others wait here and then
         // find the new history in its place.
-        const FolderLock renaming(FolderOf(path), FolderLock::Exclusive);
+        const FolderLock renaming(FolderOf(path), FolderLock::Kind::Exclusive);
         OpenChecked(path, mode, *wait, &checked);
         if (ProblemOf(checked.rc) == Problem::Corrupt) {
             damage = checked.rc;
@@ -608,7 +589,7 @@ Status Store::Append(const std::vector<EndedSeries>& all) {
 Status Store::AddSideFile(const std::string& side, std::size_t* added) {
     *added = 0;
     // Held until the series are here and the file gone, so that no other window adds them too.
-    const FolderLock adding(FolderOf(side), FolderLock::Exclusive);
+    const FolderLock adding(FolderOf(side), FolderLock::Kind::Exclusive);
     const win::FileHead file = win::ReadFileHead(side, std::numeric_limits<std::size_t>::max());
     if (file.error && !std::filesystem::exists(side)) return {};
     const std::unique_ptr<Store> kept = file.error ? nullptr : InMemory(file.bytes);
@@ -634,7 +615,7 @@ Status Store::AddSideFile(const std::string& side, std::size_t* added) {
 }
 
 Status Store::KeepInSideFile(const std::string& side, const std::vector<EndedSeries>& series) {
-    const FolderLock keeping(FolderOf(side), FolderLock::Exclusive);
+    const FolderLock keeping(FolderOf(side), FolderLock::Kind::Exclusive);
     const win::FileHead file = win::ReadFileHead(side, std::numeric_limits<std::size_t>::max());
     std::unique_ptr<Store> kept = file.error ? nullptr : InMemory(file.bytes);
     // A side file that cannot be read holds nothing to keep: it is replaced.

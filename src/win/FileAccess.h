@@ -38,6 +38,23 @@ std::optional<std::string> WriteWholeFile(
 // When the file's content was last modified; none when there is no file to ask.
 std::optional<std::chrono::system_clock::time_point> ModifiedAt(const std::string& path);
 
+// An advisory lock on a folder, held for the object's life, shared or exclusive; it waits for
+// the lock. Processes that share a file in the folder agree through it on who may check, rename
+// or replace the file. It is on the folder, not the file: closing any descriptor of a file drops
+// every lock the process holds on it, SQLite's included. A folder that cannot be opened is not
+// locked.
+class FolderLock {
+public:
+    enum class Kind { Shared, Exclusive };
+    FolderLock(const std::string& folder, Kind kind);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_fd;
+};
+
 // A file written piece by piece, as a recording is, with the same care as WriteWholeFile: the
 // pieces go into an unnamed copy beside the target, which takes the target's place only on
 // Commit. Dropped before that, by an error, a cancel or a kill, it leaves the target as it was

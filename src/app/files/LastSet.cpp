@@ -4,10 +4,6 @@
 // recent change wins whichever window ends last: the file's modification time is the time of
 // the change it holds, and a window writes only a change at least as recent.
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "app/NovastarDlg.h"
@@ -16,24 +12,6 @@
 namespace {
 
 constexpr auto kLastSetInterval = std::chrono::seconds(1);
-
-// Held while a window compares its change with the file's and writes, so that two windows
-// ending at once cannot both find theirs the newer.
-class FolderLock {
-public:
-    explicit FolderLock(const std::filesystem::path& folder)
-        : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (m_fd >= 0) ::flock(m_fd, LOCK_EX);
-    }
-    ~FolderLock() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int m_fd;
-};
 
 }  // namespace
 
@@ -48,7 +26,9 @@ void CNovastarDlg::KeepLastSet(bool now) {
     const std::filesystem::path folder = std::filesystem::path(*path).parent_path();
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    const FolderLock writing(folder);
+    // Held while comparing and writing, so that two windows ending at once cannot both find
+    // theirs the newer.
+    const win::FolderLock writing(folder.string(), win::FolderLock::Kind::Exclusive);
     const auto kept = win::ModifiedAt(*path);
     if (kept && *kept > *m_setChangedAt) return;  // another window changed its set since
     // Nobody asked for this file: a failure to keep it shows on the next reopening, not now.
