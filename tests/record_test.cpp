@@ -13,6 +13,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/crc.h>
 #include <libswscale/swscale.h>
 }
 
@@ -31,6 +32,7 @@ extern "C" {
 #include "app/recording/AnimationFrames.h"
 #include "commands.h"
 #include "record/Recording.h"
+#include "record/VideoEncoder.h"
 
 using namespace command;
 using namespace res;
@@ -196,6 +198,109 @@ TEST_F(RecordTest, FramesAreThePicturesTheWindowGoesOnToShow) {
             }
         }
     }
+}
+
+// The encoder's file in memory.
+class MemoryOutput : public record::VideoEncoder::Output {
+public:
+    bool Write(const unsigned char* data, std::size_t size) override {
+        if (position + size > bytes.size()) bytes.resize(position + size);
+        std::copy(data, data + size, bytes.begin() + static_cast<std::ptrdiff_t>(position));
+        position += size;
+        return true;
+    }
+    std::int64_t Seek(std::int64_t offset, int whence) override {
+        const auto base = whence == SEEK_CUR   ? static_cast<std::int64_t>(position)
+                          : whence == SEEK_END ? static_cast<std::int64_t>(bytes.size())
+                                               : 0;
+        position = static_cast<std::size_t>(base + offset);
+        return base + offset;
+    }
+    std::vector<unsigned char> bytes;
+    std::size_t position = 0;
+};
+
+struct PngChunk {
+    std::string type;
+    std::vector<unsigned char> data;
+    bool crcRight;
+};
+
+std::uint32_t U32(const unsigned char* p) {
+    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+}
+
+// The chunks after the signature, each with whether its CRC is right.
+std::vector<PngChunk> Chunks(const std::vector<unsigned char>& file) {
+    std::vector<PngChunk> chunks;
+    for (std::size_t at = 8; at + 12 <= file.size();) {
+        const std::uint32_t size = U32(&file[at]);
+        if (at + 12 + size > file.size()) break;
+        const std::uint32_t crc =
+            av_crc(av_crc_get_table(AV_CRC_32_IEEE_LE), UINT32_MAX, &file[at + 4], 4 + size) ^
+            UINT32_MAX;
+        chunks.push_back({std::string(file.begin() + at + 4, file.begin() + at + 8),
+                          {file.begin() + at + 8, file.begin() + at + 8 + size},
+                          crc == U32(&file[at + 8 + size])});
+        at += 12 + size;
+    }
+    return chunks;
+}
+
+// An APNG is a well-formed PNG whose frames are the pictures given: each frame only the part that
+// changed (a single pixel where nothing did), the chunks numbered in one sequence, the number of
+// frames filled in at the end.
+TEST_F(RecordTest, ApngHoldsOnlyWhatChangedInAWellFormedFile) {
+    if (!Available(record::VideoFormat::Apng)) GTEST_SKIP() << "this FFmpeg lacks APNG";
+    QImage first(5, 4, QImage::Format_RGB32);
+    first.fill(qRgb(200, 10, 10));
+    first.setPixel(1, 1, qRgb(0, 0, 255));
+    QImage third = first;
+    third.setPixel(3, 2, qRgb(0, 255, 0));
+    third.setPixel(4, 3, qRgb(255, 255, 255));
+    QImage fourth(5, 4, QImage::Format_RGB32);
+    fourth.fill(qRgb(1, 2, 3));
+    const std::vector<QImage> pictures = {first, first, third, fourth};
+    const std::vector<QRect> expectedRects = {QRect(0, 0, 5, 4), QRect(0, 0, 1, 1),
+                                              QRect(3, 2, 2, 2), QRect(0, 0, 5, 4)};
+
+    MemoryOutput output;
+    const auto encoder =
+        record::Encoders()->makeEncoder(record::VideoFormat::Apng, first.size(), 25, output);
+    for (const QImage& picture : pictures) ASSERT_FALSE(encoder->AddFrame(picture));
+    ASSERT_FALSE(encoder->Finish());
+
+    const std::vector<PngChunk> chunks = Chunks(output.bytes);
+    ASSERT_GE(chunks.size(), 3u);
+    EXPECT_EQ(chunks.front().type, "IHDR");
+    EXPECT_EQ(chunks[1].type, "acTL");
+    EXPECT_EQ(U32(&chunks[1].data[0]), pictures.size()) << "frames";
+    EXPECT_EQ(U32(&chunks[1].data[4]), 0u) << "plays in a loop";
+    EXPECT_EQ(chunks.back().type, "IEND");
+    std::uint32_t sequence = 0;
+    std::vector<QRect> rects;
+    for (const PngChunk& chunk : chunks) {
+        EXPECT_TRUE(chunk.crcRight) << chunk.type;
+        if (chunk.type == "fcTL" || chunk.type == "fdAT") {
+            EXPECT_EQ(U32(&chunk.data[0]), sequence++) << chunk.type;
+        }
+        if (chunk.type == "fcTL") {
+            const unsigned char* d = chunk.data.data();
+            rects.emplace_back(U32(d + 12), U32(d + 16), U32(d + 4), U32(d + 8));
+            EXPECT_EQ(d[20] << 8 | d[21], 1);  // shown for 1/25 s
+            EXPECT_EQ(d[22] << 8 | d[23], 25);
+        }
+    }
+    EXPECT_EQ(rects, expectedRects);
+
+    const std::string path = Path("made.apng");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(output.bytes.data()),
+               static_cast<std::streamsize>(output.bytes.size()));
+    const Clip clip = Decode(path, {0, 1, 2, 3});
+    ASSERT_EQ(clip.pictures.size(), pictures.size());
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        EXPECT_EQ(clip.pictures[i], pictures[i]) << "frame " << i;
 }
 
 // The part of the frame that is not background.

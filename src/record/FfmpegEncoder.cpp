@@ -1,6 +1,6 @@
-// The encoding module: VideoEncoder through FFmpeg's libraries, which only this file uses.
+// VideoEncoder through FFmpeg's libraries, which only this file uses: WebM, MP4 and GIF.
 
-#include "record/VideoEncoder.h"
+#include "record/Encoders.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -205,8 +205,8 @@ AVPixelFormat EncoderPixels(VideoFormat format) {
             return AV_PIX_FMT_YUV420P;  // the one H.264 every player decodes
         case VideoFormat::Gif:
             return AV_PIX_FMT_PAL8;
-        case VideoFormat::Apng:
-            return AV_PIX_FMT_RGB24;
+        case VideoFormat::Apng:  // written by our own encoder
+            break;
     }
     return AV_PIX_FMT_NONE;
 }
@@ -235,16 +235,9 @@ void SetEncoderOptions(VideoFormat format, AVCodecContext* codec, AVDictionary**
             av_dict_set(options, "crf", "20", 0);
             break;
         case VideoFormat::Gif:
-            break;
         case VideoFormat::Apng:
-            codec->compression_level = 1;
             break;
     }
-}
-
-void SetMuxerOptions(VideoFormat format, AVDictionary** options) {
-    // Animations loop, as they do in chats and on web pages.
-    if (format == VideoFormat::Apng) av_dict_set(options, "plays", "0", 0);
 }
 
 // One clip's encoder, muxer and file.
@@ -327,11 +320,7 @@ struct Codec {
         stream->time_base = encoder->time_base;
         stream->avg_frame_rate = encoder->framerate;
         Check(avcodec_parameters_from_context(stream->codecpar, encoder), info.muxer);
-        AVDictionary* muxerOptions = nullptr;
-        SetMuxerOptions(format, &muxerOptions);
-        const int written = avformat_write_header(muxer, &muxerOptions);
-        av_dict_free(&muxerOptions);
-        Check(written, info.muxer);
+        Check(avformat_write_header(muxer, nullptr), info.muxer);
 
         if (format != VideoFormat::Gif) {
             converter =
@@ -487,27 +476,19 @@ private:
     Codec m_codec;
 };
 
-bool CanEncode(VideoFormat format) {
+}  // namespace
+
+bool FfmpegCanEncode(VideoFormat format) {
     const FormatInfo& info = InfoOf(format);
-    return avcodec_find_encoder_by_name(info.encoder) &&
+    return info.encoder && avcodec_find_encoder_by_name(info.encoder) &&
            av_guess_format(info.muxer, nullptr, nullptr);
 }
 
-std::unique_ptr<VideoEncoder> MakeEncoder(VideoFormat format, QSize frameSize, int fps,
-                                          VideoEncoder::Output& output) {
+std::unique_ptr<VideoEncoder> MakeFfmpegEncoder(VideoFormat format, QSize frameSize, int fps,
+                                                VideoEncoder::Output& output) {
     // The encoders' statistics are of no use to the user; their errors come back as messages.
     av_log_set_level(AV_LOG_ERROR);
     return std::make_unique<FfmpegEncoder>(format, frameSize, fps, output);
 }
 
-const EncoderModule kModule = {CanEncode, MakeEncoder};
-
-}  // namespace
-
 }  // namespace record
-
-// What the program looks up when it loads the module.
-extern "C" __attribute__((visibility("default"))) const record::EncoderModule*
-vorlix_encoder_module() {
-    return &record::kModule;
-}

@@ -1,14 +1,14 @@
 #pragma once
 // An encoder of a clip of equally sized frames at a fixed rate into the bytes of a video or
-// animation file, through FFmpeg's encoders and muxers. The output is bit-exact: the same frames
-// give the same bytes on every run (no creation time, fixed identifiers, a fixed number of
-// threads).
+// animation file: FFmpeg's encoders and muxers, and our own APNG writer. The output is bit-exact:
+// the same frames give the same bytes on every run (no creation time, fixed identifiers, a fixed
+// number of threads).
 //
 // Frames are 32-bit QImages (Format_RGB32). WebM is 4:4:4 video, so one-pixel coloured lines keep
 // their colour; MP4 is 4:2:0, which every player decodes, at a quality that keeps such lines
 // readable, and its H.264 needs even sides, so an odd side gets one more pixel repeating the edge.
 // GIF uses one palette made for the whole clip, so its frames are given twice: first all of them to
-// AddPaletteFrame, then all again to AddFrame. APNG is lossless.
+// AddPaletteFrame, then all again to AddFrame. APNG is lossless, each frame only what changed.
 
 #include <QImage>
 #include <QSize>
@@ -55,7 +55,7 @@ public:
 // The encoders live in a module of their own that links FFmpeg, loaded on the first recording,
 // so that the program starts without FFmpeg's libraries.
 struct EncoderModule {
-    // Whether the installed FFmpeg can encode the format.
+    // Whether the module can encode the format: APNG always, the others if FFmpeg has them.
     bool (*canEncode)(VideoFormat format);
     // An encoder of frames of the size, fps of them a second, into the output.
     std::unique_ptr<VideoEncoder> (*makeEncoder)(VideoFormat format, QSize frameSize, int fps,

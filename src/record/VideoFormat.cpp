@@ -8,7 +8,7 @@ const FormatInfo kFormats[] = {
     {VideoFormat::WebM, "WebM video (VP9, keeps colours)", "webm", "libvpx-vp9", "webm"},
     {VideoFormat::Mp4, "MP4 video (H.264, plays everywhere)", "mp4", "libx264", "mp4"},
     {VideoFormat::Gif, "GIF animation (plays everywhere)", "gif", "gif", "gif"},
-    {VideoFormat::Apng, "APNG animation (lossless)", "apng", "apng", "apng"},
+    {VideoFormat::Apng, "APNG animation (lossless)", "apng", nullptr, nullptr},
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The kinds of file an animation is recorded into, and which of them the installed FFmpeg can
-// write: a format whose encoder the library lacks is never offered.
+// The kinds of file an animation is recorded into, and which of them the encoding module can
+// write: a format whose encoder the installed FFmpeg lacks is never offered.
 
 #include <optional>
 #include <string>
@@ -14,7 +14,7 @@ struct FormatInfo {
     VideoFormat format;
     const char* name;     // for the user: "WebM video (VP9, keeps colours)"
     const char* suffix;   // "webm"
-    const char* encoder;  // FFmpeg's encoder: "libvpx-vp9"
+    const char* encoder;  // FFmpeg's encoder: "libvpx-vp9"; null for APNG, which we write
     const char* muxer;    // FFmpeg's container: "webm"
 };
 
