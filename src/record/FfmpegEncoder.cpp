@@ -14,9 +14,15 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
 #include <new>
 #include <stdexcept>
+#include <thread>
 
 namespace record {
 
@@ -102,6 +108,83 @@ FramePtr NewFrame(AVPixelFormat format, QSize size) {
     Check(av_frame_get_buffer(frame.get(), 0), "frame");
     return frame;
 }
+
+// Encodes frames on a thread of its own, in their order, so that GIF's mapping of the next frame
+// onto the palette overlaps the encoding of this one; the bytes are those of one thread. The
+// first failure stops the thread and comes back from the next call.
+class EncodingThread {
+public:
+    explicit EncodingThread(std::function<void(AVFrame*)> encode)
+        : m_encode(std::move(encode)), m_thread([this] { Run(); }) {}
+    ~EncodingThread() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_ending = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    EncodingThread(const EncodingThread&) = delete;
+    EncodingThread& operator=(const EncodingThread&) = delete;
+
+    // Takes the frame's pixels; waits while the thread is a few frames behind.
+    void Push(AVFrame* frame) {
+        FramePtr own(Check(av_frame_alloc(), "frame"));
+        av_frame_move_ref(own.get(), frame);
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_failure || m_waiting.size() < kQueued; });
+        if (m_failure) std::rethrow_exception(m_failure);
+        m_waiting.push_back(std::move(own));
+        m_changed.notify_all();
+    }
+
+    // Waits until every frame pushed is encoded.
+    void Drain() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_failure || (m_waiting.empty() && !m_busy); });
+        if (m_failure) std::rethrow_exception(m_failure);
+    }
+
+private:
+    static constexpr std::size_t kQueued = 2;
+
+    void Run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_ending || !m_waiting.empty(); });
+            if (m_waiting.empty()) return;
+            FramePtr frame = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            m_busy = true;
+            m_changed.notify_all();
+            lock.unlock();
+            std::exception_ptr failure;
+            try {
+                m_encode(frame.get());
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            frame.reset();
+            lock.lock();
+            m_busy = false;
+            m_changed.notify_all();
+            if (failure) {
+                m_failure = failure;
+                m_waiting.clear();
+                return;
+            }
+        }
+    }
+
+    std::function<void(AVFrame*)> m_encode;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<FramePtr> m_waiting;
+    bool m_busy = false;
+    bool m_ending = false;
+    std::exception_ptr m_failure;
+    std::thread m_thread;  // last: it starts once the rest is ready
+};
 
 // A filter of the graph, made from its name and options.
 AVFilterContext* AddFilter(AVFilterGraph* graph, const char* filter, const char* name,
@@ -253,7 +336,8 @@ struct Codec {
     SwsContext* converter = nullptr;
     FramePtr picture;  // the frame in the encoder's pixels
     std::unique_ptr<GifPalette> palette;
-    QImage padded;  // the frame copied for the converter, see Padded()
+    std::unique_ptr<EncodingThread> encoding;  // GIF's, while frames are mapped
+    QImage padded;                             // the frame copied for the converter, see Padded()
     std::int64_t next = 0;
     bool started = false;
     bool failed = false;
@@ -266,6 +350,7 @@ struct Codec {
           file{output, {}} {}
 
     ~Codec() {
+        encoding.reset();  // before what it encodes with
         avcodec_free_context(&encoder);
         sws_freeContext(converter);
         if (muxer) {
@@ -392,9 +477,12 @@ struct Codec {
         CheckFrame(frame);
         if (!started) Start();
         if (palette) {
-            if (next == 0) palette->StartMapping();
+            if (next == 0) {
+                palette->StartMapping();
+                encoding = std::make_unique<EncodingThread>([this](AVFrame* f) { Encode(f); });
+            }
             FramePtr source = Borrowed(frame);
-            palette->Map(source.get(), [this](AVFrame* mapped) { Encode(mapped); });
+            palette->Map(source.get(), [this](AVFrame* mapped) { encoding->Push(mapped); });
         } else {
             const QImage& input = Padded(frame);
             const uint8_t* planes[] = {input.constBits()};
@@ -416,9 +504,24 @@ struct Codec {
         palette->Learn(source.get());
     }
 
+    // Runs a step; should it fail, GIF's encoding thread stops before the failure is told, so
+    // that nothing is written while the output's own error is read.
+    template <typename Step>
+    void StoppingOnFailure(Step&& step) {
+        try {
+            step();
+        } catch (...) {
+            encoding.reset();
+            throw;
+        }
+    }
+
     void Close() {
         if (!started) Start();
-        if (palette) palette->Map(nullptr, [this](AVFrame* mapped) { Encode(mapped); });
+        if (encoding) {
+            palette->Map(nullptr, [this](AVFrame* mapped) { encoding->Push(mapped); });
+            encoding->Drain();
+        }
         Encode(nullptr);
         Check(av_write_trailer(muxer), InfoOf(format).muxer);
         avio_flush(muxer->pb);
@@ -464,12 +567,13 @@ public:
             if (m_codec.palette && !m_codec.started) m_codec.next = 0;
             if (NeedsPalettePass(m_codec.format) && !m_codec.palette)
                 throw EncodeError("the palette pass is missing");
-            m_codec.Add(frame);
+            m_codec.StoppingOnFailure([&] { m_codec.Add(frame); });
         });
     }
 
     std::optional<std::string> Finish() override {
-        return Attempt(m_codec.failed, m_codec.file.error, [&] { m_codec.Close(); });
+        return Attempt(m_codec.failed, m_codec.file.error,
+                       [&] { m_codec.StoppingOnFailure([&] { m_codec.Close(); }); });
     }
 
 private:
