@@ -528,8 +528,11 @@ TEST_F(RecordTest, NoMemoryEndsOnlyTheRecording) {
                 long sizeKb = 0;
                 while (std::getline(status, line))
                     if (line.rfind("VmSize:", 0) == 0) sizeKb = std::stol(line.substr(7));
-                // Address space measures memory more closely with one arena for all threads.
+                // Address space measures memory more closely with one arena for all threads, and
+                // with every large block mapped anew: space that earlier tests freed would
+                // otherwise serve the frames without counting against the limit.
                 mallopt(M_ARENA_MAX, 1);
+                mallopt(M_MMAP_THRESHOLD, 128 * 1024);
                 const rlimit limit{static_cast<rlim_t>(sizeKb + budgetMb * 1024) * 1024,
                                    RLIM_INFINITY};
                 setrlimit(RLIMIT_AS, &limit);

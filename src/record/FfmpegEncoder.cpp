@@ -297,14 +297,16 @@ AVPixelFormat EncoderPixels(VideoFormat format) {
 // Encoder settings per format. Speed counts: a clip should encode several times faster than it
 // plays. The video encoders work on a fixed number of threads in ways whose bytes depend on that
 // number alone, never on timing or on the machine: VP9 one thread for each of two tile columns
-// (rows shared out among threads would not be), H.264 frames in parallel.
-constexpr int kVideoThreads = 2;
+// (rows shared out among threads would not be), H.264 four frames in parallel, which keeps both
+// cores of a small machine busier than two do.
+constexpr int kVp9Threads = 2;
+constexpr int kH264Threads = 4;
 
 void SetEncoderOptions(VideoFormat format, AVCodecContext* codec, AVDictionary** options) {
     switch (format) {
         case VideoFormat::WebM:
             codec->bit_rate = 0;  // constant quality
-            codec->thread_count = kVideoThreads;
+            codec->thread_count = kVp9Threads;
             av_dict_set(options, "crf", "26", 0);
             av_dict_set(options, "deadline", "realtime", 0);
             av_dict_set(options, "cpu-used", "8", 0);
@@ -313,7 +315,7 @@ void SetEncoderOptions(VideoFormat format, AVCodecContext* codec, AVDictionary**
             av_dict_set(options, "tile-columns", "1", 0);  // log2: two columns
             break;
         case VideoFormat::Mp4:
-            codec->thread_count = kVideoThreads;
+            codec->thread_count = kH264Threads;
             av_dict_set(options, "preset", "superfast", 0);
             av_dict_set(options, "crf", "20", 0);
             break;
