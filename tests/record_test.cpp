@@ -303,6 +303,22 @@ TEST_F(RecordTest, ApngHoldsOnlyWhatChangedInAWellFormedFile) {
         EXPECT_EQ(clip.pictures[i], pictures[i]) << "frame " << i;
 }
 
+// An encoder that fails says so in plain words, its own words as details, and stays failed.
+TEST(Encoder, FailureIsToldPlainlyWithTheEncodersWordsAsDetails) {
+    for (const record::VideoFormat format : record::AvailableFormats()) {
+        MemoryOutput output;
+        const auto encoder = record::Encoders()->makeEncoder(format, QSize(8, 8), 10, output);
+        const QImage wrongSize(4, 4, QImage::Format_RGB32);
+        const auto failure = record::VideoEncoder::NeedsPalettePass(format)
+                                 ? encoder->AddPaletteFrame(wrongSize)
+                                 : encoder->AddFrame(wrongSize);
+        ASSERT_TRUE(failure) << record::InfoOf(format).suffix;
+        EXPECT_EQ(failure->reason, "the encoder stopped with an error");
+        EXPECT_EQ(failure->details, "a frame of the wrong size or kind");
+        EXPECT_TRUE(encoder->Finish()) << "a failed encoder finished a file";
+    }
+}
+
 // The part of the frame that is not background.
 QRect Drawn(const QImage& frame) {
     const QRgb background = frame.pixel(frame.width() - 1, frame.height() - 1);
@@ -409,7 +425,7 @@ TEST_F(RecordTest, GifProgressClimbsOnceToTheWhole) {
             fractions.push_back(p.Fraction());
             return true;
         });
-    ASSERT_EQ(outcome.kind, record::RecordOutcome::Kind::Written) << outcome.message;
+    ASSERT_EQ(outcome.kind, record::RecordOutcome::Kind::Written) << outcome.message.Account();
     ASSERT_EQ(fractions.size(), 20u);
     EXPECT_DOUBLE_EQ(fractions[9], 0.5);
     EXPECT_DOUBLE_EQ(fractions.back(), 1.0);
@@ -500,7 +516,7 @@ TEST_F(RecordTest, BadTargetFailsBeforeTheFirstFrame) {
                 return true;
             });
         EXPECT_EQ(outcome.kind, record::RecordOutcome::Kind::Failed) << c.path;
-        EXPECT_EQ(outcome.message,
+        EXPECT_EQ(outcome.message.lead,
                   "Cannot record to \u201c" + c.path + "\u201d: " + c.reason + ".");
         EXPECT_EQ(framesDone, 0) << c.path;
     }
@@ -597,7 +613,7 @@ TEST_F(RecordTest, FullDiskSaysSoAndLeavesNothing) {
             framesDone = progress.framesDone;
             return true;
         });
-    EXPECT_EQ(outcome.message,
+    EXPECT_EQ(outcome.message.lead,
               "Cannot record to \u201c" + path + "\u201d: No space left on device.");
     EXPECT_LT(framesDone, 100);
     EXPECT_TRUE(fs::is_empty(small));

@@ -249,7 +249,8 @@ std::string Record(HeadlessHost& host, CNovastarDlg& dlg, Arguments& args) {
     } catch (const std::bad_alloc&) {
         outcome = record::Failed(path, "there was not enough memory");
     }
-    if (outcome.kind != record::RecordOutcome::Kind::Written) throw CommandError(outcome.message);
+    if (outcome.kind != record::RecordOutcome::Kind::Written)
+        throw CommandError(outcome.message.Account());
     return {};
 }
 

@@ -168,7 +168,7 @@ void RecordFromDialog(WindowWidget& widget, const CNovastarDlg& window,
         outcome = record::Failed(file, "there was not enough memory");
     }
     if (outcome.kind == record::RecordOutcome::Kind::Failed)
-        ShowWarning(&widget, kTitle, QString::fromStdString(outcome.message));
+        ShowWarning(&widget, kTitle, outcome.message);
     else if (outcome.kind == record::RecordOutcome::Kind::Written)
         ShowRecorded(&widget, path, last);
 }

@@ -125,12 +125,12 @@ public:
     ApngEncoder(QSize frameSize, int fps, Output& output)
         : m_frameSize(frameSize), m_fps(fps), m_output(output) {}
 
-    std::optional<std::string> AddPaletteFrame(const QImage&) override {
-        return Attempt([] { throw EncodeError("no palette pass here"); });
+    std::optional<EncodeFailure> AddPaletteFrame(const QImage&) override {
+        return Attempt(m_failed, [] { throw EncodeError("no palette pass here"); });
     }
 
-    std::optional<std::string> AddFrame(const QImage& frame) override {
-        return Attempt([&] {
+    std::optional<EncodeFailure> AddFrame(const QImage& frame) override {
+        return Attempt(m_failed, [&] {
             if (frame.size() != m_frameSize || frame.format() != QImage::Format_RGB32)
                 throw EncodeError("a frame of the wrong size or kind");
             QImage own = frame.copy();  // the caller may reuse the frame's pixels
@@ -142,8 +142,8 @@ public:
         });
     }
 
-    std::optional<std::string> Finish() override {
-        return Attempt([&] {
+    std::optional<EncodeFailure> Finish() override {
+        return Attempt(m_failed, [&] {
             while (!m_compressing.empty()) WriteNext();
             if (m_framesWritten == 0) throw EncodeError("the clip has no frames");
             WriteChunk("IEND", {});
@@ -156,22 +156,6 @@ public:
     }
 
 private:
-    // Runs a step; after a failure every later step fails at once.
-    template <typename Step>
-    std::optional<std::string> Attempt(Step&& step) {
-        if (m_failed) return std::string("the encoder failed before");
-        try {
-            step();
-            return std::nullopt;
-        } catch (const std::bad_alloc&) {
-            m_failed = true;
-            return std::string("there was not enough memory");
-        } catch (const std::exception& error) {
-            m_failed = true;
-            return std::string(error.what());
-        }
-    }
-
     [[noreturn]] static void Unwritten() { throw EncodeError("the file could not be written"); }
 
     void Write(const unsigned char* data, std::size_t size) {

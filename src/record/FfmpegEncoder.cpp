@@ -48,14 +48,17 @@ std::string Describe(int code) {
     return text;
 }
 
+// A failure as the user is told it: want of memory in plain words, anything else in FFmpeg's.
 int Check(int code, const char* what) {
+    if (code == AVERROR(ENOMEM)) throw std::bad_alloc();
     if (code < 0) throw EncodeError(std::string(what) + ": " + Describe(code));
     return code;
 }
 
+// FFmpeg's allocations give null only for want of memory.
 template <typename T>
-T* Check(T* pointer, const char* what) {
-    if (!pointer) throw EncodeError(std::string(what) + ": out of memory");
+T* Allocated(T* pointer) {
+    if (!pointer) throw std::bad_alloc();
     return pointer;
 }
 
@@ -101,7 +104,7 @@ struct FrameDeleter {
 using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
 
 FramePtr NewFrame(AVPixelFormat format, QSize size) {
-    FramePtr frame(Check(av_frame_alloc(), "frame"));
+    FramePtr frame(Allocated(av_frame_alloc()));
     frame->format = format;
     frame->width = size.width();
     frame->height = size.height();
@@ -129,7 +132,7 @@ public:
 
     // Takes the frame's pixels; waits while the thread is a few frames behind.
     void Push(AVFrame* frame) {
-        FramePtr own(Check(av_frame_alloc(), "frame"));
+        FramePtr own(Allocated(av_frame_alloc()));
         av_frame_move_ref(own.get(), frame);
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return m_failure || m_waiting.size() < kQueued; });
@@ -228,7 +231,7 @@ public:
     // After every frame was learnt: the graph that maps frames onto the palette.
     void StartMapping() {
         Check(av_buffersrc_add_frame(m_source, nullptr), "palette");
-        FramePtr palette(Check(av_frame_alloc(), "palette"));
+        FramePtr palette(Allocated(av_frame_alloc()));
         Check(av_buffersink_get_frame(m_sink, palette.get()), "palette");
         avfilter_graph_free(&m_graph);
 
@@ -256,7 +259,7 @@ public:
     template <typename Consumer>
     void Map(AVFrame* frame, Consumer&& consume) {
         Check(av_buffersrc_add_frame_flags(m_source, frame, kKeepAndPush), "palette");
-        FramePtr mapped(Check(av_frame_alloc(), "palette"));
+        FramePtr mapped(Allocated(av_frame_alloc()));
         for (;;) {
             const int got = av_buffersink_get_frame(m_sink, mapped.get());
             if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return;
@@ -268,7 +271,7 @@ public:
 
 private:
     static AVFilterGraph* NewGraph() {
-        AVFilterGraph* graph = Check(avfilter_graph_alloc(), "palette");
+        AVFilterGraph* graph = Allocated(avfilter_graph_alloc());
         graph->nb_threads = 1;  // on the recording's thread alone, as the GIF encoder
         return graph;
     }
@@ -371,15 +374,15 @@ struct Codec {
         Check(avformat_alloc_output_context2(&muxer, nullptr, info.muxer, nullptr), info.muxer);
         muxer->flags |= AVFMT_FLAG_BITEXACT;
         constexpr int kBufferSize = 1 << 16;
-        auto* buffer = static_cast<unsigned char*>(Check(av_malloc(kBufferSize), "output"));
+        auto* buffer = static_cast<unsigned char*>(Allocated(av_malloc(kBufferSize)));
         muxer->pb = avio_alloc_context(buffer, kBufferSize, 1, &file, nullptr,
                                        &OutputCallbacks::Write, &OutputCallbacks::Seek);
         if (!muxer->pb) {
             av_free(buffer);
-            throw EncodeError("output: out of memory");
+            throw std::bad_alloc();
         }
 
-        encoder = Check(avcodec_alloc_context3(codec), info.encoder);
+        encoder = Allocated(avcodec_alloc_context3(codec));
         encoder->width = encodedSize.width();
         encoder->height = encodedSize.height();
         encoder->pix_fmt = EncoderPixels(format);
@@ -403,18 +406,17 @@ struct Codec {
         av_dict_free(&options);
         Check(opened, info.encoder);
 
-        stream = Check(avformat_new_stream(muxer, nullptr), info.muxer);
+        stream = Allocated(avformat_new_stream(muxer, nullptr));
         stream->time_base = encoder->time_base;
         stream->avg_frame_rate = encoder->framerate;
         Check(avcodec_parameters_from_context(stream->codecpar, encoder), info.muxer);
         Check(avformat_write_header(muxer, nullptr), info.muxer);
 
         if (format != VideoFormat::Gif) {
-            converter =
-                Check(sws_getContext(encodedSize.width(), encodedSize.height(), kFramePixels,
-                                     encodedSize.width(), encodedSize.height(), encoder->pix_fmt,
-                                     kConverterFlags, nullptr, nullptr, nullptr),
-                      "colour conversion");
+            converter = Allocated(sws_getContext(encodedSize.width(), encodedSize.height(),
+                                                 kFramePixels, encodedSize.width(),
+                                                 encodedSize.height(), encoder->pix_fmt,
+                                                 kConverterFlags, nullptr, nullptr, nullptr));
             picture = NewFrame(encoder->pix_fmt, encodedSize);
         }
         started = true;
@@ -425,7 +427,7 @@ struct Codec {
     // converted from there, the chroma at an odd right edge came out different from run to run.
     const QImage& Padded(const QImage& frame) {
         if (padded.isNull()) padded = QImage(encodedSize, QImage::Format_RGB32);
-        if (padded.isNull()) throw EncodeError(kNoMemory);
+        if (padded.isNull()) throw std::bad_alloc();
         const int width = frame.width();
         for (int y = 0; y < encodedSize.height(); ++y) {
             const auto* from =
@@ -439,7 +441,7 @@ struct Codec {
 
     // The frame's pixels as an FFmpeg frame that borrows them.
     FramePtr Borrowed(const QImage& frame) {
-        FramePtr borrowed(Check(av_frame_alloc(), "frame"));
+        FramePtr borrowed(Allocated(av_frame_alloc()));
         borrowed->format = kFramePixels;
         borrowed->width = frame.width();
         borrowed->height = frame.height();
@@ -456,7 +458,7 @@ struct Codec {
 
     void Encode(AVFrame* frame) {
         Check(avcodec_send_frame(encoder, frame), InfoOf(format).encoder);
-        AVPacket* packet = Check(av_packet_alloc(), "packet");
+        AVPacket* packet = Allocated(av_packet_alloc());
         for (;;) {
             const int got = avcodec_receive_packet(encoder, packet);
             if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) break;
@@ -506,18 +508,6 @@ struct Codec {
         palette->Learn(source.get());
     }
 
-    // Runs a step; should it fail, GIF's encoding thread stops before the failure is told, so
-    // that nothing is written while the output's own error is read.
-    template <typename Step>
-    void StoppingOnFailure(Step&& step) {
-        try {
-            step();
-        } catch (...) {
-            encoding.reset();
-            throw;
-        }
-    }
-
     void Close() {
         if (!started) Start();
         if (encoding) {
@@ -531,54 +521,50 @@ struct Codec {
     }
 };
 
-// Runs one step of the encoder; a failure is kept, and every later step fails at once. Any
-// failure ends only the recording; one the output's callbacks caught comes first, as FFmpeg
-// would only say that writing failed.
-template <typename Step>
-std::optional<std::string> Attempt(bool& failed, const std::optional<std::string>& outputError,
-                                   Step&& step) {
-    if (failed) return std::string("the encoder failed before");
-    std::string error;
-    try {
-        step();
-        return std::nullopt;
-    } catch (const std::bad_alloc&) {
-        error = kNoMemory;
-    } catch (const std::exception& exception) {
-        error = exception.what();
-    }
-    failed = true;
-    return outputError ? *outputError : error;
-}
-
 class FfmpegEncoder : public VideoEncoder {
 public:
     FfmpegEncoder(VideoFormat format, QSize frameSize, int fps, Output& output)
         : m_codec(format, frameSize, fps, output) {}
 
-    std::optional<std::string> AddPaletteFrame(const QImage& frame) override {
-        return Attempt(m_codec.failed, m_codec.file.error, [&] {
+    std::optional<EncodeFailure> AddPaletteFrame(const QImage& frame) override {
+        return Step([&] {
             if (!NeedsPalettePass(m_codec.format) || m_codec.started)
                 throw EncodeError("no palette pass here");
             m_codec.Learn(frame);
         });
     }
 
-    std::optional<std::string> AddFrame(const QImage& frame) override {
-        return Attempt(m_codec.failed, m_codec.file.error, [&] {
+    std::optional<EncodeFailure> AddFrame(const QImage& frame) override {
+        return Step([&] {
             if (m_codec.palette && !m_codec.started) m_codec.next = 0;
             if (NeedsPalettePass(m_codec.format) && !m_codec.palette)
                 throw EncodeError("the palette pass is missing");
-            m_codec.StoppingOnFailure([&] { m_codec.Add(frame); });
+            m_codec.Add(frame);
         });
     }
 
-    std::optional<std::string> Finish() override {
-        return Attempt(m_codec.failed, m_codec.file.error,
-                       [&] { m_codec.StoppingOnFailure([&] { m_codec.Close(); }); });
+    std::optional<EncodeFailure> Finish() override {
+        return Step([&] { m_codec.Close(); });
     }
 
 private:
+    // A step that fails stops GIF's encoding thread before the failure is told, so that nothing
+    // writes while the output's own error is read; that error comes first, as FFmpeg would only
+    // say that writing failed.
+    template <typename Work>
+    std::optional<EncodeFailure> Step(Work&& work) {
+        auto failure = Attempt(m_codec.failed, [&] {
+            try {
+                work();
+            } catch (...) {
+                m_codec.encoding.reset();
+                throw;
+            }
+        });
+        if (failure && m_codec.file.error) failure->reason = *m_codec.file.error;
+        return failure;
+    }
+
     Codec m_codec;
 };
 

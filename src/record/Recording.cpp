@@ -106,8 +106,12 @@ std::optional<std::string> SettingsProblem(const RecordSettings& s) {
     return std::nullopt;
 }
 
-RecordOutcome Failed(const std::string& path, const std::string& why) {
-    return {RecordOutcome::Kind::Failed, "Cannot record to \u201c" + path + "\u201d: " + why + "."};
+RecordOutcome Failed(const std::string& path, const std::string& why, const std::string& details) {
+    const auto sentence = [&](const std::string& reason) {
+        return "Cannot record to \u201c" + path + "\u201d: " + reason + ".";
+    };
+    return {RecordOutcome::Kind::Failed,
+            win::Message(sentence(why), details.empty() ? std::string() : sentence(details))};
 }
 
 double Progress::Fraction() const {
@@ -136,8 +140,9 @@ RecordOutcome Record(FrameSource& frames, const RecordSettings& settings, const 
     FileOutput output(file);
     // The file's own reason names the cause (a full disk) where the encoder's only says that
     // writing failed.
-    const auto failed = [&](const std::string& encoderError) {
-        return Failed(path, file.Problem() ? *file.Problem() : encoderError);
+    const auto failed = [&](const EncodeFailure& failure) {
+        if (file.Problem()) return Failed(path, *file.Problem());
+        return Failed(path, failure.reason, failure.details);
     };
     const std::unique_ptr<VideoEncoder> made =
         Encoders()->makeEncoder(settings.format, size, settings.fps, output);
@@ -156,7 +161,7 @@ RecordOutcome Record(FrameSource& frames, const RecordSettings& settings, const 
                                         std::to_string(size.height()) + " pixels");
             if (auto error = add(frame)) return failed(*error);
             ++progress.framesDone;
-            if (!keepGoing(progress)) return RecordOutcome{RecordOutcome::Kind::Cancelled, {}};
+            if (!keepGoing(progress)) return RecordOutcome{RecordOutcome::Kind::Cancelled};
         }
         return std::nullopt;
     };

@@ -9,6 +9,7 @@
 
 #include "record/FrameSource.h"
 #include "record/VideoFormat.h"
+#include "win/Host.h"
 
 namespace record {
 
@@ -41,11 +42,13 @@ struct Progress {
 
 struct RecordOutcome {
     enum class Kind { Written, Cancelled, Failed } kind = Kind::Written;
-    std::string message;  // why it failed, naming the file
+    win::Message message = std::string();  // why it failed, naming the file
 };
 
-// A recording that failed, in the one wording all its failures have: why, naming the file.
-RecordOutcome Failed(const std::string& path, const std::string& why);
+// A recording that failed, in the one wording all its failures have: why, naming the file; with
+// the encoder's own words as details when the reason given is a general one.
+RecordOutcome Failed(const std::string& path, const std::string& why,
+                     const std::string& details = {});
 
 // Records the frames with the settings into the file at path (the format's own, whatever its
 // suffix). After each frame, `keepGoing` hears the progress; false cancels. The target is checked

@@ -21,6 +21,12 @@
 
 namespace record {
 
+// Why encoding failed: a reason the user can read, and the encoder's own words when it has any.
+struct EncodeFailure {
+    std::string reason;
+    std::string details;
+};
+
 class VideoEncoder {
 public:
     // Where the file's bytes go as they are made; the muxer seeks back to fill in sizes. A
@@ -44,12 +50,12 @@ public:
                      frameSize.height() + frameSize.height() % 2);
     }
 
-    // Each returns why it failed, for the user; after a failure nothing more may be added. A
-    // failure of any kind, memory included, ends only the clip.
-    virtual std::optional<std::string> AddPaletteFrame(const QImage& frame) = 0;
-    virtual std::optional<std::string> AddFrame(const QImage& frame) = 0;
+    // Each returns why it failed; after a failure nothing more may be added. A failure of any
+    // kind, memory included, ends only the clip.
+    virtual std::optional<EncodeFailure> AddPaletteFrame(const QImage& frame) = 0;
+    virtual std::optional<EncodeFailure> AddFrame(const QImage& frame) = 0;
     // Flushes the encoder and writes the end of the file.
-    virtual std::optional<std::string> Finish() = 0;
+    virtual std::optional<EncodeFailure> Finish() = 0;
 };
 
 // The encoders live in a module of their own that links FFmpeg, loaded on the first recording,
