@@ -5,26 +5,26 @@
 // sum. Then the recording as the program makes it, frames drawn ahead on a thread of their own
 // while the encoder works, into a file: "x_realtime" is the clip's length over its wall time.
 //
-// Goal: every format at least 4 times faster than real time at 1x, drawing under 10 % of the
-// total. RelWithDebInfo build on the two-core development machine, idle (load under 1.3), three
-// runs; best and median:
+// Goal: every format at least 4 times faster than real time at 1x. RelWithDebInfo build on the
+// two-core development machine, idle (load under 2), three runs on 2026-12-18; best and median:
 //
-//                 draw ms      encode ms     draw_share    x_apart      x_realtime
-//   WebM (VP9)    0.96  1.18   10.4  12.1    8 ... 9 %     2.20 1.89    2.56 1.98
-//   MP4 (H.264)   0.93  1.08   3.84  4.31    19 ... 20 %   5.25 4.64    4.93 4.78
-//   GIF           2.14  2.21   6.30  6.36    25 ... 27 %   2.96 2.92    3.91 3.88
-//   APNG          1.04  1.28   27.2  31.5    4 %           0.88 0.76    1.16 1.06
+//                     draw ms      encode ms     draw_share    x_apart      x_realtime
+//   WebM (VP9 4:4:4)  1.24  1.30   20.1  21.5    5 ... 6 %     1.17 1.09    1.20 1.17
+//   MP4 (H.264)       1.38  1.42   3.93  4.05    25 ... 27 %   4.67 4.59    4.61 4.53
+//   GIF               2.26  2.36   4.83  4.88    32 ... 33 %   3.48 3.48    4.06 4.01
+//   APNG              1.36  1.38   3.56  3.70    26 ... 28 %   5.03 4.91    4.76 4.69
 //
-// Drawing 50 figures takes about 1 ms a frame; overlapped with encoding it costs the recording
-// little, though GIF, drawn twice for its palette, spends a quarter of its serial time on it. Only
-// MP4 passes 4 times real time; GIF comes close. VP9 spends three quarters of its time
-// inside libvpx at its fastest real-time speed, on two threads (tile columns); APNG spends its time
-// in FFmpeg's encoder, which for every frame compares and compresses it once for each way of
-// disposing of the last, and no option turns that off. Neither reaches the goal here.
+// Drawing 50 figures takes about 1.3 ms a frame, overlapped with the encoding; GIF draws the clip
+// twice, once for its palette. APNG is our own writer: only the rectangle that changed, compressed
+// by libdeflate on threads of its own (FFmpeg's encoder, which compresses every frame once for
+// each way of disposing of the last, on one thread, ran at 0.84). H.264 runs four frame threads
+// (two gave 3.9 ... 4.3). GIF's encoder runs on a thread of its own while the next frame is
+// mapped onto the palette (3.37 before); its LZW, about 3.9 ms a frame, now bounds it.
 //
-// The WebM row is of 4:2:0 video. In full colour (4:4:4, at the higher quality thin lines need)
-// VP9 takes about twice as long: on a loaded machine (load average 4.5) x_realtime fell from 1.45
-// to 0.70, encode_ms rose from 17.8 to 36.7.
+// WebM misses the goal: VP9 in full colour, which thin coloured lines need, spends nine tenths of
+// its time inside libvpx at its fastest real-time speed (cpu-used 8, the most FFmpeg allows) on
+// two tile columns. Neither rows shared among threads nor other real-time settings gained more
+// than a tenth; 4:2:0 ran at about twice the speed but turned the lines grey.
 
 #include <benchmark/benchmark.h>
 
