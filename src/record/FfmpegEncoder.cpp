@@ -272,7 +272,7 @@ public:
 private:
     static AVFilterGraph* NewGraph() {
         AVFilterGraph* graph = Allocated(avfilter_graph_alloc());
-        graph->nb_threads = 1;  // on the recording's thread alone, as the GIF encoder
+        graph->nb_threads = 1;  // the filters run on the recording's thread alone
         return graph;
     }
 
