@@ -116,10 +116,6 @@ QRect ChangedRect(const QImage& before, const QImage& after) {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-struct EncodeError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 class ApngEncoder : public VideoEncoder {
 public:
     ApngEncoder(QSize frameSize, int fps, Output& output)

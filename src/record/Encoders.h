@@ -3,10 +3,16 @@
 
 #include <exception>
 #include <new>
+#include <stdexcept>
 
 #include "record/VideoEncoder.h"
 
 namespace record {
+
+// A failure in the middle of encoding; caught where the encoder answers its caller.
+struct EncodeError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Runs one step of an encoder; a failure is kept, and every later step fails at once. Running out
 // of memory is told as such; whatever else went wrong is in the encoder's own words, as details.

@@ -37,11 +37,6 @@ constexpr int kConverterFlags = SWS_POINT | SWS_FULL_CHR_H_INP | SWS_BITEXACT | 
 
 constexpr char kNoMemory[] = "there was not enough memory";
 
-// A failure in the middle of encoding; caught where the encoder answers its caller.
-struct EncodeError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 std::string Describe(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
