@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <iterator>
 #include <set>
+#include <string>
+#include <tuple>
 
+#include "Files.h"
 #include "Program.h"
 #include "commands.h"
 
@@ -141,3 +144,126 @@ TEST_F(PanelWiring, ShowingAFigurePutsEachWordInItsControl) {
 }
 
 }  // namespace
+
+// A set that arrives whole shows the controls of its current figure's kind, however it arrives,
+// and a running game goes on only on a Novastar.
+namespace {
+
+enum class Arrival { Open, Example, LastSet, Undo, Redo };
+
+struct KindArrival {
+    int kindRadio;
+    Arrival arrival;
+    bool gameRunning;
+};
+
+using KindArrivalTuple = std::tuple<int, Arrival, bool>;
+
+KindArrival Unpack(const KindArrivalTuple& t) {
+    return {std::get<0>(t), std::get<1>(t), std::get<2>(t)};
+}
+
+std::string KindArrivalName(const ::testing::TestParamInfo<KindArrivalTuple>& info) {
+    static const char* const kArrivals[] = {"Open", "Example", "LastSet", "Undo", "Redo"};
+    const KindArrival p = Unpack(info.param);
+    const char* kind = p.kindRadio == IDC_NOVASTAR      ? "Novastar"
+                       : p.kindRadio == IDC_BE_HERE_NOW ? "BeHereNow"
+                       : p.kindRadio == IDC_EVOLIGRAM   ? "Evoligram"
+                                                        : "Pentacle";
+    return std::string(kind) + "By" + kArrivals[static_cast<int>(p.arrival)] +
+           (p.gameRunning ? "DuringGame" : "");
+}
+
+class SetArrival : public ::testing::TestWithParam<KindArrivalTuple> {
+protected:
+    static int OtherKind(int kindRadio) {
+        return kindRadio == IDC_NOVASTAR ? IDC_PENTACLE : IDC_NOVASTAR;
+    }
+    // A one-figure file of the kind the radio chooses.
+    std::string SaveKind(int kindRadio, const char* name) {
+        Program maker;
+        const std::string path = (folder.Path() / name).string();
+        maker.Run({Click(kindRadio), "file " + path, Click(IDC_SAVE)});
+        return path;
+    }
+    void Open(const std::string& path) { program.Run({"file " + path, Click(IDC_OPEN)}); }
+    void StartGameIfAsked() {
+        if (std::get<2>(GetParam()) && program.Visible(IDC_ACCURACY_GAME))
+            program.Run(Click(IDC_ACCURACY_GAME));
+    }
+    // A game needs the Novastar the program starts with; otherwise the set arrives over a
+    // figure of another kind, so that every control the kind shows or hides has to change.
+    void StartFromOtherKind() {
+        if (std::get<2>(GetParam()))
+            StartGameIfAsked();
+        else
+            program.Run(Click(OtherKind(std::get<0>(GetParam()))));
+    }
+
+    ScratchFolder folder{"vorlix-arrival"};
+    Program program;
+};
+
+}  // namespace
+
+TEST_P(SetArrival, PanelShowsTheKindOfTheShownFigure) {
+    const KindArrival p = Unpack(GetParam());
+    const std::string kindFile = SaveKind(p.kindRadio, "kind.vlx");
+    // A figure of another kind, so that undo and redo arrive from elsewhere.
+    const std::string otherFile = SaveKind(OtherKind(p.kindRadio), "other.vlx");
+
+    switch (p.arrival) {
+        case Arrival::Open:
+            StartFromOtherKind();
+            Open(kindFile);
+            break;
+        case Arrival::Example:
+            StartFromOtherKind();
+            ASSERT_TRUE(program.dlg.OpenExample(kindFile));
+            break;
+        case Arrival::LastSet:
+            StartFromOtherKind();
+            program.host.KeepLastSetIn(kindFile);
+            program.dlg.ReopenLastSet();
+            break;
+        case Arrival::Undo:
+            Open(kindFile);
+            Open(otherFile);
+            StartGameIfAsked();
+            program.Run("undo");
+            break;
+        case Arrival::Redo:
+            Open(otherFile);
+            Open(kindFile);
+            program.Run("undo");
+            StartGameIfAsked();
+            program.Run("redo");
+            break;
+    }
+
+    ASSERT_TRUE(program.Checked(p.kindRadio));
+    const bool novastar = p.kindRadio == IDC_NOVASTAR;
+    for (int id : {IDC_VIS_SPEED, IDC_ACCURACY_GAME, IDC_FORCE_TRAINING, IDC_TRIANGLE, IDC_HEXAGRAM,
+                   IDC_NUMBERS, IDC_NOTES})
+        EXPECT_EQ(program.Visible(id), novastar) << id;
+    EXPECT_EQ(program.Visible(IDC_TWELVE), p.kindRadio == IDC_BE_HERE_NOW);
+    for (int id : {IDC_TWO, IDC_THREE, IDC_FOUR})
+        EXPECT_EQ(program.Visible(id), p.kindRadio == IDC_EVOLIGRAM) << id;
+    EXPECT_EQ(program.Visible(IDC_STAR), p.kindRadio == IDC_PENTACLE);
+
+    // Undo and redo end a game whatever the kind; an open ends it only on another kind.
+    const bool undone = p.arrival == Arrival::Undo || p.arrival == Arrival::Redo;
+    const bool gameGoesOn = p.gameRunning && novastar && !undone;
+    EXPECT_EQ(program.dlg.Game().accuracyStep != -1, gameGoesOn);
+    EXPECT_EQ(program.Visible(IDC_PROMPT), gameGoesOn);
+    EXPECT_EQ(program.Text(IDC_ACCURACY_GAME), gameGoesOn ? "Stop Game" : "Accuracy Game");
+}
+
+INSTANTIATE_TEST_SUITE_P(KindsAndWays, SetArrival,
+                         ::testing::Combine(::testing::Values(IDC_NOVASTAR, IDC_BE_HERE_NOW,
+                                                              IDC_EVOLIGRAM, IDC_PENTACLE),
+                                            ::testing::Values(Arrival::Open, Arrival::Example,
+                                                              Arrival::LastSet, Arrival::Undo,
+                                                              Arrival::Redo),
+                                            ::testing::Bool()),
+                         KindArrivalName);

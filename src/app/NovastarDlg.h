@@ -254,4 +254,6 @@ private:
     };
     KindChoice CheckedKind() const;
     void ShowKindControls(const KindChoice& kind);
+    void ShowControlsOfShownKind();
+    void HideGameControls();
 };

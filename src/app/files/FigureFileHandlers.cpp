@@ -80,6 +80,7 @@ void CNovastarDlg::ShowOpenedFigures(const DecodedFigureFile& file) {
     // The "of" handler brings the set in line: at least one figure, at most 50, and Number
     // within the count.
     SetDlgItemInt(IDC_FIGURE_COUNT, file.count);
+    ShowControlsOfShownKind();
 }
 
 void CNovastarDlg::SaveFigures(const std::string& path) {

@@ -35,6 +35,25 @@ void CNovastarDlg::ShowLabelBoxes(bool show) {
     ShowControl(IDC_NOTES, show);
 }
 
+void CNovastarDlg::HideGameControls() {
+    for (int id : {IDC_CROSSHAIR, IDC_JEDI_GROUP, IDC_LAW_OF_THREE, IDC_LAW_OF_OCTAVES, IDC_PROMPT})
+        ShowControl(id, false);
+}
+
+// A set that arrives whole (a file, an example, the last set) brings its current figure's kind
+// without the kind handler: the panel offers what that kind has, and a game, which only a
+// Novastar can play, ends on any other kind. Nothing else of the figure changes.
+void CNovastarDlg::ShowControlsOfShownKind() {
+    if (m_controlsHidden != 0) return;
+    const KindChoice kind = CheckedKind();
+    if (!kind.novastar && m_game.RunningStep() != -1) {
+        HideGameControls();
+        StopGames();
+    }
+    ShowKindControls(kind);
+    ShowLabelBoxes(LabelBoxesOffered());
+}
+
 void CNovastarDlg::ApplyFigureKind() {
     Figure* f = CurrentFigure();
     if (!f) return;
@@ -48,8 +67,7 @@ void CNovastarDlg::ApplyFigureKind() {
         ShowLabelBoxes(true);
     else if (!kind.novastar)
         ShowLabelBoxes(false);
-    for (int id : {IDC_CROSSHAIR, IDC_JEDI_GROUP, IDC_LAW_OF_THREE, IDC_LAW_OF_OCTAVES, IDC_PROMPT})
-        ShowControl(id, false);
+    HideGameControls();
 
     // The write runs the Visualization Speed handler on this figure: visSpeed 0, and the
     // visualization back to its start unless a training tick is busy.
