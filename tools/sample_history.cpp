@@ -1,7 +1,7 @@
 // Writes a month of made-up training into a history, through the program's own store, for
 // looking at the statistics window: PATH gets two to four series a day for the last DAYS days
-// (30 unless given), of every game, aimed better and faster as the days go by. The same
-// series each time for the same day it is run.
+// (30 unless given), ending when it runs, of every game, aimed better and faster as the days go
+// by. The same series, at the same distance from the time it runs, each time for the same day.
 
 #include <algorithm>
 #include <cmath>
@@ -83,16 +83,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", opened.status.message.c_str());
         return 1;
     }
-    const std::int64_t today =
-        static_cast<std::int64_t>(std::time(nullptr)) * 1000 / kDayMs * kDayMs;
-    std::mt19937 random(static_cast<std::uint32_t>(today / kDayMs));
+    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr)) * 1000;
+    std::mt19937 random(static_cast<std::uint32_t>(now / kDayMs));
     std::vector<history::EndedSeries> series;
     for (int day = 0; day < days; ++day) {
         const double skill = days > 1 ? static_cast<double>(day) / (days - 1) : 1.0;
         const int count = std::uniform_int_distribution<int>(2, 4)(random);
         for (int n = 0; n < count; ++n) {
+            // The month ends when it is written: a day's last series end 20 minutes or more
+            // before that hour, so none lies in the future.
             const std::int64_t endedAt =
-                today - (days - 1 - day) * kDayMs + (17 * 60 + 20 * n) * 60 * 1000 +
+                now - (days - 1 - day) * kDayMs - (count - n) * 20 * 60 * 1000 -
                 std::uniform_int_distribution<std::int64_t>(0, 600000)(random);
             std::int64_t minutes = 0;
             for (const SequenceSteps& steps : kSequences)
