@@ -143,9 +143,12 @@ public:
         TimedPaint();
         DrawSvg();
         Run(Tick(CORE_TIMER_ID));
-        StartAccuracyGame();
-        ScoredRelease("400 300");
-        ScoredRelease("2147483647 -2147483648");
+        // Only a Novastar offers the game; a figure of another kind is not scored.
+        if (dlg.IsControlVisible(IDC_ACCURACY_GAME)) {
+            StartAccuracyGame();
+            ScoredRelease("400 300");
+            ScoredRelease("2147483647 -2147483648");
+        }
         TimedPaint();
     }
 

@@ -841,6 +841,48 @@ private slots:
         QCOMPARE(shown, s.Widget().BackingStore());
     }
 
+    // No panel control keeps a key of the window's actions for itself: the control that has the
+    // focus lets the window's shortcut run, except Copy, which a text field keeps for its own
+    // text. A text field is kept from every key that the desktop's key scheme may bind for it
+    // (Ctrl+E ends the line in some), whatever scheme this platform has.
+    void everyWindowKeyWorksWhereverTheFocusIs() {
+        Session s;
+        const int focusControls[] = {IDC_CIRCLE_SIZE, IDC_CIRCLE,           IDC_NOVASTAR,
+                                     IDC_DEFAULT,     IDC_CIRCLE_SIZE_SPIN, IDC_REPORT};
+        QObject& window = s.Widget();
+        for (int id : focusControls) {
+            QWidget* control = s.Widget().ControlWidget(id);
+            const bool field = qobject_cast<QLineEdit*>(control);
+            for (const QAction* action : s.Widget().actions()) {
+                for (const QKeySequence& keys : action->shortcuts()) {
+                    const bool fieldKeepsIt = field && keys == QKeySequence(QKeySequence::Copy);
+                    const QString where = action->text() + " " + keys.toString() + " in control " +
+                                          QString::number(id);
+                    QKeyEvent override(QEvent::ShortcutOverride, keys[0].key(),
+                                       keys[0].keyboardModifiers());
+                    override.setAccepted(false);
+                    QApplication::sendEvent(control, &override);
+                    QVERIFY2(override.isAccepted() == fieldKeepsIt, qPrintable(where));
+                    if (field)
+                        QVERIFY2(window.eventFilter(control, &override) != fieldKeepsIt,
+                                 qPrintable(where));
+                }
+            }
+        }
+        // And the key does what it says: Ctrl+E in a number field asks where to save a picture.
+        s.Widget().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.Widget()));
+        QLineEdit* edit = s.Control<QLineEdit>(IDC_CIRCLE_SIZE);
+        edit->setFocus();
+        bool asked = false;
+        OnNextModal([&asked](QWidget* box) {
+            asked = qobject_cast<QFileDialog*>(box) != nullptr;
+            qobject_cast<QDialog*>(box)->reject();
+        });
+        QTest::keyClick(edit, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(asked);
+    }
+
     // The keys undo the set's steps, also while a text field has the focus.
     void undoKeysWorkOnTheSetInATextField() {
         Session s;

@@ -89,7 +89,7 @@ WindowWidget::WindowWidget(win::Window& window)
         m_controls.emplace(control.id, widget);
         qt::MirrorControl(control, widget);
         Connect(control, widget);
-        // The set's undo, not the field's own.
+        // The window's keys, not the field's own (its undo, Ctrl+E for the end of the line).
         if (control.kind == win::ControlKind::Edit) widget->installEventFilter(this);
     }
     for (const win::Control& control : window.Controls()) {
@@ -171,10 +171,15 @@ void WindowWidget::NameDocumentActions() {
     m_redo->setEnabled(!redo.empty());
 }
 
-bool WindowWidget::IsUndoOrRedoKey(const QKeyEvent* event) {
-    const QKeyCombination keys = event->keyCombination();
-    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
-           keys == (Qt::CTRL | Qt::Key_Y) || keys == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+// Every key of the window's actions works wherever the focus is, except Copy: in a text field
+// Ctrl+C copies the field's text, as everywhere else.
+bool WindowWidget::IsWindowKey(const QKeyEvent* event) const {
+    if (event->matches(QKeySequence::Copy)) return false;
+    const QKeySequence pressed(event->keyCombination());
+    for (const QAction* action : actions())
+        for (const QKeySequence& keys : action->shortcuts())
+            if (keys.matches(pressed) == QKeySequence::ExactMatch) return true;
+    return false;
 }
 
 void WindowWidget::ToggleFullScreen() {
@@ -589,8 +594,7 @@ void WindowWidget::dropEvent(QDropEvent* event) {
 // The window system shows the figures as they are now wherever it uncovers the window, and the
 // screen's pixel ratio may have changed with the screen.
 bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride &&
-        IsUndoOrRedoKey(static_cast<QKeyEvent*>(event)))
+    if (event->type() == QEvent::ShortcutOverride && IsWindowKey(static_cast<QKeyEvent*>(event)))
         return true;
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {

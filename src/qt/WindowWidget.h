@@ -103,7 +103,7 @@ private:
     void AddDocumentActions();
     void AddHelpActions();
     void AddExamplesMenu(QMenu& menu);
-    static bool IsUndoOrRedoKey(const QKeyEvent* event);
+    bool IsWindowKey(const QKeyEvent* event) const;
     void ToggleFullScreen();
     void FitFrameToScreen();
     void LeaveFullScreen();
