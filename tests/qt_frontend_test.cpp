@@ -786,8 +786,9 @@ private slots:
         QApplication::setPalette(original);
     }
 
-    // The examples come with the build; one opens as a step to undo, the title names it, and
-    // saving then asks for a new file and leaves the example as it was.
+    // The examples come with the build; one opens as a step to undo, the title names it without
+    // a mark; saving then asks for a new file of the example's name, outside the examples
+    // folder, and leaves the example as it was.
     void anExampleOpensAsAStepAndIsNeverWrittenTo() {
         const QFileInfoList examples = qt::ExampleFiles();
         QVERIFY(examples.size() >= 8);
@@ -802,6 +803,7 @@ private slots:
 
         s.Widget().OpenExample(example.filePath());
         QCOMPARE(s.Widget().windowTitle(), example.completeBaseName() + "[*] \u2014 Vorlix");
+        QVERIFY(!s.Widget().isWindowModified());
         QCOMPARE(QString::fromStdString(s.dlg.UndoName()), QString("Open Example"));
         QCOMPARE(static_cast<qint32>(s.dlg.Figures().Count()),
                  qFromLittleEndian<qint32>(bytes.constData()));
@@ -813,7 +815,8 @@ private slots:
         });
         s.dlg.SaveInPlace();
         QVERIFY(asked);
-        QVERIFY(!asked->endsWith(example.fileName()));
+        QCOMPARE(QFileInfo(*asked).fileName(), example.fileName());
+        QVERIFY(QFileInfo(*asked).absolutePath() != example.absolutePath());
         QVERIFY(file.seek(0));
         QCOMPARE(file.readAll(), bytes);
 

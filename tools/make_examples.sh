@@ -5,6 +5,7 @@ set -euo pipefail
 automate="$1"
 folder="$2"
 mkdir -p "$folder"
+rm -f "$folder"/*.vlx  # no example left behind under an old name
 
 # Control ids of the panel.
 DEFAULT=1017 SAVE=1062 RANDOMIZER=5
@@ -12,6 +13,9 @@ NUMBER=1046 COUNT=1047 SIZE=1001 PEN=1018 COLOURS=1000 ROTATE=1002 BOUNCE=1012
 SPIN_X=1031 SPIN_Y=1041 CORE=1049 VIS=1009
 BE_HERE_NOW=1007 EVOLIGRAM=1053 PENTACLE=1058
 DIATONIC=1039 NUMBERS=1013 NOTES=1014 CENTER=1043 WHITE=1027
+CORE_TIMER=19900
+
+# An example opens moving and in colour: the figures are saved after the first change of colour.
 
 # example NAME: the commands on standard input set the figures up; the set is then saved.
 example() {
@@ -20,12 +24,15 @@ example() {
   [ -s "$folder/$1.vlx" ] || { echo "make_examples: $1 was not saved" >&2; exit 1; }
 }
 
-# The nine-point figure at rest with its point numbers and the notes of the scale.
+# The nine-point figure with its point numbers and the notes of the scale, turning slowly.
 example "Nine-Point Figure with Notes" <<END
 type $SIZE 200
 click $NUMBERS
 click $NOTES
 click $CENTER
+type $ROTATE 40
+type $COLOURS 40
+tick $CORE_TIMER 41
 END
 
 # The same figure in the diatonic layout, turning slowly.
@@ -35,6 +42,8 @@ click $DIATONIC
 click $CENTER
 type $ROTATE 12
 type $PEN 2
+type $COLOURS 30
+tick $CORE_TIMER 31
 END
 
 # A five-pointed star that turns once in a while.
@@ -44,9 +53,12 @@ type $SIZE 200
 click $CENTER
 type $ROTATE 20
 type $PEN 3
+type $COLOURS 60
+tick $CORE_TIMER 61
 END
 
-# A large, calm nine-point figure to aim at in the two games.
+# A large, calm nine-point figure to aim at in the two games, black on white so that nothing
+# but its movement draws the eye.
 example "Calm Figure for the Games" <<END
 type $SIZE 220
 click $CENTER
@@ -60,6 +72,8 @@ example "Spinning Hexagram with Dot" <<END
 type $SIZE 180
 click $CENTER
 type $VIS 1
+type $COLOURS 20
+tick $CORE_TIMER 21
 type $SPIN_X 3
 type $SPIN_Y 5
 END
@@ -71,11 +85,14 @@ type $NUMBER 1
 click $BE_HERE_NOW
 type $SIZE 150
 type $ROTATE 6
+type $COLOURS 25
 type $NUMBER 2
 click $EVOLIGRAM
 type $SIZE 150
 type $BOUNCE 2
 type $ROTATE -4
+type $COLOURS 25
+tick $CORE_TIMER 26
 END
 
 # Fifty figures of every colour, bouncing and changing colour.
@@ -88,11 +105,12 @@ END
     echo "type $BOUNCE $((n % 5))"
     echo "type $ROTATE $((n % 9 - 4))"
   done
-  echo "tick 19900 400"
+  echo "tick $CORE_TIMER 400"
 } | example "Fifty Colours"
 
-# A dozen random figures, large enough to fill a whole screen (F11).
-example "Full-Screen Randomizer" <<END
-type $SIZE 300
+# Three to twelve figures from the Randomizer, sized to the window.
+example "Random Figures" <<END
+type $SIZE 150
 click $RANDOMIZER
+tick $CORE_TIMER 10
 END

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QWindow>
 #include <QtMath>
@@ -565,7 +567,10 @@ void WindowWidget::AddExamplesMenu(QMenu& menu) {
 
 void WindowWidget::OpenExample(const QString& path) {
     if (!m_window.OpenExample(QFile::encodeName(path).toStdString())) return;
-    m_currentFile.clear();
+    // Saved, it becomes the user's own file of that name, never one in the examples folder.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
+    m_currentFile = QDir(folder).filePath(QFileInfo(path).fileName());
     setWindowTitle(QStringLiteral("%1[*] \u2014 %2")
                        .arg(QFileInfo(path).completeBaseName(),
                             QString::fromUtf8(m_window.Template().caption)));

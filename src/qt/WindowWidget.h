@@ -44,10 +44,12 @@ public:
     void Invalidate();
     // The title names the figure file in use; a mark follows it while the set differs from it.
     void SetCurrentFile(const QString& path);
-    // Opens an example set; the title names it, and saving asks for a new file.
+    // Opens an example set; the title names it, and saving asks for a new file, proposing the
+    // example's name in the user's documents folder.
     void OpenExample(const QString& path);
     // Pixels by which the panel's scroll bar reaches past the panel's right edge.
     int PanelOverlap() const { return m_panelOverlap; }
+    // The file the save dialog proposes.
     const QString& CurrentFile() const { return m_currentFile; }
 
     win::Rect ClientRect() const;

@@ -63,7 +63,8 @@ std::optional<DecodedFigureFile> CNovastarDlg::ReadFigureFile(const std::string&
     return decoded;
 }
 
-// An installed example is never written to: the set leaves the file it came from behind.
+// An installed example is never written to: the set leaves the file it came from behind. As
+// opened, it holds nothing to save.
 bool CNovastarDlg::OpenExample(const std::string& path) {
     const std::optional<DecodedFigureFile> file = ReadFigureFile(path);
     if (!file) return false;
@@ -71,6 +72,8 @@ bool CNovastarDlg::OpenExample(const std::string& path) {
     ShowOpenedFigures(*file);
     RecordStep("Open Example", "", std::move(before));
     m_figureFile.clear();
+    m_history.MarkUnmodified();
+    SetModified(false);
     return true;
 }
 
