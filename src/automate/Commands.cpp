@@ -277,34 +277,38 @@ std::string Redo(HeadlessHost&, CNovastarDlg& dlg, Arguments&) {
 struct Command {
     const char* word;
     Handler run;
+    const char* usage;    // the word and its arguments
+    const char* summary;  // what it does, for --help
     // Only reports, so it still answers once the window has ended.
     bool reportsOnly = false;
 };
 
-// One row a command; the comment shows its words.
 const Command kCommands[] = {
-    {"type", Type},                   // type ID TEXT
-    {"click", Click},                 // click ID
-    {"up", Up},                       // up ID
-    {"down", Down},                   // down ID
-    {"release", Release},             // release X Y [T]
-    {"dblclick", DoubleClick},        // dblclick X Y
-    {"key", Key},                     // key enter|escape
-    {"tick", Tick},                   // tick ID [N]
-    {"resize", Resize},               // resize W H
-    {"about", About},                 // about
-    {"file", File},                   // file PATH|cancel
-    {"answer", Answer},               // answer yes|no
-    {"save", Save},                   // save
-    {"paint", Paint},                 // paint
-    {"state", State, true},           // state
-    {"ops", Ops, true},               // ops
-    {"png", Png},                     // png PATH
-    {"svg", Svg},                     // svg PATH
-    {"record", Record},               // record PATH SECONDS [FPS] [SCALE]
-    {"history-stats", HistoryStats},  // history-stats
-    {"undo", Undo},                   // undo
-    {"redo", Redo},                   // redo
+    {"type", Type, "type ID TEXT", "types TEXT into the edit ID, as a user would"},
+    {"click", Click, "click ID", "clicks the button, check box or radio button ID"},
+    {"up", Up, "up ID", "clicks the upper arrow of the up-down ID"},
+    {"down", Down, "down ID", "clicks the lower arrow of the up-down ID"},
+    {"release", Release, "release X Y [T]",
+     "releases the left button at X Y, at T ms since the start if given"},
+    {"dblclick", DoubleClick, "dblclick X Y", "double-clicks at X Y"},
+    {"key", Key, "key enter|escape", "presses Enter or Escape"},
+    {"tick", Tick, "tick ID [N]", "fires the timer ID N times (once if not given)"},
+    {"resize", Resize, "resize W H", "resizes the window's client area to W by H"},
+    {"about", About, "about", "opens the about box from the system menu"},
+    {"file", File, "file PATH|cancel", "answers the next file dialog"},
+    {"answer", Answer, "answer yes|no", "answers the next question"},
+    {"save", Save, "save", "saves over the file in use, as Ctrl+S does"},
+    {"paint", Paint, "paint", "repaints the whole window"},
+    {"state", State, "state", "prints the window's controls, figures and games as JSON", true},
+    {"ops", Ops, "ops", "prints the drawing operations of the last paint pass as JSON", true},
+    {"png", Png, "png PATH", "writes the client area as it looks now as a PNG picture"},
+    {"svg", Svg, "svg PATH", "writes the drawing area as an SVG drawing, as Save Picture does"},
+    {"record", Record, "record PATH SECONDS [FPS] [SCALE]",
+     "records the animation from now on, in the format PATH's suffix names"},
+    {"history-stats", HistoryStats, "history-stats",
+     "prints every series of the history and its measures as JSON"},
+    {"undo", Undo, "undo", "undoes the last step"},
+    {"redo", Redo, "redo", "redoes the last step undone"},
 };
 
 std::string ErrorJson(const std::string& message) {
@@ -321,6 +325,16 @@ std::optional<std::string> LineRefusal(const std::string& line) {
 }
 
 }  // namespace
+
+std::string CommandsHelp() {
+    std::string help;
+    for (const Command& command : kCommands) {
+        std::string usage = std::string("  ") + command.usage;
+        usage.resize(std::max<std::size_t>(usage.size() + 2, 38), ' ');
+        help += usage + command.summary + "\n";
+    }
+    return help;
+}
 
 std::string RunCommand(HeadlessHost& host, CNovastarDlg& dlg, const std::string& rawLine) {
     if (auto refusal = LineRefusal(rawLine)) return ErrorJson(*refusal);

@@ -21,4 +21,7 @@ constexpr int kMaxTicks = 1'000'000;
 // ops still answer; every other command is refused.
 std::string RunCommand(HeadlessHost& host, CNovastarDlg& dlg, const std::string& line);
 
+// Every command with its arguments and what it does, one a line.
+std::string CommandsHelp();
+
 }  // namespace automate

@@ -8,15 +8,23 @@
 #include <memory>
 
 #include "app/NovastarApp.h"
+#include "automate/Commands.h"
 #include "automate/HeadlessHost.h"
 #include "history/Recorder.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Named as it is installed, whatever path it runs from.
+    QGuiApplication::setApplicationName("vorlix-automate");
+    QGuiApplication::setApplicationVersion(VORLIX_VERSION);
     QCommandLineParser parser;
-    parser.setApplicationDescription("Runs Vorlix without a screen, driven by commands on stdin.");
-    parser.addHelpOption();
+    parser.setApplicationDescription(
+        "Runs Vorlix without a screen, driven by commands on standard input, one a line:\n" +
+        QString::fromStdString(automate::CommandsHelp()).chopped(1));
+    const QCommandLineOption helpOption(QStringList{"h", "help"}, "Displays this help.");
+    parser.addOption(helpOption);
+    parser.addVersionOption();
     QCommandLineOption seedOption("seed", "Seed the random generator with N instead of the time.",
                                   "N");
     parser.addOption(seedOption);
@@ -27,6 +35,13 @@ int main(int argc, char** argv) {
                                            "Let colours change at most three times a second.");
     parser.addOption(limitFlashingOption);
     parser.process(app);
+    if (parser.isSet(helpOption)) {
+        // Named as it is installed, not by the path it was started from.
+        const QString help = parser.helpText();
+        std::cout << "Usage: vorlix-automate [options]"
+                  << help.mid(help.indexOf('\n')).toStdString();
+        return 0;
+    }
 
     std::optional<unsigned> seed;
     if (parser.isSet(seedOption)) {

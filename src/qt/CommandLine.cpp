@@ -22,6 +22,22 @@ bool Parse(QCommandLineParser& parser, const QStringList& arguments) {
     return parser.parse(arguments);
 }
 
+// The options that every Qt application takes, so that the first reading, before the
+// application exists, can tell a mistyped option from one of Qt's.
+void AddQtOptions(QCommandLineParser& parser) {
+    for (const char* name :
+         {"style", "stylesheet", "platform", "platformpluginpath", "platformtheme", "plugin",
+          "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
+          "qmljsdebugger", "dialogs", "fontengine"})
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), "VALUE"));
+    for (const char* name : {"widgetcount", "reverse", "nograb", "dograb", "sync"})
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+}
+
+QString Refusal(const QString& error) {
+    return QStringLiteral("vorlix: %1\nTry 'vorlix --help'.\n").arg(error);
+}
+
 }  // namespace
 
 QString HelpText() {
@@ -43,11 +59,14 @@ QString HelpText() {
         "In the window, F1 opens the help and a right-click the menu.\n");
 }
 
-std::optional<QString> CommandLineAnswer(const QStringList& arguments) {
+std::optional<EarlyAnswer> CommandLineAnswer(const QStringList& arguments) {
     QCommandLineParser parser;
-    Parse(parser, arguments);  // unknown words wait for the full reading
-    if (parser.isSet(kHelp)) return HelpText();
-    if (parser.isSet(kVersion)) return QStringLiteral("Vorlix " VORLIX_VERSION "\n");
+    AddQtOptions(parser);
+    const bool understood = Parse(parser, arguments);
+    if (parser.isSet(kHelp)) return EarlyAnswer{HelpText(), 0};
+    if (parser.isSet(kVersion))
+        return EarlyAnswer{QStringLiteral("Vorlix " VORLIX_VERSION "\n"), 0};
+    if (!understood) return EarlyAnswer{Refusal(parser.errorText()), kUsageError};
     return std::nullopt;
 }
 
@@ -55,7 +74,7 @@ ReadCommandLineResult ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     ReadCommandLineResult result;
     if (!Parse(parser, arguments)) {
-        result.error = parser.errorText();
+        result.error = Refusal(parser.errorText());
         return result;
     }
     CommandLine& options = result.options;

@@ -1,7 +1,8 @@
 #pragma once
-// vorlix's command line. --help and --version are answered before the application object exists,
-// so that they work without a display; the other options are read once the application has taken
-// its own (-platform, -style and the like) out of the arguments.
+// vorlix's command line. --help, --version and an option that neither vorlix nor Qt knows are
+// answered before the application object exists, so that they work without a display; the other
+// options are read once the application has taken its own (-platform, -style and the like) out
+// of the arguments.
 
 #include <QString>
 #include <QStringList>
@@ -17,10 +18,20 @@ struct CommandLine {
     bool limitFlashing = false;
 };
 
-// The text that --help or --version asks for, or nothing when the arguments ask for neither.
-std::optional<QString> CommandLineAnswer(const QStringList& arguments);
+// The status of a command line that is not understood, as command-line tools give it.
+constexpr int kUsageError = 2;
 
-// The options, or the reason the arguments are not understood.
+// What the program answers and ends with: the text that --help or --version asks for, on
+// standard output with status 0, or the refusal of an unknown option, on standard error with
+// kUsageError.
+struct EarlyAnswer {
+    QString text;
+    int status;
+};
+// The answer, or nothing when the arguments are for the window.
+std::optional<EarlyAnswer> CommandLineAnswer(const QStringList& arguments);
+
+// The options, or the refusal, with the usage hint, when the arguments are not understood.
 struct ReadCommandLineResult {
     CommandLine options;
     QString error;  // empty: understood

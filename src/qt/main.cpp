@@ -32,9 +32,10 @@ QStringList Arguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const std::optional<QString> answer = qt::CommandLineAnswer(Arguments(argc, argv))) {
-        std::fputs(answer->toLocal8Bit().constData(), stdout);
-        return 0;
+    if (const std::optional<qt::EarlyAnswer> answer =
+            qt::CommandLineAnswer(Arguments(argc, argv))) {
+        std::fputs(answer->text.toLocal8Bit().constData(), answer->status == 0 ? stdout : stderr);
+        return answer->status;
     }
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Vorlix");
@@ -47,8 +48,8 @@ int main(int argc, char** argv) {
 
     const qt::ReadCommandLineResult read = qt::ReadCommandLine(QApplication::arguments());
     if (!read.error.isEmpty()) {
-        std::fprintf(stderr, "vorlix: %s\nTry 'vorlix --help'.\n", qPrintable(read.error));
-        return 1;
+        std::fputs(read.error.toLocal8Bit().constData(), stderr);
+        return qt::kUsageError;
     }
     const qt::CommandLine& options = read.options;
     const std::string historyPath =

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # vorlix answers --help and --version without any display, on standard output with status 0, and
-# the help names every option; an unknown option is refused with status 1.
+# the help names every option; an unknown option is refused by name with status 2.
+# vorlix-automate names itself, not the path it runs from, lists the command words it takes and
+# answers --version.
 set -euo pipefail
 vorlix="$1"
+automate="$2"
 fail() { echo "command line: $*" >&2; exit 1; }
 no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$vorlix" "$@"; }
 
@@ -19,5 +22,24 @@ no_display -platform offscreen --last --version >/dev/null || fail "--version af
 # The value of --history is a path, not a request for help.
 status=0
 QT_QPA_PLATFORM=offscreen "$vorlix" --history --help --no-such-option >/dev/null 2>&1 || status=$?
-[ "$status" = 1 ] || fail "an unknown option ended with status $status"
+[ "$status" = 2 ] || fail "an unknown option ended with status $status"
+# Refused by name on standard error, with or without a display, before any window.
+for run in no_display "env QT_QPA_PLATFORM=offscreen $vorlix"; do
+  status=0
+  refusal=$($run --bogus 2>&1 >/dev/null) || status=$?
+  [ "$status" = 2 ] || fail "$run --bogus ended with status $status"
+  grep -qF "bogus" <<<"$refusal" && grep -qF -- "--help" <<<"$refusal" ||
+    fail "$run --bogus said '$refusal'"
+done
+automate_help=$("$automate" --help 2>/dev/null) || fail "vorlix-automate --help ended with status $?"
+[ "$(head -n1 <<<"$automate_help")" = "Usage: vorlix-automate [options]" ] ||
+  fail "vorlix-automate --help begins '$(head -n1 <<<"$automate_help")'"
+words=$(sed -n '/one a line:$/,/^$/{/^  [a-z]/s/^  \([a-z-]*\).*/\1/p}' <<<"$automate_help")
+[ "$(wc -l <<<"$words")" -ge 20 ] || fail "vorlix-automate --help lists only: $words"
+while read -r word; do
+  ! "$automate" <<<"$word" 2>/dev/null | grep -q "unknown command" ||
+    fail "vorlix-automate --help lists '$word', which it does not take"
+done <<<"$words"
+[[ "$("$automate" --version 2>/dev/null)" =~ ^vorlix-automate\ [0-9]+\.[0-9]+$ ]] ||
+  fail "vorlix-automate --version printed '$("$automate" --version 2>&1)'"
 echo "command line: --help and --version answer without a display"
