@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -20,13 +19,13 @@
 #include <QSpinBox>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 #include <atomic>
 #include <cmath>
 #include <memory>
 #include <new>
 
 #include "app/recording/AnimationFrames.h"
+#include "qt/FileManager.h"
 #include "qt/Warning.h"
 #include "qt/WindowWidget.h"
 
@@ -141,8 +140,13 @@ void ShowRecorded(QWidget* parent, const QString& path, const record::RecordSett
     notice->setWindowModality(Qt::NonModal);
     QPushButton* openFolder =
         notice->addButton(QStringLiteral("Open Folder"), QMessageBox::ActionRole);
-    QObject::connect(openFolder, &QPushButton::clicked, notice, [folder = file.absolutePath()] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    QObject::connect(openFolder, &QPushButton::clicked, parent, [parent, path] {
+        ShowInFileManager(path, QDBusConnection::sessionBus(), parent, [parent, path] {
+            ShowWarning(parent, kTitle,
+                        QStringLiteral("No file manager could show the folder of \u201c%1\u201d.")
+                            .arg(QFileInfo(path).fileName()),
+                        QFileInfo(path).absolutePath());
+        });
     });
     notice->show();
 }
