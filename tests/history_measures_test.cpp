@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -91,6 +92,16 @@ TEST(HistoryMeasures, WorkedExamples) {
          0.0,
          0.0,
          75.0,
+         {}},
+        // Releases at int's two ends: each movement spans the whole range.
+        {"releases at INT_MIN and INT_MAX",
+         {Step({INT_MIN, 0}, {INT_MIN, 0}, 100), Step({INT_MAX, 0}, {INT_MAX, 0}, 100),
+          Step({INT_MIN, 0}, {INT_MIN, 0}, 100)},
+         100.0,
+         {0.0, 0.0},
+         0.0,
+         0.0,
+         4294967295.0,
          {}},
         {"no steps", {}, {}, {0.0, 0.0}, 0.0, {}, {}, {}},
     };

@@ -1,7 +1,6 @@
 // Open and Save through the buttons on the headless host: the set and the panel after opening,
 // broken files that change nothing, and saves that never lose the old file.
 
-#include <grp.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/acl.h>
@@ -27,6 +26,7 @@
 
 #include "FileSizeLimit.h"
 #include "Files.h"
+#include "Nobody.h"
 #include "Program.h"
 #include "commands.h"
 #include "model/FigureFile.h"
@@ -478,25 +478,6 @@ TEST_F(FigureFiles, SavesKilledAtRandomMomentsLeaveACompleteFileAndNoCopyAfterTh
 
 // ---- Saves by a user who is not root ----
 
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNobodyGroup = 65534;
-constexpr gid_t kStaff = 50;  // nobody is made a member of it
-
-// Becomes nobody, a member of staff, as only root can.
-bool BecomeNobody() {
-    const gid_t groups[] = {kStaff};
-    return setgroups(1, groups) == 0 && setgid(kNobodyGroup) == 0 && setuid(kNobody) == 0;
-}
-
-// Whether a child process can become nobody and reach into the folder.
-bool NobodyCanEnter(const fs::path& folder) {
-    const pid_t child = fork();
-    if (child == 0) _exit(BecomeNobody() && access(folder.c_str(), X_OK) == 0 ? 0 : 1);
-    int status = 1;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // Saves the bytes as nobody in a child process; the message of a failed save.
 std::optional<std::string> SaveAsNobody(const fs::path& path, const Bytes& bytes) {
     int pipeEnds[2];
@@ -654,6 +635,13 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const fs::path& d) {
                        Own(d, kNobody, kNobodyGroup, 0755);
                        return Own(Put(d / "f.vlx", {1}), kNobody, kStaff, 0640);
+                   },
+                   nullptr},
+        // A new file could not be given the group: the file is written in place from its copy.
+        NobodyCase{"ItsOwnFileOfAGroupItIsNotIn",
+                   [](const fs::path& d) {
+                       Own(d, kNobody, kNobodyGroup, 0755);
+                       return Own(Put(d / "f.vlx", {1}), kNobody, 0, 0644);
                    },
                    nullptr}),
     [](const auto& info) { return std::string(info.param.name); });

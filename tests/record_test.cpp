@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,17 +24,23 @@ extern "C" {
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Nobody.h"
 #include "Program.h"
 #include "app/recording/AnimationFrames.h"
 #include "commands.h"
 #include "record/Recording.h"
 #include "record/VideoEncoder.h"
+#include "win/FileAccess.h"
 
 using namespace command;
 using namespace res;
@@ -99,8 +107,20 @@ std::vector<char> Bytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-bool Available(record::VideoFormat format) {
+// The formats this build records. It has FFmpeg, so the encoding module must load and offer at
+// least its own APNG and FFmpeg's GIF: a recording test fails when it does not, and never passes
+// with nothing checked.
+std::vector<record::VideoFormat> Formats() {
+    EXPECT_EQ(record::RecordingUnavailable(), std::nullopt);
     const auto formats = record::AvailableFormats();
+    for (const record::VideoFormat format : {record::VideoFormat::Apng, record::VideoFormat::Gif})
+        EXPECT_NE(std::find(formats.begin(), formats.end(), format), formats.end())
+            << record::InfoOf(format).suffix;
+    return formats;
+}
+
+bool Available(record::VideoFormat format) {
+    const auto formats = Formats();
     return std::find(formats.begin(), formats.end(), format) != formats.end();
 }
 
@@ -120,6 +140,32 @@ protected:
 
     std::string Path(const std::string& name) const { return (folder / name).string(); }
     bool FolderEmpty() const { return fs::is_empty(folder); }
+
+    // What a command printed in a child process of the session: as nobody when the test runs as
+    // root, so that permissions and groups bind as for any user; with copies named from the
+    // start when asked, as on a file system without unnamed files (FUSE).
+    std::string OutputInAChild(const std::string& line, bool asNobody, bool namedCopiesOnly) {
+        int ends[2];
+        if (pipe(ends) != 0) return "no pipe";
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ends[0]);
+            if (asNobody && !BecomeNobody()) _exit(2);
+            win::NameCopiesFromTheStart(namedCopiesOnly);
+            const std::string out = host.Execute(dlg, line);
+            _exit(write(ends[1], out.data(), out.size()) == static_cast<ssize_t>(out.size()) ? 0
+                                                                                             : 3);
+        }
+        close(ends[1]);
+        std::string out;
+        char buffer[512];
+        for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
+        close(ends[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << line << ": " << status;
+        return out;
+    }
 
     fs::path folder;
 };
@@ -305,7 +351,7 @@ TEST_F(RecordTest, ApngHoldsOnlyWhatChangedInAWellFormedFile) {
 
 // An encoder that fails says so in plain words, its own words as details, and stays failed.
 TEST(Encoder, FailureIsToldPlainlyWithTheEncodersWordsAsDetails) {
-    for (const record::VideoFormat format : record::AvailableFormats()) {
+    for (const record::VideoFormat format : Formats()) {
         MemoryOutput output;
         const auto encoder = record::Encoders()->makeEncoder(format, QSize(8, 8), 10, output);
         const QImage wrongSize(4, 4, QImage::Format_RGB32);
@@ -523,6 +569,30 @@ TEST_F(RecordTest, BadTargetFailsBeforeTheFirstFrame) {
     EXPECT_TRUE(FolderEmpty());
 }
 
+// Runs the test again, alone, in a process of its own started afresh, and passes when it passes
+// there; true in that process. What earlier tests left in this one would count against a limit on
+// its memory.
+bool InAFreshProcess() {
+    if (std::getenv("VORLIX_FRESH_PROCESS")) return true;
+    const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter =
+        std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name();
+    const pid_t child = fork();
+    if (child == 0) {
+        // Alone: in no shard, writing no report over this run's.
+        for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_OUTPUT"})
+            unsetenv(name);
+        setenv("VORLIX_FRESH_PROCESS", "1", 1);
+        execl("/proc/self/exe", "vorlix_tests", filter.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << test.name() << " failed in a process of its own: " << status;
+    return false;
+}
+
 // Running out of memory anywhere in a recording ends that recording alone, with a message and no
 // file: the program goes on. The larger limit leaves room to fail later, or to finish.
 TEST_F(RecordTest, NoMemoryEndsOnlyTheRecording) {
@@ -532,7 +602,8 @@ TEST_F(RecordTest, NoMemoryEndsOnlyTheRecording) {
     GTEST_SKIP() << "AddressSanitizer's allocator cannot run under an address-space limit";
 #endif
     enum { kTold, kWritten, kNeither };
-    ASSERT_FALSE(record::AvailableFormats().empty());  // the encoders loaded before the limit
+    if (!InAFreshProcess()) return;
+    ASSERT_FALSE(Formats().empty());  // the encoders loaded before the limit
     for (const char* suffix : {"apng", "gif", "webm", "mp4"})
         for (const long budgetMb : {30, 100}) {
             const std::string path = Path(std::string("big.") + suffix);
@@ -575,7 +646,7 @@ TEST_F(RecordTest, NoMemoryEndsOnlyTheRecording) {
 }
 
 TEST_F(RecordTest, CancelledLeavesNothing) {
-    for (record::VideoFormat format : record::AvailableFormats()) {
+    for (record::VideoFormat format : Formats()) {
         const std::string path = Path(std::string("cancelled.") + record::InfoOf(format).suffix);
         record::RecordSettings settings;
         settings.format = format;
@@ -618,6 +689,171 @@ TEST_F(RecordTest, FullDiskSaysSoAndLeavesNothing) {
     EXPECT_LT(framesDone, 100);
     EXPECT_TRUE(fs::is_empty(small));
     ::umount(small.c_str());
+
+    // A file with a second hard link is written in place. A disk with room for the complete copy
+    // but not for the file's new length as well is found before a byte of the file changes.
+    const std::string reference = Path("reference.apng");
+    Run({"record " + reference + " 1 10"});
+    const std::uintmax_t pages = (fs::file_size(reference) + 4095) / 4096;
+    ASSERT_GE(pages, 3u);
+    const fs::path tight = folder / "tight";
+    fs::create_directories(tight);
+    const std::string size = "size=" + std::to_string((1 + pages + pages / 2) * 4) + "k";
+    ASSERT_EQ(::mount("tmpfs", tight.c_str(), "tmpfs", 0, size.c_str()), 0);
+    std::ofstream(tight / "clip.apng") << "old";
+    fs::create_hard_link(tight / "clip.apng", tight / "link.apng");
+    const std::string clip = (tight / "clip.apng").string();
+    EXPECT_EQ(
+        host.Execute(dlg, "record " + clip + " 1 10"),
+        "{\"error\":\"Cannot record to \u201c" + clip + "\u201d: No space left on device.\"}");
+    EXPECT_EQ(Bytes(tight / "clip.apng"), std::vector<char>({'o', 'l', 'd'}));
+    EXPECT_EQ(fs::hard_link_count(tight / "clip.apng"), 2u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(tight), {}), 2);
+    ::umount(tight.c_str());
+}
+
+// Every file in the folder with its bytes.
+std::map<std::string, std::vector<char>> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::vector<char>> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[entry.path().filename().string()] = Bytes(entry.path());
+    return files;
+}
+
+struct ExistingCase {
+    const char* name;
+    // Puts the target, holding "old", at the path in an empty folder of the user who records, and
+    // any other names of it; the target.
+    std::function<fs::path(const fs::path& path, uid_t user, gid_t group)> make;
+    const char* refusal;  // the reason told; none when the recording takes the target's place
+    bool namedCopiesOnly = false;  // as on a file system without unnamed files (FUSE)
+    bool needsRoot = false;        // only root makes a file of a group its owner is not in
+};
+
+void PrintTo(const ExistingCase& c, std::ostream* out) { *out << c.name; }
+
+fs::path PutOld(const fs::path& path, uid_t user, gid_t group, mode_t mode) {
+    std::ofstream(path) << "old";
+    EXPECT_EQ(chown(path.c_str(), user, group), 0);
+    EXPECT_EQ(chmod(path.c_str(), mode), 0);
+    return path;
+}
+
+fs::path WithSecondLink(const fs::path& path) {
+    fs::create_hard_link(path, path.parent_path() / "second");
+    return path;
+}
+
+class RecordingOverAFile : public RecordTest, public ::testing::WithParamInterface<ExistingCase> {};
+
+// In every format, a recording over a file takes the file's place with every name, owner and
+// group the file has, or is refused before the first frame and leaves it as it was; never a file
+// emptied or a success told for bytes that are not there.
+TEST_P(RecordingOverAFile, TakesItsPlaceUnderEveryNameOrLeavesItAsItWas) {
+    const ExistingCase& c = GetParam();
+    const bool asNobody = geteuid() == 0;
+    if (c.needsRoot && !asNobody) GTEST_SKIP() << "only root makes a file of another group";
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    if (asNobody && !NobodyCanEnter(folder)) GTEST_SKIP() << "nobody cannot reach " << folder;
+    const uid_t user = asNobody ? kNobody : geteuid();
+    const gid_t group = asNobody ? kNobodyGroup : getegid();
+    for (const record::VideoFormat format : Formats()) {
+        const std::string suffix = record::InfoOf(format).suffix;
+        SCOPED_TRACE(suffix);
+        const std::string reference = Path("reference." + suffix);
+        Run({"record " + reference + " 1 2"});
+        const fs::path box = folder / suffix;
+        fs::create_directories(box);
+        ASSERT_EQ(chown(box.c_str(), user, group), 0);
+        const std::string target = c.make(box / ("clip." + suffix), user, group).string();
+        struct stat old;
+        ASSERT_EQ(stat(target.c_str(), &old), 0);
+        const auto before = Snapshot(box);
+
+        const std::string out =
+            OutputInAChild("record " + target + " 1 2", asNobody, c.namedCopiesOnly);
+        auto expected = before;
+        if (c.refusal) {
+            EXPECT_EQ(out, "{\"error\":\"Cannot record to \u201c" + target +
+                               "\u201d: " + c.refusal + ".\"}");
+        } else {
+            EXPECT_EQ(out, "");
+            for (auto& file : expected) file.second = Bytes(reference);
+        }
+        EXPECT_EQ(Snapshot(box), expected);
+        struct stat now;
+        ASSERT_EQ(stat(target.c_str(), &now), 0);
+        EXPECT_EQ(now.st_uid, old.st_uid);
+        EXPECT_EQ(now.st_gid, old.st_gid);
+        EXPECT_EQ(now.st_mode, old.st_mode);
+        EXPECT_EQ(now.st_nlink, old.st_nlink);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RecordingOverAFile,
+    ::testing::Values(ExistingCase{"WithASecondHardLink",
+                                   [](const fs::path& p, uid_t user, gid_t group) {
+                                       return WithSecondLink(PutOld(p, user, group, 0644));
+                                   },
+                                   nullptr},
+                      ExistingCase{"OfAGroupTheUserIsNotIn",
+                                   [](const fs::path& p, uid_t user, gid_t) {
+                                       return PutOld(p, user, 0, 0644);
+                                   },
+                                   nullptr, false, true},
+                      ExistingCase{"ReadOnly",
+                                   [](const fs::path& p, uid_t user, gid_t group) {
+                                       return PutOld(p, user, group, 0444);
+                                   },
+                                   "the file is read-only for you; it was left as it was"},
+                      ExistingCase{"WithoutUnnamedFiles",
+                                   [](const fs::path& p, uid_t user, gid_t group) {
+                                       return PutOld(p, user, group, 0644);
+                                   },
+                                   nullptr, true},
+                      ExistingCase{"WithASecondHardLinkWithoutUnnamedFiles",
+                                   [](const fs::path& p, uid_t user, gid_t group) {
+                                       return WithSecondLink(PutOld(p, user, group, 0644));
+                                   },
+                                   nullptr, true}),
+    [](const ::testing::TestParamInfo<ExistingCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// Without unnamed files the copy has a name from the start, which a killed recording leaves; the
+// next recording in the folder removes it, its process being gone.
+TEST_F(RecordTest, ACopyThatAKilledRecordingLeftGoesWithTheNextRecording) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        win::NameCopiesFromTheStart(true);
+        record::RecordSettings settings;
+        settings.format = record::VideoFormat::Apng;
+        settings.seconds = 600;
+        record::AnimationFrames frames(dlg, host.Recorder().Ops(), settings.fps, settings.scale);
+        record::RecordAnimation(frames, settings, Path("clip.apng"), [&](const record::Progress&) {
+            const char started = 1;
+            return write(ends[1], &started, 1) == 1;
+        });
+        _exit(0);
+    }
+    close(ends[1]);
+    char started = 0;
+    ASSERT_EQ(read(ends[0], &started, 1), 1);
+    ::kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ends[0]);
+    const auto left = Snapshot(folder);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.begin()->first.rfind(".vorlix-save-" + std::to_string(child) + "-", 0), 0u);
+
+    Run({"record " + Path("clip.apng") + " 1 2"});
+    const auto files = Snapshot(folder);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files.begin()->first, "clip.apng");
 }
 
 // The output of a shell command.
@@ -632,20 +868,28 @@ std::string ShellOutput(const std::string& command) {
     return out;
 }
 
-// The program starts without FFmpeg, and without the encoding module it says in one sentence
-// that it cannot record, and goes on.
-TEST_F(RecordTest, WithoutTheEncodingModuleRecordingSaysSoAndTheRestWorks) {
+// The program starts without FFmpeg. Without the encoding module, or with one cut short as a
+// broken upgrade leaves it, it says in one sentence that it cannot record, and goes on.
+TEST_F(RecordTest, WithoutAWholeEncodingModuleRecordingSaysSoAndTheRestWorks) {
     EXPECT_EQ(ShellOutput("ldd " VORLIX_AUTOMATE " | grep -E 'libav|libsw'"), "");
     const fs::path alone = folder / "vorlix-automate";
     fs::copy_file(VORLIX_AUTOMATE, alone);
-    const std::string out =
-        ShellOutput("printf 'record " + Path("clip.webm") + " 1\\nclick 5\\nstate\\n' | " +
-                    alone.string() + " --seed 7 2>/dev/null");
-    EXPECT_EQ(out.substr(0, out.find('\n')),
-              "{\"error\":\"Recording is not available: its encoding module or the FFmpeg "
-              "libraries it needs are not installed.\"}");
-    EXPECT_NE(out.find("\"figures\""), std::string::npos) << out;
-    EXPECT_FALSE(fs::exists(Path("clip.webm")));
+    const std::vector<char> module = Bytes(VORLIX_ENCODER_MODULE_FILE);
+    const std::optional<std::size_t> cuts[] = {std::nullopt, 4096, 20000, 61440, module.size() - 1};
+    for (const std::optional<std::size_t> cut : cuts) {
+        if (cut)
+            std::ofstream(folder / "vorlix-encoders.so", std::ios::binary)
+                .write(module.data(), static_cast<std::streamsize>(*cut));
+        const std::string out =
+            ShellOutput("printf 'record " + Path("clip.webm") + " 1\\nclick 5\\nstate\\n' | " +
+                        alone.string() + " --seed 7 2>/dev/null");
+        EXPECT_EQ(out.substr(0, out.find('\n')),
+                  "{\"error\":\"Recording is not available: its encoding module or the FFmpeg "
+                  "libraries it needs are not installed.\"}")
+            << "module cut at " << cut.value_or(0);
+        EXPECT_NE(out.find("\"figures\""), std::string::npos) << out;
+        EXPECT_FALSE(fs::exists(Path("clip.webm")));
+    }
 }
 
 // Figure words at the ends of their range, as a file may hold them, record like any others; the

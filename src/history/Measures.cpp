@@ -35,7 +35,9 @@ void MeasureMovements(const std::vector<SeriesStep>& steps, SeriesMeasures* m) {
         if (aim == 0.0) return;
         const Offset offset = OffsetOf(to);
         projected.push_back((offset.x * aimX + offset.y * aimY) / aim);
-        distance += Length(to.release.x - from.release.x, to.release.y - from.release.y);
+        // In doubles: releases span int's whole range, and so may the movement between them.
+        distance += Length(static_cast<double>(to.release.x) - from.release.x,
+                           static_cast<double>(to.release.y) - from.release.y);
         timeMs += static_cast<double>(*to.intervalMs);
     }
     if (projected.size() < 2) return;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -66,10 +67,11 @@ std::optional<std::string> KindRefusal(const char* verb, const std::string& path
     return Refusal(verb, path, std::string("it is not a regular file but ") + SpecialKind(mode));
 }
 
-bool WriteAll(int fd, const std::vector<unsigned char>& bytes) {
+// Writes every byte at the position; a write that takes none is a failure, never the end.
+bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
         if (n < 0 && errno == EINTR) continue;
         if (n == 0) errno = EIO;
         if (n <= 0) return false;
@@ -92,6 +94,9 @@ bool FollowLinks(std::string& path) {
     errno = ELOOP;
     return false;
 }
+
+// Set by tests to take the way of file systems without unnamed files.
+std::atomic<bool> namedCopiesOnly{false};
 
 // Copies are named by the process that saves, so that the next save can tell a copy left by a
 // save killed while it was named from one that another save is using.
@@ -145,15 +150,18 @@ struct Copy {
 };
 
 // Opens the copy with the permissions any new file gets: the system applies the umask and the
-// folder's default access rules.
+// folder's default access rules. It is opened for reading too, since a file written in place is
+// written from its copy.
 bool CreateCopy(const std::string& folder, Copy& copy) {
-    copy.fd = ::open(FolderName(folder).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (copy.fd >= 0) return true;
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
+    if (!namedCopiesOnly) {
+        copy.fd = ::open(FolderName(folder).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+        if (copy.fd >= 0) return true;
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
+    }
     // A file system without unnamed files: a hidden name from the start.
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = TemporaryName(folder);
-        copy.fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        copy.fd = ::open(name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0666);
         if (copy.fd >= 0) {
             copy.name = std::move(name);
             return true;
@@ -203,13 +211,43 @@ bool SetTimes(int fd, const std::optional<FileTimes>& times) {
     return !times || ::futimens(fd, times->times) == 0;
 }
 
-bool WriteInPlace(const std::string& target, const std::vector<unsigned char>& bytes,
-                  const std::optional<FileTimes>& times) {
+// Opens the target to be written in place with the copy's bytes, room for them taken first, so
+// that a full disk is found while the target is still as it was; -1 when either fails. File
+// systems that cannot reserve room are written regardless.
+int OpenWithRoom(const std::string& target, int copyFd) {
+    struct stat copy;
+    if (::fstat(copyFd, &copy) != 0) return -1;
     const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool written = WriteAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-                   SetTimes(fd, times) && ::fsync(fd) == 0;
-    if (::close(fd) != 0) written = false;
+    if (fd < 0 || copy.st_size == 0 || ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, copy.st_size) == 0 ||
+        errno == EOPNOTSUPP || errno == ENOSYS)
+        return fd;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+}
+
+// Writes the whole copy into the target that OpenWithRoom opened, from its start, cuts the target
+// to the copy's length and closes it. A failed or short read of the copy is a failure, never the
+// end of its bytes.
+bool CopyInPlace(int copyFd, int fd, const std::optional<FileTimes>& times) {
+    struct stat copy;
+    bool written = ::fstat(copyFd, &copy) == 0;
+    std::vector<unsigned char> piece(1 << 16);
+    for (off_t at = 0; written && at < copy.st_size;) {
+        const std::size_t wanted =
+            static_cast<std::size_t>(std::min<off_t>(copy.st_size - at, 1 << 16));
+        const ssize_t n = ::pread(copyFd, piece.data(), wanted, at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;  // the copy is shorter than it was
+        written = n > 0 && WriteAll(fd, piece.data(), static_cast<std::size_t>(n));
+        at += n;
+    }
+    written =
+        written && ::ftruncate(fd, copy.st_size) == 0 && SetTimes(fd, times) && ::fsync(fd) == 0;
+    const int error = errno;
+    if (::close(fd) != 0) return false;
+    errno = error;
     return written;
 }
 
@@ -227,14 +265,16 @@ std::optional<std::string> PutCopyInPlace(Copy& copy, const std::string& folder,
     return SyncFolder(folder) ? std::nullopt : std::optional(Failure("save", path));
 }
 
-// Writes the bytes into the target itself once the complete copy is on disk under a name of its
+// Writes the copy into the target itself once the complete copy is on disk under a name of its
 // own; should that fail, the copy stays and the message names it.
 std::optional<std::string> WriteThroughCopy(Copy& copy, const std::string& folder,
                                             const std::string& target, const std::string& path,
-                                            const std::vector<unsigned char>& bytes,
                                             const std::optional<FileTimes>& times) {
     if (!NameCopy(copy, folder) || !SyncFolder(folder)) return Failure("save", path);
-    if (!WriteInPlace(target, bytes, times)) {
+    // Without room the file is left as it was, and the copy goes.
+    const int fd = OpenWithRoom(target, copy.fd);
+    if (fd < 0) return Failure("save", path);
+    if (!CopyInPlace(copy.fd, fd, times)) {
         std::string error =
             Failure("save", path) + " The new figures are in " + Quoted(copy.name) + ".";
         copy.name.clear();
@@ -354,15 +394,18 @@ std::optional<std::string> WriteWholeFile(
     if (exists && ::fchmod(copy.fd, old.st_mode & 07777) != 0) return Failure("save", path);
     const bool attributesKept = !exists || CopyAttributes(target, copy.fd);
     const std::optional<FileTimes> times = TimesOf(modified);
-    if (!WriteAll(copy.fd, bytes) || !SetTimes(copy.fd, times) || ::fsync(copy.fd) != 0)
+    if (!WriteAll(copy.fd, bytes.data(), bytes.size()) || !SetTimes(copy.fd, times) ||
+        ::fsync(copy.fd) != 0)
         return Failure("save", path);
 
     if (!exists || (ownerKept && attributesKept && old.st_nlink == 1))
         return PutCopyInPlace(copy, folder, target, path);
     // A new file would part the other hard links from this one, belong to the user where the old
     // one did not, or lack attributes the old one has.
-    return WriteThroughCopy(copy, folder, target, path, bytes, times);
+    return WriteThroughCopy(copy, folder, target, path, times);
 }
+
+void NameCopiesFromTheStart(bool named) { namedCopiesOnly = named; }
 
 std::optional<std::chrono::system_clock::time_point> ModifiedAt(const std::string& path) {
     struct stat info;
@@ -387,31 +430,6 @@ FolderLock::~FolderLock() {
 namespace win {
 
 struct StreamedFile::Copy : win::Copy {};
-
-namespace {
-
-// Writes the whole of the copy into the target itself, from its start.
-bool CopyInPlace(int copyFd, const std::string& target) {
-    const off_t size = ::lseek(copyFd, 0, SEEK_END);
-    std::vector<unsigned char> piece(1 << 16);
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0 || size < 0) return false;
-    bool written = ::ftruncate(fd, 0) == 0;
-    for (off_t at = 0; written && at < size;) {
-        const ssize_t n = ::pread(copyFd, piece.data(), piece.size(), at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        piece.resize(static_cast<std::size_t>(n));
-        written = WriteAll(fd, piece);
-        piece.resize(1 << 16);
-        at += n;
-    }
-    written = written && ::fsync(fd) == 0;
-    if (::close(fd) != 0) written = false;
-    return written;
-}
-
-}  // namespace
 
 StreamedFile::StreamedFile(const std::string& path) : m_target(path) {
     if (!FollowLinks(m_target)) {
@@ -455,15 +473,7 @@ bool StreamedFile::Fail() {
 
 bool StreamedFile::Write(const unsigned char* data, std::size_t size) {
     if (m_problem) return false;
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(m_copy->fd, data + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n == 0) errno = EIO;
-        if (n <= 0) return Fail();
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+    return WriteAll(m_copy->fd, data, size) || Fail();
 }
 
 std::int64_t StreamedFile::Seek(std::int64_t offset, int whence) {
@@ -491,12 +501,15 @@ std::optional<std::string> StreamedFile::Commit() {
     } else {
         // A new file would part the other hard links from this one, or lose the old one's owner
         // or attributes: the bytes go into the file itself once the copy is safe under a name,
-        // which is kept should that fail.
-        if (!NameCopy(*m_copy, m_folder) || !SyncFolder(m_folder)) {
+        // which is kept should the writing fail. Without room the file is left as it was, and
+        // the copy goes.
+        int fd = -1;
+        if (!NameCopy(*m_copy, m_folder) || !SyncFolder(m_folder) ||
+            (fd = OpenWithRoom(m_target, m_copy->fd)) < 0) {
             Fail();
             return m_problem;
         }
-        if (!CopyInPlace(m_copy->fd, m_target)) {
+        if (!CopyInPlace(m_copy->fd, fd, std::nullopt)) {
             Fail();
             *m_problem += "; the complete file is in " + Quoted(m_copy->name);
             m_copy->name.clear();

@@ -35,6 +35,10 @@ std::optional<std::string> WriteWholeFile(
     const std::string& path, const std::vector<unsigned char>& bytes,
     std::optional<std::chrono::system_clock::time_point> modified = std::nullopt);
 
+// While true, copies take a hidden name from the start, as on file systems without unnamed files
+// (FUSE); for the tests of that way.
+void NameCopiesFromTheStart(bool named);
+
 // When the file's content was last modified; none when there is no file to ask.
 std::optional<std::chrono::system_clock::time_point> ModifiedAt(const std::string& path);
 

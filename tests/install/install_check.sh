@@ -55,4 +55,8 @@ handler=$(xdg-mime query default application/x-vorlix)
 [ "$handler" = vorlix.desktop ] || fail "figure files open with '$handler'"
 examples=$(find "$prefix/share/vorlix/examples" -name '*.vlx' | wc -l)
 [ "$examples" -ge 8 ] || fail "only $examples example sets are installed"
-echo "install: programs, desktop entry, icons, metainfo and figure-file type in place"
+# The installed program finds its encoding module where the install put it, and records.
+clip="$prefix/clip.apng"
+recorded=$(echo "record $clip 1 2" | QT_QPA_PLATFORM=offscreen "$prefix/bin/vorlix-automate" 2>/dev/null)
+[ -z "$recorded" ] && [ -s "$clip" ] || fail "the installed vorlix-automate does not record: $recorded"
+echo "install: programs, desktop entry, icons, metainfo, figure-file type and recording in place"
