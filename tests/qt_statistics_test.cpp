@@ -476,6 +476,12 @@ private slots:
                 if (auto* points = qobject_cast<QScatterSeries*>(series)) {
                     QVERIFY2(!arrows, "points drawn over an arrow");
                     QVERIFY(Contrast(points->borderColor(), theme.color(QPalette::Window)) >= 4.5);
+                    // The colours that tell the points apart stand out from a dark background.
+                    // On a light one the outline carries the contrast: four of the nine muted
+                    // colours reach less than 3:1 there.
+                    if (dark)
+                        QVERIFY2(Contrast(points->color(), theme.color(QPalette::Window)) >= 3,
+                                 qPrintable(points->name() + " " + points->color().name()));
                 } else {
                     arrows = true;
                     QVERIFY(static_cast<QLineSeries*>(series)->pen().widthF() >= 2);
