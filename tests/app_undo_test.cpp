@@ -301,6 +301,8 @@ TEST_F(Undo, TwoWindowsEndingAtOnceLeaveTheNewerSet) {
     ASSERT_EQ(pipe(resume), 0);
     const pid_t a = fork();
     if (a == 0) {
+        close(paused[0]);
+        close(resume[1]);
         BasicProgram<PausingHost> program;
         program.host.KeepLastSetIn(lastSet.string());
         if (!program.host.Execute(program.dlg, Type(IDC_FIGURE_COUNT, "7")).empty()) _exit(3);
@@ -312,6 +314,7 @@ TEST_F(Undo, TwoWindowsEndingAtOnceLeaveTheNewerSet) {
         _exit(0);
     }
     close(paused[1]);
+    close(resume[0]);
     char mark = 0;
     ASSERT_EQ(read(paused[0], &mark, 1), 1) << "window A never read the clock as it ended";
     const pid_t b = StartKilledAfter(lastSet, {Type(IDC_FIGURE_COUNT, "11")});
@@ -330,7 +333,7 @@ TEST_F(Undo, TwoWindowsEndingAtOnceLeaveTheNewerSet) {
     EXPECT_TRUE(WIFEXITED(statusA) && WEXITSTATUS(statusA) == 0) << statusA;
     EXPECT_TRUE(WIFSIGNALED(statusB)) << statusB;
     EXPECT_EQ(KeptCount(lastSet), 11u);
-    for (int end : {paused[0], resume[0], resume[1]}) close(end);
+    for (int end : {paused[0], resume[1]}) close(end);
 }
 
 // The ticks take the clock 2.5 s on, past the second between writes: a tick that marked the set
