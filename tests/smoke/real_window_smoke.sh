@@ -132,9 +132,13 @@ reap_vorlix() {
   vorlix_pid=""
 }
 # Fails at once, with what vorlix wrote to standard error, when it ended while the step was
-# awaited.
+# awaited; else leaves what the step's condition saw as it was.
 ended_early() {
-  [ -n "$vorlix_pid" ] && ended || return 0
+  local saw="$seen"
+  if ! { [ -n "$vorlix_pid" ] && ended; }; then
+    seen="$saw"
+    return 0
+  fi
   reap_vorlix
   cat stderr.log >&2
   fail "vorlix ended with status $status $(seconds_since "$2") s into the wait for $1;" \
