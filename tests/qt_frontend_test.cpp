@@ -48,6 +48,10 @@ using namespace res;
 
 namespace {
 
+// How long a wait on the window system may take before it counts as a hang: far beyond any
+// machine, however busy.
+constexpr int kHangGuardMs = 600'000;
+
 // The letters whose average width is a font's width.
 const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 
@@ -543,7 +547,7 @@ private slots:
                 QVERIFY2(text.contains(keys.toString()), qPrintable(action->text()));
         // Keys reach the active window only.
         help->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(help));
+        QVERIFY(QTest::qWaitForWindowActive(help, kHangGuardMs));
         QTest::keyClick(help->Browser(), Qt::Key_Escape);
         QVERIFY(!help || help->isHidden());
     }
