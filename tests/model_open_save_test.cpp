@@ -416,6 +416,18 @@ TEST_F(FigureFiles, AFileOfMoreThan50FiguresSaysSoAndIsSavedOverOnlyWhenTheUserA
     EXPECT_EQ(host.FileErrors().size(), 2u);  // told once for each opening
 }
 
+// A file of exactly as many figures as a set holds is a file like any other.
+TEST_F(FigureFiles, AFileOf50FiguresOpensAndIsSavedOverWithoutAWord) {
+    const fs::path path = Put(folder / "fifty.vlx", TaggedFile(50, 50));
+    Open(path);
+    ASSERT_EQ(dlg.Figures().Count(), 50u);
+    Run({Type(IDC_CIRCLE_SIZE, "77"), "save"});
+    EXPECT_TRUE(host.FileErrors().empty());
+    EXPECT_TRUE(host.Questions().empty());
+    EXPECT_EQ(ReadBytes(path), EncodeFigureFile(dlg.Figures()));
+    EXPECT_EQ(Fig(1).circleSize, 77);
+}
+
 // ---- Saves that keep what the old file had ----
 
 TEST_F(FigureFiles, SavingThroughSymbolicLinksReplacesTheirTargetsAndKeepsTheLinks) {

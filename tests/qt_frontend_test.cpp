@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -46,6 +47,10 @@
 using namespace res;
 
 namespace {
+
+// How long a wait on the window system may take before it counts as a hang: far beyond any
+// machine, however busy.
+constexpr int kHangGuardMs = 600'000;
 
 // The letters whose average width is a font's width.
 const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
@@ -525,11 +530,11 @@ private slots:
     }
 
     // F1 opens the help at its top, Ctrl+? at the table of keys, and that table names the keys of
-    // every action the window offers.
+    // every action the window offers. Escape closes the help.
     void helpOpensAtItsSectionsAndListsEveryShortcut() {
         Probe p;
         TriggerAction(p.Widget(), "Help");
-        qt::HelpWindow* help = qt::HelpWindow::Instance();
+        QPointer<qt::HelpWindow> help = qt::HelpWindow::Instance();
         QVERIFY(help->isVisible());
         QCOMPARE(help->Browser()->source().fragment(), QString("top"));
         TriggerAction(p.Widget(), "Keyboard Shortcuts");
@@ -540,7 +545,11 @@ private slots:
         for (QAction* action : p.Widget().actions())
             for (const QKeySequence& keys : action->shortcuts().mid(0, 1))
                 QVERIFY2(text.contains(keys.toString()), qPrintable(action->text()));
-        help->close();
+        // Keys reach the active window only.
+        help->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help, kHangGuardMs));
+        QTest::keyClick(help->Browser(), Qt::Key_Escape);
+        QVERIFY(!help || help->isHidden());
     }
 
     void picturesShowTheDrawingAsSeenWithoutPainting() {
@@ -822,6 +831,40 @@ private slots:
 
         s.dlg.Undo();
         QCOMPARE(s.Current().circleSize, 60);
+    }
+
+    // Saving over a file of more figures than a set holds asks first, and the keys that answer
+    // without a thought, Enter and Escape, leave the file whole.
+    void saveQuestionKeepsTheFileAtEnterAndEscape() {
+        FigureSet fifty;
+        for (int k = 0; k < 50; ++k) fifty.Append().kindNovastar = 1;
+        std::vector<unsigned char> bytes = EncodeFigureFile(fifty);
+        const std::size_t record = (bytes.size() - 4) / 50;
+        for (int k = 0; k < 10; ++k)
+            bytes.insert(bytes.end(), bytes.begin() + 4, bytes.begin() + 4 + record);
+        qToLittleEndian<qint32>(60, bytes.data());
+        const QByteArray sixty(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sixty.vlx");
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(sixty) == sixty.size());
+            file.close();
+            Session s;
+            OnNextModal([](QWidget* notice) { QTest::keyClick(notice, Qt::Key_Escape); });
+            s.host.OpenFile(s.dlg, path);
+            QCOMPARE(s.dlg.Figures().Count(), 50u);
+            s.TypeInto(IDC_CIRCLE_SIZE, "77");
+            QString question;
+            OnNextModal([&question, key](QWidget* box) {
+                question = qobject_cast<QMessageBox*>(box)->text();
+                QTest::keyClick(box, key);
+            });
+            TriggerAction(s.Widget(), "Save");
+            QVERIFY(question.contains("60 figures"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), sixty);
+        }
     }
 
     void openShowsTheNewSetAtOnceAndTheTitleNamesIt() {

@@ -81,6 +81,10 @@ QList<qreal> Ys(const QList<QPointF>& points) {
     return ys;
 }
 
+// How long a wait on the window system may take before it counts as a hang: far beyond any
+// machine, however busy.
+constexpr int kHangGuardMs = 600'000;
+
 // A desktop theme's palette: its window colour and the text on it.
 QPalette Theme(QColor window, QColor text) {
     QPalette palette(window, window);
@@ -443,7 +447,7 @@ private slots:
         auto* view = window.findChild<QChartView*>("aim");
         window.findChild<QTabWidget*>()->setCurrentWidget(view->parentWidget());
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kHangGuardMs));
         const QChart* aim = view->chart();
         const auto scales = [aim] {
             const auto* x = static_cast<QValueAxis*>(aim->axes(Qt::Horizontal).front());
@@ -451,10 +455,11 @@ private slots:
             return std::pair{aim->plotArea().width() / (x->max() - x->min()),
                              aim->plotArea().height() / (y->max() - y->min())};
         };
-        QTRY_VERIFY2(
+        QTRY_VERIFY2_WITH_TIMEOUT(
             std::abs(scales().first / scales().second - 1) < 0.01,
             qPrintable(
-                QString("%1 px a pixel across, %2 down").arg(scales().first).arg(scales().second)));
+                QString("%1 px a pixel across, %2 down").arg(scales().first).arg(scales().second)),
+            kHangGuardMs);
         window.grab().save(QString(VORLIX_TEST_OUTPUT) + "/statistics-aim.png");
         for (const QPalette& theme :
              {Theme(Qt::white, Qt::black), Theme(QColor(0x2a, 0x2a, 0x2a), Qt::white)}) {
@@ -476,6 +481,12 @@ private slots:
                 if (auto* points = qobject_cast<QScatterSeries*>(series)) {
                     QVERIFY2(!arrows, "points drawn over an arrow");
                     QVERIFY(Contrast(points->borderColor(), theme.color(QPalette::Window)) >= 4.5);
+                    // The colours that tell the points apart stand out from a dark background.
+                    // On a light one the outline carries the contrast: four of the nine muted
+                    // colours reach less than 3:1 there.
+                    if (dark)
+                        QVERIFY2(Contrast(points->color(), theme.color(QPalette::Window)) >= 3,
+                                 qPrintable(points->name() + " " + points->color().name()));
                 } else {
                     arrows = true;
                     QVERIFY(static_cast<QLineSeries*>(series)->pen().widthF() >= 2);

@@ -202,10 +202,12 @@ private:
     // would lose the rest. 0 when it holds no more.
     std::int64_t m_figureFileExcess = 0;
     // The last set kept: whether a change waits to be written, when this run last changed the
-    // set (none when it did not), and when it was last written.
+    // set (none when it did not), when it was last written (none before the first time), and
+    // whether a write has failed, which is told once.
     bool m_lastSetDue = false;
     std::optional<std::chrono::system_clock::time_point> m_setChangedAt;
-    std::chrono::steady_clock::time_point m_lastSetWritten;
+    std::optional<std::chrono::steady_clock::time_point> m_lastSetWritten;
+    bool m_lastSetFailed = false;
 
     // The set and the panel texts that go with it, and putting them back.
     SetState CaptureState(const SetState* like) const;

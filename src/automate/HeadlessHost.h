@@ -4,6 +4,7 @@
 // whole program on it.
 
 #include <QImage>
+#include <chrono>
 #include <deque>
 #include <istream>
 #include <optional>
@@ -92,6 +93,11 @@ public:
     void ReportFileError(win::Window& owner, const win::Message& message) override;
     bool AskToGoOn(win::Window& owner, const std::string& question) override;
     std::optional<std::string> LastSetPath() const override { return m_lastSetPath; }
+    // The simulated clock spaces the last set's writes too, so that a script steps them as it
+    // steps the timers.
+    std::chrono::steady_clock::time_point SteadyTime() const override {
+        return std::chrono::steady_clock::time_point(std::chrono::milliseconds(m_clockMs));
+    }
     void RunMainLoop(win::Window& window) override;
     void DialogEnded(win::Window&, int) override {}
 

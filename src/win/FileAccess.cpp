@@ -407,9 +407,28 @@ std::optional<std::string> WriteWholeFile(
 
 void NameCopiesFromTheStart(bool named) { namedCopiesOnly = named; }
 
+std::optional<std::string> ReplaceOwnFile(
+    const std::string& path, const std::vector<unsigned char>& bytes,
+    std::optional<std::chrono::system_clock::time_point> modified) {
+    if (auto problem = OwnFileProblem(path)) return problem;
+    const std::string folder = FolderOf(path);
+    RemoveOrphanedCopies(folder);
+    Copy copy;
+    const std::optional<FileTimes> times = TimesOf(modified);
+    if (!CreateCopy(folder, copy) || !WriteAll(copy.fd, bytes.data(), bytes.size()) ||
+        !SetTimes(copy.fd, times) || ::fsync(copy.fd) != 0)
+        return Failure("save", path);
+    // A rename over a symbolic link replaces the link, not its target.
+    return PutCopyInPlace(copy, folder, path, path);
+}
+
+std::optional<std::string> OwnFileProblem(const std::string& path) {
+    return AsSaveRefusal(path, FolderProblem(FolderOf(path)));
+}
+
 std::optional<std::chrono::system_clock::time_point> ModifiedAt(const std::string& path) {
     struct stat info;
-    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    if (::lstat(path.c_str(), &info) != 0) return std::nullopt;
     const auto since =
         std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
     return std::chrono::system_clock::time_point(

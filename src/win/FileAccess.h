@@ -39,7 +39,19 @@ std::optional<std::string> WriteWholeFile(
 // (FUSE); for the tests of that way.
 void NameCopiesFromTheStart(bool named);
 
-// When the file's content was last modified; none when there is no file to ask.
+// Replaces a file of the program's own whole, as WriteWholeFile does a document, except that
+// whatever is at its name, a symbolic link too, is replaced and never followed or written
+// through, and that nothing of the old file is kept: the new one gets the permissions any new
+// file gets.
+std::optional<std::string> ReplaceOwnFile(
+    const std::string& path, const std::vector<unsigned char>& bytes,
+    std::optional<std::chrono::system_clock::time_point> modified = std::nullopt);
+
+// Why ReplaceOwnFile could not replace the file now, without trying; none when it could.
+std::optional<std::string> OwnFileProblem(const std::string& path);
+
+// When what is at the name was last modified, a symbolic link itself rather than its target;
+// none when there is nothing to ask.
 std::optional<std::chrono::system_clock::time_point> ModifiedAt(const std::string& path);
 
 // An advisory lock on a folder, held for the object's life, shared or exclusive; it waits for

@@ -4,6 +4,7 @@
 // dialogs, and tells the user of file errors. The window calls these; the host calls the window
 // back through Window's input door.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -85,6 +86,15 @@ public:
     virtual void SetModified(Window& /*window*/, bool /*modified*/) {}
     // Where the window keeps its last set, written whenever it changes; none keeps nothing.
     virtual std::optional<std::string> LastSetPath() const { return std::nullopt; }
+    // The clocks the last set is kept by: the time of day dates each change as file times are
+    // dated, and a steady clock spaces the writes. The system's own, unless the host runs time
+    // of its own.
+    virtual std::chrono::system_clock::time_point TimeOfDay() const {
+        return std::chrono::system_clock::now();
+    }
+    virtual std::chrono::steady_clock::time_point SteadyTime() const {
+        return std::chrono::steady_clock::now();
+    }
 
     // When the input being handled happened, in milliseconds on the host's own clock, which
     // only ever moves forward: the games time their releases with it.

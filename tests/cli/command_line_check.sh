@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # vorlix answers --help and --version without any display, on standard output with status 0, and
-# the help names every option; an unknown option is refused by name with status 2.
+# the help names every option; an unknown option is refused by name with status 2; Qt's own
+# options of one dash start the program.
 # vorlix-automate names itself, not the path it runs from, lists the command words it takes and
 # answers --version.
 set -euo pipefail
@@ -42,4 +43,32 @@ while read -r word; do
 done <<<"$words"
 [[ "$("$automate" --version 2>/dev/null)" =~ ^vorlix-automate\ [0-9]+\.[0-9]+$ ]] ||
   fail "vorlix-automate --version printed '$("$automate" --version 2>&1)'"
-echo "command line: --help and --version answer without a display"
+
+# A Qt option of one dash is Qt's, never letters of ours: -reverse holds a v and -stylesheet an
+# h, yet vorlix starts with either. Started, it makes its training history, which is waited for
+# however long a busy machine takes; a guard far beyond any machine ends a hang.
+work=$(mktemp -d)
+vorlix_pid=""
+trap '[ -z "$vorlix_pid" ] || kill "$vorlix_pid" 2>/dev/null; rm -rf "$work"' EXIT
+: >"$work/empty.qss"
+starts_with() {
+  local history="$work/history-$RANDOM.sqlite" polls=0
+  XDG_CONFIG_HOME="$work" XDG_STATE_HOME="$work" QT_QPA_PLATFORM=offscreen \
+    "$vorlix" --history "$history" "$@" >"$work/out" 2>/dev/null &
+  vorlix_pid=$!
+  until [ -e "$history" ]; do
+    if ! kill -0 "$vorlix_pid" 2>/dev/null; then
+      vorlix_pid=""
+      fail "vorlix $* ended instead of starting, printing '$(cat "$work/out")'"
+    fi
+    ((polls++ < 6000)) || fail "vorlix $* neither started nor ended within 600 s"
+    sleep 0.1
+  done
+  kill "$vorlix_pid"
+  wait "$vorlix_pid" || true
+  vorlix_pid=""
+  [ ! -s "$work/out" ] || fail "vorlix $* printed '$(cat "$work/out")'"
+}
+starts_with -reverse
+starts_with -stylesheet "$work/empty.qss"
+echo "command line: --help and --version answer without a display; Qt's options start vorlix"

@@ -5,8 +5,9 @@
 # ends the program with status 0 and nothing on standard error; then `vorlix --last` brings the
 # set back and Ctrl+Q ends it. Screenshots stay in the working folder for a failure to be seen.
 #
-# Every wait is for something to be seen, within a limit that a machine busy building still
-# keeps; each step prints how long it took, and a failure names the step and the time it waited.
+# Every wait is for something to be seen, however long a busy machine takes to show it; a guard
+# far beyond any machine ends a run that hangs. Each step prints how long it took, and a failure
+# names the step and the time it waited.
 set -Eeuo pipefail
 source "$(dirname "$(realpath "$0")")/xvfb.sh"
 vorlix="$(realpath "$1")"
@@ -48,19 +49,24 @@ seconds_since() {
   printf '%d.%d' $((elapsed / 1000000)) $((elapsed / 100000 % 10))
 }
 
-# Runs the condition (a command) until it holds, at most LIMIT seconds; fails naming the step,
-# how long it waited and what the condition saw last, with a screenshot named after the step.
-# The step's name and the time it took go to standard output, which ctest keeps.
+# A run takes seconds, and a few minutes on a machine loaded many times over; one that still
+# waits after ten has hung. ctest's own limit exceeds this.
+guard_seconds=600
+run_start=$(micros)
+
+# Runs the condition (a command) until it holds; once the run has lasted past the guard, fails
+# naming the step, how long it waited and what the condition saw last, with a screenshot named
+# after the step. The step's name and the time it took go to standard output, which ctest keeps.
 seen=""
 wait_until() {
-  local limit="$1" step="$2"
-  shift 2
+  local step="$1"
+  shift
   local start
   start=$(micros)
   seen=""
   until "$@"; do
     [ "$1" = ended ] || ended_early "$step" "$start"
-    if (($(micros) - start > limit * 1000000)); then
+    if (($(micros) - run_start > guard_seconds * 1000000)); then
       import -window root "failed-${step//[^a-zA-Z0-9]/-}.png" || true
       fail "waited $(seconds_since "$start") s for $step, in vain${seen:+ ($seen)}"
     fi
@@ -126,9 +132,13 @@ reap_vorlix() {
   vorlix_pid=""
 }
 # Fails at once, with what vorlix wrote to standard error, when it ended while the step was
-# awaited.
+# awaited; else leaves what the step's condition saw as it was.
 ended_early() {
-  [ -n "$vorlix_pid" ] && ended || return 0
+  local saw="$seen"
+  if ! { [ -n "$vorlix_pid" ] && ended; }; then
+    seen="$saw"
+    return 0
+  fi
   reap_vorlix
   cat stderr.log >&2
   fail "vorlix ended with status $status $(seconds_since "$2") s into the wait for $1;" \
@@ -143,11 +153,6 @@ x_server_state() {
   [ -S "$socket" ] && echo "$server, $socket was there" || echo "$server, $socket was gone"
 }
 
-# The program starts slowly on a busy machine: 30 seconds each for the about box and the window
-# behind it, 10 for what the program does at a key or a click. ctest's own limit exceeds the sum.
-start_limit=30
-step_limit=10
-
 # Starts vorlix with the arguments after the first, closes its about box with Enter and sets main
 # to its window. The first argument names the start in the screenshots' names.
 # The run keeps its training history beside its screenshots, not in the runner's home.
@@ -156,22 +161,22 @@ start_vorlix() {
   shift
   "$vorlix" --history "$work/history.sqlite" "$@" >stdout.log 2>stderr.log &
   vorlix_pid=$!
-  wait_until "$start_limit" "the about box" window_shows 353
+  wait_until "the about box" window_shows 353
   local about="$window"
   import -window root "$start-about.png"
-  wait_until "$step_limit" "the focus on the about box" focused "$about"
+  wait_until "the focus on the about box" focused "$about"
   xdotool key Return
-  wait_until "$start_limit" "the main window" window_shows 717
+  wait_until "the main window" window_shows 717
   main="$window"
-  wait_until "$step_limit" "the panel to be painted" panel_painted "$start-main.png"
+  wait_until "the panel to be painted" panel_painted "$start-main.png"
 }
 
 # Presses the key in the main window and checks the program ends, with status 0 and nothing on
 # standard error.
 end_with_key() {
-  wait_until "$step_limit" "the focus on the main window" focused "$main"
+  wait_until "the focus on the main window" focused "$main"
   xdotool key "$1"
-  wait_until "$step_limit" "the end after $1" ended
+  wait_until "the end after $1" ended
   reap_vorlix
   [ "$status" -eq 0 ] || fail "vorlix ended with status $status"
   [ ! -s stderr.log ] || { cat stderr.log >&2; fail "vorlix wrote to standard error"; }
@@ -179,21 +184,21 @@ end_with_key() {
 
 start_vorlix 1
 xdotool mousemove --window "$main" 129 580 click 1
-wait_until "$step_limit" "the title 'Vorlix*' after Randomizer" title_reads "Vorlix*"
-wait_until "$step_limit" "random figures after Randomizer" drawing_filled 1-randomized.png
-wait_until "$step_limit" "the last set kept after Randomizer" test -s state/Vorlix/last.vlx
+wait_until "the title 'Vorlix*' after Randomizer" title_reads "Vorlix*"
+wait_until "random figures after Randomizer" drawing_filled 1-randomized.png
+wait_until "the last set kept after Randomizer" test -s state/Vorlix/last.vlx
 
 # The keys undo and redo the Randomizer.
-wait_until "$step_limit" "the focus on the main window" focused "$main"
+wait_until "the focus on the main window" focused "$main"
 xdotool key ctrl+z
-wait_until "$step_limit" "the title 'Vorlix' after Ctrl+Z" title_reads "Vorlix"
+wait_until "the title 'Vorlix' after Ctrl+Z" title_reads "Vorlix"
 xdotool key ctrl+shift+z
-wait_until "$step_limit" "the title 'Vorlix*' after Ctrl+Shift+Z" title_reads "Vorlix*"
+wait_until "the title 'Vorlix*' after Ctrl+Shift+Z" title_reads "Vorlix*"
 end_with_key Escape
 
 # The set kept comes back, marked as not saved anywhere.
 start_vorlix 2 --last
-wait_until "$step_limit" "random figures after --last" drawing_filled 2-last.png
-wait_until "$step_limit" "the title 'Vorlix*' after --last" title_reads "Vorlix*"
+wait_until "random figures after --last" drawing_filled 2-last.png
+wait_until "the title 'Vorlix*' after --last" title_reads "Vorlix*"
 end_with_key ctrl+q
 echo "smoke: about box, main window, Randomizer, undo, Escape, --last and Ctrl+Q all as expected"

@@ -15,9 +15,10 @@ start_xvfb() {
     exec Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>&1 >"$log" 2>&1 </dev/null
   }
   xvfb_pid=$XVFB_SERVER_PID
-  # It writes the display's number once it listens, and nothing when it fails to start.
-  if ! read -r -t 30 -u "${XVFB_SERVER[0]}" number; then
-    echo "Xvfb did not start within 30 s:" >&2
+  # It writes the display's number once it listens, and nothing when it fails to start; the
+  # wait is a guard against a hang, far beyond what a busy machine takes.
+  if ! read -r -t 600 -u "${XVFB_SERVER[0]}" number; then
+    echo "Xvfb did not start within 600 s:" >&2
     cat "$log" >&2
     return 1
   fi

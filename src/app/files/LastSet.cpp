@@ -3,6 +3,12 @@
 // unsaved quit loses little. Animation alone writes nothing. Windows share the file, and the most
 // recent change wins whichever window ends last: the file's modification time is the time of
 // the change it holds, and a window writes only a change at least as recent.
+//
+// The file is the program's own: whatever is at its name, a symbolic link too, is replaced, never
+// written through. A file dated well ahead of the clock was dated by a clock since set back, or
+// came back with a backup; it counts as older than any change, else no change would be kept
+// until the clock caught up. A set that cannot be kept is told once a run, and a set reopened
+// while none can be kept is said to be possibly old.
 
 #include <filesystem>
 
@@ -12,6 +18,17 @@
 namespace {
 
 constexpr auto kLastSetInterval = std::chrono::seconds(1);
+// How far ahead of this clock another window's clock may run and still date its changes.
+constexpr auto kClockLead = std::chrono::minutes(1);
+
+// Whether the file holds a set changed after the change dated `changed`, as far as its time
+// tells. The clock is read once the file's time is known.
+bool HoldsNewerSet(const std::string& path, std::chrono::system_clock::time_point changed,
+                   const win::Host& host) {
+    const auto kept = win::ModifiedAt(path);
+    const auto latest = host.TimeOfDay() + kClockLead;
+    return kept && *kept > changed && *kept <= latest;
+}
 
 }  // namespace
 
@@ -19,8 +36,8 @@ void CNovastarDlg::KeepLastSet(bool now) {
     if (!m_lastSetDue) return;
     const std::optional<std::string> path = GetHost().LastSetPath();
     if (!path) return;
-    const auto time = std::chrono::steady_clock::now();
-    if (!now && time - m_lastSetWritten < kLastSetInterval) return;
+    const auto time = GetHost().SteadyTime();
+    if (!now && m_lastSetWritten && time - *m_lastSetWritten < kLastSetInterval) return;
     m_lastSetDue = false;
     m_lastSetWritten = time;
     const std::filesystem::path folder = std::filesystem::path(*path).parent_path();
@@ -29,10 +46,14 @@ void CNovastarDlg::KeepLastSet(bool now) {
     // Held while comparing and writing, so that two windows ending at once cannot both find
     // theirs the newer.
     const win::FolderLock writing(folder.string(), win::FolderLock::Kind::Exclusive);
-    const auto kept = win::ModifiedAt(*path);
-    if (kept && *kept > *m_setChangedAt) return;  // another window changed its set since
-    // Nobody asked for this file: a failure to keep it shows on the next reopening, not now.
-    win::WriteWholeFile(*path, EncodeFigureFile(m_figures), m_setChangedAt);
+    if (HoldsNewerSet(*path, *m_setChangedAt, GetHost())) return;  // another window's is newer
+    const auto error = win::ReplaceOwnFile(*path, EncodeFigureFile(m_figures), m_setChangedAt);
+    if (!error || m_lastSetFailed) return;
+    m_lastSetFailed = true;
+    ReportFileError(
+        {"Vorlix cannot keep your set for Reopen Last Set; reopening it may bring "
+         "back an older set.",
+         *error});
 }
 
 void CNovastarDlg::ReopenLastSet() {
@@ -40,7 +61,16 @@ void CNovastarDlg::ReopenLastSet() {
     if (!path) return;
     const std::optional<DecodedFigureFile> file = ReadFigureFile(*path);
     if (!file) return;
+    // Changes made while the file could not be written were not kept in it. Saying so tells
+    // too that this run keeps nothing there.
+    const std::optional<std::string> problem = win::OwnFileProblem(*path);
+    if (problem) m_lastSetFailed = true;
     SetState before = CaptureState(m_history.Current());
     ShowOpenedFigures(*file);
     RecordStep("Reopen Last Set", "", std::move(before));
+    if (problem)
+        ReportFileError(
+            {"The set reopened may be old: Vorlix cannot keep your set for Reopen "
+             "Last Set.",
+             "\"" + *path + "\" may be old. " + *problem});
 }

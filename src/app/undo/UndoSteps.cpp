@@ -147,6 +147,6 @@ void CNovastarDlg::Redo() {
 void CNovastarDlg::SetChanged() {
     SetModified(m_history.Modified());
     m_lastSetDue = true;
-    m_setChangedAt = std::chrono::system_clock::now();
+    m_setChangedAt = GetHost().TimeOfDay();
     KeepLastSet(false);
 }
