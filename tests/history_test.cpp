@@ -11,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -370,6 +369,17 @@ TEST(HistoryStore, FilesItCannotUseAreToldAndKept) {
              Exec(path, "PRAGMA journal_mode = DELETE; PRAGMA application_id = 1234");
          },
          Problem::Foreign},
+        // Another program's database, damaged so that SQLite cannot read it (its page size is no
+        // power of two): its header's application id says it is not ours.
+        {"ForeignIdDamaged",
+         [](const std::string& path) {
+             MakeHistory(path);
+             Exec(path, "PRAGMA journal_mode = DELETE; PRAGMA application_id = 1234");
+             std::string bytes = Bytes(path);
+             bytes[16] = 3;
+             std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+         },
+         Problem::Corrupt},
         // Too damaged to tell whose it is: the first page is garbage.
         {"FirstPageGarbage",
          [](const std::string& path) {
@@ -658,22 +668,25 @@ TEST(HistoryStore, SeriesBehindALockAtTheEndAreKeptAsideAndAddedNextTime) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
     MakeHistory(path);
-    Told told;
-    {
+    // The lock is waited for up to an hour unless the ending cuts the wait short; the alarm ends
+    // a child that waits that long.
+    constexpr int kHourMs = 3600 * 1000;
+    const int ended = InChild([&] {
+        alarm(60);
+        Told told;
         HeldLock lock(path);
         auto sink = std::make_unique<history::BackgroundSink>([&](const std::atomic<bool>* ending) {
-            return std::make_unique<history::Recorder>(path, told.Callback(), nullptr,
-                                                       Store::kBusyTimeoutMs, ending);
+            return std::make_unique<history::Recorder>(path, told.Callback(), nullptr, kHourMs,
+                                                       ending);
         });
         sink->SeriesEnded(SmallSeries(GameSequence::LawOfThree, 3));
         sink->SeriesEnded(SmallSeries(GameSequence::LawOfOctaves, 7));
-        const auto start = std::chrono::steady_clock::now();
         sink.reset();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
-    }
-    ASSERT_FALSE(told.problems.empty());
-    EXPECT_EQ(told.problems.back().problem, Problem::KeptAside);
-    EXPECT_NE(told.problems.back().message.find(history::SidePath(path)), std::string::npos);
+        if (told.problems.empty() || told.problems.back().problem != Problem::KeptAside) return 1;
+        return told.problems.back().message.find(history::SidePath(path)) == std::string::npos ? 2
+                                                                                               : 0;
+    });
+    EXPECT_EQ(ended, 0) << (ended == 100 + SIGALRM ? "the ending waited for the lock" : "");
     EXPECT_EQ(SeriesIn(history::SidePath(path), GameSequence::LawOfOctaves), 1u);
 
     Told next;
