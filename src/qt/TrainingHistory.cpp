@@ -23,12 +23,8 @@ QString PlainSentence(history::Problem problem) {
             return "The training history was found damaged.";
         case Problem::WriteFailed:
             return "The training history could not be written; the disk may be full.";
-        case Problem::Lost:
-            return "Some series could not be saved: neither the training history nor the file "
-                   "beside it could take them.";
         default:
-            return "The training history cannot take new series; the series you play are kept "
-                   "aside and added once it can.";
+            return "The training history cannot take new series.";
     }
 }
 
@@ -37,8 +33,11 @@ QString PlainSentence(history::Problem problem) {
 TrainingHistory::TrainingHistory(const std::string& path) {
     // The callbacks run on the recording thread; queued calls bring them to this object's.
     auto onProblem = [this](const history::Status& status) {
-        const QString sentence = PlainSentence(status.problem);
-        const QString details = QString::fromStdString(status.message);
+        // A loss is one sentence of its own that names both files.
+        const bool lost = status.problem == history::Problem::Lost;
+        const QString message = QString::fromStdString(status.message);
+        const QString sentence = lost ? message : PlainSentence(status.problem);
+        const QString details = lost ? QString() : message;
         QMetaObject::invokeMethod(
             this, [this, sentence, details] { emit problem(sentence, details); },
             Qt::QueuedConnection);
