@@ -948,6 +948,7 @@ TEST(HistoryStore, ASeriesNoFileCanTakeIsToldLostAtOnce) {
                 history::Recorder recorder(path, told.Callback());
                 recorder.SeriesEnded(SmallSeries(GameSequence::Accuracy, 10));
                 if (Kinds(told) != std::vector{Problem::ReadOnly, Problem::Lost}) return 1;
+                if (told.problems[0].message.find("kept") != std::string::npos) return 4;
                 const std::string& lost = told.problems[1].message;
                 if (lost.find(path) == std::string::npos) return 2;
                 return lost.find(history::SidePath(path)) == std::string::npos ? 3 : 0;
