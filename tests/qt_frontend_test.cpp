@@ -39,6 +39,7 @@
 #include "qt/NativePath.h"
 #include "qt/PictureActions.h"
 #include "qt/ScreenHost.h"
+#include "qt/TrainingHistory.h"
 #include "resources/Templates.h"
 #include "resources/resource.h"
 #include "surface/PainterSurface.h"
@@ -262,6 +263,24 @@ private slots:
             qputenv("XDG_STATE_HOME", saved);
         else
             qunsetenv("XDG_STATE_HOME");
+    }
+
+    // The history lives in XDG_DATA_HOME, or in ~/.local/share without it; a relative one is
+    // ignored, so that no history is made under whatever folder the program started in.
+    void historyFollowsXdgDataHome() {
+        const bool had = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        const QString inHome = QDir::homePath() + "/.local/share/Vorlix/history.sqlite";
+        qunsetenv("XDG_DATA_HOME");
+        QCOMPARE(qt::DefaultHistoryPath(), inHome);
+        qputenv("XDG_DATA_HOME", "reldata");
+        QCOMPARE(qt::DefaultHistoryPath(), inHome);
+        qputenv("XDG_DATA_HOME", "/srv/data");
+        QCOMPARE(qt::DefaultHistoryPath(), QString("/srv/data/Vorlix/history.sqlite"));
+        if (had)
+            qputenv("XDG_DATA_HOME", saved);
+        else
+            qunsetenv("XDG_DATA_HOME");
     }
 
     void aboutBoxAnswersOkOrCancel() {

@@ -118,8 +118,13 @@ void Recorder::AddKeptAside() {
 
 void Recorder::KeepAside() {
     // Nothing is made beside a device or a pipe.
-    if (m_refusal.problem == Problem::NotAFile)
-        return TellLost("the history is not a regular file, so no side file is made beside it");
+    if (m_refusal.problem == Problem::NotAFile) {
+        return Tell({Problem::Lost, std::to_string(m_waiting.size()) +
+                                        " series could not be saved: the training history " +
+                                        m_path +
+                                        " is not a regular file, and no side file is made "
+                                        "beside it."});
+    }
     const std::string usual = SidePath(m_path);
     std::string reason;
     for (const std::string& side : SidePaths(m_path)) {
@@ -147,15 +152,12 @@ void Recorder::KeepAside() {
         m_told &= ~Bit(Problem::Lost);
         return;
     }
-    TellLost(reason.empty() ? "no side file name is free" : reason);
-}
-
-void Recorder::TellLost(const std::string& reason) {
     // Until the recorder ends, the series wait for the next try.
     Tell({Problem::Lost, std::to_string(m_waiting.size()) +
                              " series could not be saved: neither the training history " + m_path +
                              " nor the side file " + SidePath(m_path) + " could take them" +
-                             Bracketed(reason) + "."});
+                             Bracketed(reason.empty() ? "no side file name is free" : reason) +
+                             "."});
     // Should they be kept later, that is news again.
     m_told &= ~Bit(Problem::KeptAside);
 }

@@ -40,8 +40,6 @@ private:
     void AddKeptAside();
     // Moves the waiting series to a side file, or tells at once that none could take them.
     void KeepAside();
-    // Tells that the waiting series are not saved anywhere, and why.
-    void TellLost(const std::string& reason);
     void Tell(const Status& status);
 
     std::string m_path;

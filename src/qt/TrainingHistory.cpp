@@ -1,8 +1,9 @@
 #include "qt/TrainingHistory.h"
 
-#include <QStandardPaths>
+#include <QFile>
 
 #include "history/Recorder.h"
+#include "qt/XdgBaseDir.h"
 
 namespace qt {
 
@@ -56,8 +57,8 @@ TrainingHistory::TrainingHistory(const std::string& path) {
 TrainingHistory::~TrainingHistory() { m_sink.reset(); }
 
 QString DefaultHistoryPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           "/Vorlix/history.sqlite";
+    return QFile::decodeName(XdgBaseDir("XDG_DATA_HOME", ".local/share") +
+                             "/Vorlix/history.sqlite");
 }
 
 }  // namespace qt

@@ -32,7 +32,7 @@ private:
     std::unique_ptr<history::BackgroundSink> m_sink;
 };
 
-// ~/.local/share/Vorlix/history.sqlite, or where the desktop keeps applications' data.
+// $XDG_DATA_HOME/Vorlix/history.sqlite, in ~/.local/share without the variable.
 QString DefaultHistoryPath();
 
 }  // namespace qt
