@@ -88,8 +88,9 @@ public:
     static constexpr int kBusyTimeoutMs = 5000;
     // How long a lock is waited for once the program is ending.
     static constexpr int kHurriedTimeoutMs = 100;
-    // A side file holds at most this many bytes: a series of ten steps takes far less than a
-    // page of 4 KiB, so this is some 10,000 series. A larger file is not one of ours.
+    // A side file holds at most this many bytes: a series of ten steps takes some 900 bytes,
+    // far less than a page of 4 KiB, so this is 10,000 series at the least. A larger file is
+    // not one of ours.
     static constexpr std::uint64_t kMaxSideFileBytes = 10000 * 4096;
 
     enum class Mode { ReadWrite, ReadOnly };
