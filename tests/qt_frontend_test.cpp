@@ -283,6 +283,29 @@ private slots:
             qunsetenv("XDG_DATA_HOME");
     }
 
+    // A series that neither the history nor the file beside it can take is told as it ends, in
+    // one sentence that names both, not only as the window closes.
+    void historyLossIsToldAtOnce() {
+        QTemporaryDir dir;
+        QFile(dir.filePath("notes")).open(QIODevice::WriteOnly);  // no folder can be made in it
+        const std::string path =
+            QFile::encodeName(dir.filePath("notes/Vorlix/history.sqlite")).toStdString();
+        qt::TrainingHistory history(path);
+        QStringList sentences;
+        connect(&history, &qt::TrainingHistory::problem,
+                [&sentences](const QString& sentence, const QString&) { sentences << sentence; });
+        SeriesRecord series;
+        series.finished = true;
+        series.steps.push_back({0, 1, {390.5, 10.25}, {392, 14}, {1, 4}, 4.0f});
+        history.Sink().SeriesEnded(series);
+        static_cast<history::BackgroundSink&>(history.Sink()).Drain();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(sentences.size(), 2);
+        QVERIFY2(sentences[1].contains(QFile::decodeName(path.c_str())) &&
+                     sentences[1].contains(QFile::decodeName((path + ".unsaved").c_str())),
+                 qPrintable(sentences[1]));
+    }
+
     void aboutBoxAnswersOkOrCancel() {
         Probe p;
         OnNextModal(ClickOk);

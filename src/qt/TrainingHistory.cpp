@@ -1,6 +1,7 @@
 #include "qt/TrainingHistory.h"
 
 #include <QFile>
+#include <cstdio>
 
 #include "history/Recorder.h"
 #include "qt/XdgBaseDir.h"
@@ -34,6 +35,11 @@ QString PlainSentence(history::Problem problem) {
 TrainingHistory::TrainingHistory(const std::string& path) {
     // The callbacks run on the recording thread; queued calls bring them to this object's.
     auto onProblem = [this](const history::Status& status) {
+        // The window is gone: what the last series meet is said on the terminal.
+        if (m_closing) {
+            std::fprintf(stderr, "vorlix: %s\n", status.message.c_str());
+            return;
+        }
         // A loss is one sentence of its own that names both files.
         const bool lost = status.problem == history::Problem::Lost;
         const QString message = QString::fromStdString(status.message);
@@ -54,7 +60,10 @@ TrainingHistory::TrainingHistory(const std::string& path) {
         });
 }
 
-TrainingHistory::~TrainingHistory() { m_sink.reset(); }
+TrainingHistory::~TrainingHistory() {
+    m_closing = true;
+    m_sink.reset();
+}
 
 QString DefaultHistoryPath() {
     return QFile::decodeName(XdgBaseDir("XDG_DATA_HOME", ".local/share") +
