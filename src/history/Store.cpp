@@ -697,21 +697,16 @@ Status Store::AddSideFile(const std::string& side, std::size_t* added) {
     const std::string path = sqlite3_db_filename(m_db, "main");
     Transaction transaction(m_db);
     if (transaction.Began() != SQLITE_OK) return StatusOf(transaction.Began(), m_db, path);
-    Statement adopted(m_db, "SELECT count(*) FROM adopted WHERE ended_at = ? AND side_id = ?");
-    Statement mark(m_db, "INSERT INTO adopted(ended_at, side_id) VALUES(?, ?)");
+    Statement mark(m_db, "INSERT OR IGNORE INTO adopted(ended_at, side_id) VALUES(?, ?)");
     std::vector<EndedSeries> fresh;
     int rc = SQLITE_OK;
     for (StoredSeries& stored : kept->ReadSeries(std::nullopt, true)) {
-        adopted.Reset();
-        rc = adopted.Bind(1, stored.series.endedAtMs).Bind(2, stored.id).Step();
-        if (rc != SQLITE_ROW) break;
-        rc = SQLITE_OK;
-        if (adopted.Int(0) > 0) continue;
         mark.Reset();
         rc = mark.Bind(1, stored.series.endedAtMs).Bind(2, stored.id).Step();
         if (rc != SQLITE_DONE) break;
         rc = SQLITE_OK;
-        fresh.push_back(std::move(stored.series));
+        // Marked already: an earlier start added it.
+        if (sqlite3_changes(m_db) == 1) fresh.push_back(std::move(stored.series));
     }
     if (rc == SQLITE_OK) rc = Insert(fresh);
     if (rc == SQLITE_OK) rc = transaction.Commit();
