@@ -1,6 +1,7 @@
 #include "history/Recorder.h"
 
 #include <chrono>
+#include <optional>
 
 namespace history {
 
@@ -117,49 +118,54 @@ void Recorder::AddKeptAside() {
 }
 
 void Recorder::KeepAside() {
+    const std::string count = std::to_string(m_waiting.size());
     // Nothing is made beside a device or a pipe.
     if (m_refusal.problem == Problem::NotAFile) {
-        return Tell({Problem::Lost, std::to_string(m_waiting.size()) +
-                                        " series could not be saved: the training history " +
+        return Tell({Problem::Lost, count + " series could not be saved: the training history " +
                                         m_path +
                                         " is not a regular file, and no side file is made "
                                         "beside it."});
     }
+    std::string reason = "no side file name is free";
+    const std::optional<std::string> side = WriteSideFile(&reason);
+    if (!side) {
+        // Until the recorder ends, the series wait for the next try.
+        Tell({Problem::Lost, count + " series could not be saved: neither the training history " +
+                                 m_path + " nor the side file " + SidePath(m_path) +
+                                 " could take them" + Bracketed(reason) + "."});
+        // Should they be kept later, that is news again.
+        m_told &= ~Bit(Problem::KeptAside);
+        return;
+    }
     const std::string usual = SidePath(m_path);
-    std::string reason;
+    const std::string instead = *side == usual ? "" : " (" + usual + " is left as it is)";
+    Tell({Problem::KeptAside, count +
+                                  " series could not be written to your training history, so "
+                                  "they are kept in " +
+                                  *side + instead +
+                                  " and will be added once the history can take them. The "
+                                  "history is " +
+                                  m_path + "."});
+    m_waiting.clear();
+    m_keptAside = true;
+    m_told &= ~Bit(Problem::Lost);
+}
+
+std::optional<std::string> Recorder::WriteSideFile(std::string* reason) {
+    bool first = true;
     for (const std::string& side : SidePaths(m_path)) {
         // A link, a folder, a device or a pipe under the name is left alone.
         if (!FreeOrRegular(side)) continue;
         std::string setAside;
         const Status status = Store::KeepInSideFile(side, m_waiting, &setAside);
         if (!setAside.empty()) Tell({Problem::Corrupt, setAside});
-        if (status.problem != Problem::None) {
-            if (reason.empty()) reason = status.message;
-            // A full disk takes no other name either; a file that cannot be read is passed over.
-            if (status.problem == Problem::WriteFailed) break;
-            continue;
-        }
-        const std::string instead = side == usual ? "" : " (" + usual + " is left as it is)";
-        Tell({Problem::KeptAside, std::to_string(m_waiting.size()) +
-                                      " series could not be written to your training "
-                                      "history, so they are kept in " +
-                                      side + instead +
-                                      " and will be added once the history can take them. "
-                                      "The history is " +
-                                      m_path + "."});
-        m_waiting.clear();
-        m_keptAside = true;
-        m_told &= ~Bit(Problem::Lost);
-        return;
+        if (status.problem == Problem::None) return side;
+        if (first) *reason = status.message;
+        first = false;
+        // A full disk takes no other name either; a file that cannot be read is passed over.
+        if (status.problem == Problem::WriteFailed) break;
     }
-    // Until the recorder ends, the series wait for the next try.
-    Tell({Problem::Lost, std::to_string(m_waiting.size()) +
-                             " series could not be saved: neither the training history " + m_path +
-                             " nor the side file " + SidePath(m_path) + " could take them" +
-                             Bracketed(reason.empty() ? "no side file name is free" : reason) +
-                             "."});
-    // Should they be kept later, that is news again.
-    m_told &= ~Bit(Problem::KeptAside);
+    return std::nullopt;
 }
 
 void Recorder::Tell(const Status& status) {

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ private:
     void AddKeptAside();
     // Moves the waiting series to a side file, or tells at once that none could take them.
     void KeepAside();
+    // Writes the waiting series into the first side file that takes them: its name, or none
+    // with the first reason why not.
+    std::optional<std::string> WriteSideFile(std::string* reason);
     void Tell(const Status& status);
 
     std::string m_path;
