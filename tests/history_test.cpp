@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -71,6 +71,13 @@ struct Told {
     }
     std::vector<history::Status> problems;
 };
+
+// What a recorder told, by kind.
+std::vector<Problem> Kinds(const Told& told) {
+    std::vector<Problem> kinds;
+    for (const history::Status& s : told.problems) kinds.push_back(s.problem);
+    return kinds;
+}
 
 SeriesRecord SmallSeries(GameSequence sequence, int steps) {
     SeriesRecord r;
@@ -326,9 +333,9 @@ std::string PlayedReport(SeriesSink* sink) {
     return s.Report();
 }
 
-// Each file the program must not use: the recorder tells what is wrong and where the series
-// are kept instead, the game goes on as without a history, the file keeps its bytes and the
-// series played waits in the side file.
+// Each file the program must not use: the recorder tells what is wrong, the game goes on as
+// without a history, the file keeps its bytes, and once the series played is in the side file
+// the recorder tells where.
 TEST(HistoryStore, FilesItCannotUseAreToldAndKept) {
     struct Case {
         const char* name;
@@ -370,6 +377,17 @@ TEST(HistoryStore, FilesItCannotUseAreToldAndKept) {
              Exec(path, "PRAGMA journal_mode = DELETE; PRAGMA application_id = 1234");
          },
          Problem::Foreign},
+        // Another program's database, damaged so that SQLite cannot read it (its page size is no
+        // power of two): its header's application id says it is not ours.
+        {"ForeignIdDamaged",
+         [](const std::string& path) {
+             MakeHistory(path);
+             Exec(path, "PRAGMA journal_mode = DELETE; PRAGMA application_id = 1234");
+             std::string bytes = Bytes(path);
+             bytes[16] = 3;
+             std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+         },
+         Problem::Corrupt},
         // Too damaged to tell whose it is: the first page is garbage.
         {"FirstPageGarbage",
          [](const std::string& path) {
@@ -393,11 +411,12 @@ TEST(HistoryStore, FilesItCannotUseAreToldAndKept) {
             history::Recorder recorder(path, told.Callback());
             EXPECT_EQ(PlayedReport(&recorder), plain);
         }
-        ASSERT_EQ(told.problems.size(), 1u);
+        ASSERT_EQ(told.problems.size(), 2u);
         EXPECT_EQ(told.problems[0].problem, c.problem);
         EXPECT_NE(told.problems[0].message.find(path), std::string::npos);
         const std::string side = history::SidePath(path);
-        EXPECT_NE(told.problems[0].message.find(side), std::string::npos);
+        EXPECT_EQ(told.problems[1].problem, Problem::KeptAside);
+        EXPECT_NE(told.problems[1].message.find(side), std::string::npos);
         EXPECT_EQ(Bytes(path), before);
         // Nothing renamed, no log switched on: the file and the side file.
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 2);
@@ -587,8 +606,11 @@ TEST(HistoryStore, AReadOnlyFileIsToldAndKept) {
                           history::Recorder recorder(path, told.Callback());
                           if (PlayedReport(&recorder) != plain) return 1;
                       }
-                      if (told.problems.size() != 1) return 2;
-                      return told.problems[0].problem == Problem::ReadOnly ? 0 : 3;
+                      if (told.problems.size() != 2) return 2;
+                      return told.problems[0].problem == Problem::ReadOnly &&
+                                     told.problems[1].problem == Problem::KeptAside
+                                 ? 0
+                                 : 3;
                   },
                   true),
               0);
@@ -658,22 +680,25 @@ TEST(HistoryStore, SeriesBehindALockAtTheEndAreKeptAsideAndAddedNextTime) {
     TempDir dir;
     const std::string path = dir.File("history.sqlite");
     MakeHistory(path);
-    Told told;
-    {
+    // The lock is waited for up to an hour unless the ending cuts the wait short; the alarm ends
+    // a child that waits that long.
+    constexpr int kHourMs = 3600 * 1000;
+    const int ended = InChild([&] {
+        alarm(60);
+        Told told;
         HeldLock lock(path);
         auto sink = std::make_unique<history::BackgroundSink>([&](const std::atomic<bool>* ending) {
-            return std::make_unique<history::Recorder>(path, told.Callback(), nullptr,
-                                                       Store::kBusyTimeoutMs, ending);
+            return std::make_unique<history::Recorder>(path, told.Callback(), nullptr, kHourMs,
+                                                       ending);
         });
         sink->SeriesEnded(SmallSeries(GameSequence::LawOfThree, 3));
         sink->SeriesEnded(SmallSeries(GameSequence::LawOfOctaves, 7));
-        const auto start = std::chrono::steady_clock::now();
         sink.reset();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
-    }
-    ASSERT_FALSE(told.problems.empty());
-    EXPECT_EQ(told.problems.back().problem, Problem::KeptAside);
-    EXPECT_NE(told.problems.back().message.find(history::SidePath(path)), std::string::npos);
+        if (told.problems.empty() || told.problems.back().problem != Problem::KeptAside) return 1;
+        return told.problems.back().message.find(history::SidePath(path)) == std::string::npos ? 2
+                                                                                               : 0;
+    });
+    EXPECT_EQ(ended, 0) << (ended == 100 + SIGALRM ? "the ending waited for the lock" : "");
     EXPECT_EQ(SeriesIn(history::SidePath(path), GameSequence::LawOfOctaves), 1u);
 
     Told next;
@@ -690,7 +715,7 @@ TEST(HistoryStore, SeriesBehindALockAtTheEndAreKeptAsideAndAddedNextTime) {
     EXPECT_EQ(SeriesIn(path, GameSequence::LawOfThree), 1u);
 }
 
-// The side file is replaced whole: with the disk full, the window that ends behind a lock tells
+// The side file is replaced whole: with the disk full, a window behind a lock tells at once
 // that its series are lost and leaves the side file as it was, or leaves none, never an empty
 // file that the next start would take for a history.
 TEST(HistoryStore, AFullDiskLeavesTheSideFileAsItWas) {
@@ -702,7 +727,9 @@ TEST(HistoryStore, AFullDiskLeavesTheSideFileAsItWas) {
         MakeHistory(path);
         Exec(path, "PRAGMA journal_mode = DELETE");
         if (sideBefore) {
-            ASSERT_EQ(Store::KeepInSideFile(side, {{SmallSeries(GameSequence::LawOfThree, 3), 1}})
+            std::string setAside;
+            ASSERT_EQ(Store::KeepInSideFile(side, {{SmallSeries(GameSequence::LawOfThree, 3), 1}},
+                                            &setAside)
                           .problem,
                       Problem::None);
         }
@@ -713,9 +740,11 @@ TEST(HistoryStore, AFullDiskLeavesTheSideFileAsItWas) {
             const FileSizeLimit full(4096);
             history::Recorder recorder(path, told.Callback(), {}, 100);
             recorder.SeriesEnded(SmallSeries(GameSequence::Accuracy, 10));
+            // Told as the series ends, not only as the recorder does.
+            ASSERT_FALSE(told.problems.empty());
+            EXPECT_EQ(told.problems.back().problem, Problem::Lost);
         }
-        ASSERT_FALSE(told.problems.empty());
-        EXPECT_EQ(told.problems.back().problem, Problem::Lost);
+        EXPECT_EQ(Kinds(told), (std::vector{Problem::Locked, Problem::Lost}));
         EXPECT_EQ(fs::exists(side), sideBefore);
         EXPECT_EQ(Bytes(side), sideBytes);
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()),
@@ -723,19 +752,249 @@ TEST(HistoryStore, AFullDiskLeavesTheSideFileAsItWas) {
     }
 }
 
-// A side file left empty or unreadable holds no series: it is removed, not taken for one.
-TEST(HistoryStore, AnEmptyOrUnreadableSideFileIsRemoved) {
-    for (const std::string& content :
-         {std::string(), std::string("SQLite format 3\0garbage", 24)}) {
+// A side file holding these series.
+void KeepSeries(const std::string& side, int count) {
+    std::vector<history::EndedSeries> series;
+    for (int i = 0; i < count; ++i) series.push_back({SmallSeries(GameSequence::LawOfThree, 3), i});
+    std::string setAside;
+    ASSERT_EQ(Store::KeepInSideFile(side, series, &setAside).problem, Problem::None);
+}
+
+// The side files set aside in the folder.
+std::vector<fs::path> SideFilesSetAside(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const fs::path& file : DamagedFiles(folder)) {
+        if (file.filename().string().rfind("history.sqlite.unsaved.damaged-", 0) == 0)
+            found.push_back(file);
+    }
+    return found;
+}
+
+// Whatever is at the side file's name and is not a regular file stays as it is, and so does what
+// a link there leads to: with the history fine nothing is added from it; with the history
+// refused the series go to the next side file name, and the message names both.
+TEST(HistoryStore, WhatIsNotARegularFileAtTheSideFileNameIsLeftAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& side, const fs::path& dir)> make;
+    } cases[] = {
+        {"Link",
+         [](const std::string& side, const fs::path& dir) {
+             std::ofstream(dir / "notes.txt") << "my notes\n";
+             fs::create_symlink("notes.txt", side);
+         }},
+        {"DanglingLink",
+         [](const std::string& side, const fs::path&) { fs::create_symlink("notes.txt", side); }},
+        {"Fifo", [](const std::string& side,
+                    const fs::path&) { ASSERT_EQ(mkfifo(side.c_str(), 0600), 0); }},
+        {"Folder", [](const std::string& side, const fs::path&) { fs::create_directory(side); }},
+    };
+    for (const Case& c : cases) {
+        for (const bool refused : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (refused ? " refused" : " fine"));
+            TempDir dir;
+            const std::string path = dir.File("history.sqlite");
+            const std::string side = history::SidePath(path);
+            if (refused)
+                std::ofstream(path) << "my notes, not a history\n";
+            else
+                MakeHistory(path);
+            c.make(side, dir.path);
+            const fs::file_status before = fs::symlink_status(side);
+            Told told;
+            history::Recorder(path, told.Callback())
+                .SeriesEnded(SmallSeries(GameSequence::Accuracy, 10));
+
+            EXPECT_EQ(fs::symlink_status(side).type(), before.type());
+            if (fs::is_symlink(before)) {
+                EXPECT_EQ(fs::read_symlink(side), "notes.txt");
+            }
+            EXPECT_EQ(Bytes(dir.File("notes.txt")),
+                      c.name == std::string("Link") ? "my notes\n" : "");
+            EXPECT_EQ(fs::exists(dir.path / "notes.txt"), c.name == std::string("Link"));
+            const std::string next = history::SidePaths(path)[1];
+            if (refused) {
+                EXPECT_EQ(SeriesIn(next, GameSequence::Accuracy), 1u);
+                ASSERT_EQ(Kinds(told), (std::vector{Problem::NotADatabase, Problem::KeptAside}));
+                EXPECT_NE(told.problems[1].message.find(next), std::string::npos);
+                EXPECT_NE(told.problems[1].message.find(side + " is left as it is"),
+                          std::string::npos);
+            } else {
+                EXPECT_TRUE(told.problems.empty());
+                EXPECT_FALSE(fs::exists(next));
+                EXPECT_EQ(SeriesIn(path, GameSequence::Accuracy), 2u);
+            }
+        }
+    }
+}
+
+// A side file left empty holds no series: it is removed. One that cannot be read as kept series,
+// or is larger than any the program writes, is renamed aside with its bytes and told, whether
+// the history adopts it or a new series is kept beside it.
+TEST(HistoryStore, ASideFileThatCannotBeReadIsSetAsideNotDeleted) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& side)> make;
+        bool setAside;
+    } cases[] = {
+        {"Empty", [](const std::string& side) { std::ofstream{side}; }, false},
+        {"Garbage",
+         [](const std::string& side) {
+             std::ofstream(side, std::ios::binary) << std::string("SQLite format 3\0garbage", 24);
+         },
+         true},
+        {"NotADatabase", [](const std::string& side) { std::ofstream(side) << "my notes\n"; },
+         true},
+        {"Truncated",
+         [](const std::string& side) {
+             KeepSeries(side, 40);
+             fs::resize_file(side, fs::file_size(side) / 2 / 4096 * 4096);
+         },
+         true},
+        // Sparse: it takes no room, and reading it would take the memory of its whole size.
+        {"TooLarge",
+         [](const std::string& side) {
+             KeepSeries(side, 1);
+             fs::resize_file(side, Store::kMaxSideFileBytes + 1);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        for (const bool refused : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (refused ? " refused" : " fine"));
+            TempDir dir;
+            const std::string path = dir.File("history.sqlite");
+            const std::string side = history::SidePath(path);
+            if (refused)
+                std::ofstream(path) << "my notes, not a history\n";
+            else
+                MakeHistory(path);
+            c.make(side);
+            const std::uintmax_t size = fs::file_size(side);
+            const std::string bytes = size <= 1 << 20 ? Bytes(side) : std::string();
+            Told told;
+            history::Recorder(path, told.Callback())
+                .SeriesEnded(SmallSeries(GameSequence::Accuracy, 10));
+
+            const std::vector<fs::path> aside = SideFilesSetAside(dir.path);
+            ASSERT_EQ(aside.size(), c.setAside ? 1u : 0u);
+            std::vector<Problem> expected;
+            if (refused) expected.push_back(Problem::NotADatabase);
+            if (c.setAside) {
+                EXPECT_EQ(fs::file_size(aside[0]), size);
+                if (!bytes.empty()) {
+                    EXPECT_EQ(Bytes(aside[0].string()), bytes);
+                }
+                expected.push_back(Problem::Corrupt);
+            }
+            if (refused) expected.push_back(Problem::KeptAside);
+            ASSERT_EQ(Kinds(told), expected);
+            if (c.setAside) {
+                const std::string& message = told.problems[refused ? 1 : 0].message;
+                EXPECT_NE(message.find(aside[0].string()), std::string::npos) << message;
+            }
+            // The series is in the history, or alone in a new side file.
+            EXPECT_EQ(SeriesIn(refused ? side : path, GameSequence::Accuracy), refused ? 1u : 2u);
+            EXPECT_EQ(fs::exists(side), refused);
+        }
+    }
+}
+
+// A side file the user may not remove (another's, in a folder with the sticky bit) is adopted
+// once: each later start adds nothing from it.
+TEST(HistoryStore, ASideFileThatCannotBeRemovedIsAdoptedOnce) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make a file another user owns";
+    TempDir dir;
+    fs::permissions(dir.path, fs::perms::all | fs::perms::sticky_bit);
+    const std::string path = dir.File("history.sqlite");
+    ASSERT_EQ(InChild([&] { return MakeHistory(path), 0; }, true), 0);
+    KeepSeries(history::SidePath(path), 20);
+    const int adopted = InChild(
+        [&] {
+            std::vector<std::size_t> counts;
+            for (int start = 0; start < 3; ++start) {
+                history::Recorder recorder(path, nullptr);
+                counts.push_back(SeriesIn(path, GameSequence::LawOfThree));
+            }
+            return counts == std::vector<std::size_t>{20, 20, 20} ? 0 : 1;
+        },
+        true);
+    EXPECT_EQ(adopted, 0);
+    EXPECT_TRUE(fs::exists(history::SidePath(path)));
+}
+
+// A series that neither the history nor a side file can take is told lost as it ends, naming
+// both files, and never told kept: the history and its folder may not be written, or its folder
+// cannot be made.
+TEST(HistoryStore, ASeriesNoFileCanTakeIsToldLostAtOnce) {
+    struct Case {
+        const char* name;
+        const char* history;  // in a folder no one may write
+    } cases[] = {
+        {"ReadOnlyHistory", "history.sqlite"},
+        {"FolderCannotBeMade", "Vorlix/history.sqlite"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        fs::create_directory(dir.path / "ro");
+        const std::string path = (dir.path / "ro" / c.history).string();
+        if (fs::path(c.history).parent_path().empty()) MakeHistory(path);
+        fs::permissions(dir.path / "ro", fs::perms::owner_read | fs::perms::owner_exec |
+                                             fs::perms::others_read | fs::perms::others_exec);
+        const int told = InChild(
+            [&] {
+                Told told;
+                history::Recorder recorder(path, told.Callback());
+                recorder.SeriesEnded(SmallSeries(GameSequence::Accuracy, 10));
+                if (Kinds(told) != std::vector{Problem::ReadOnly, Problem::Lost}) return 1;
+                if (told.problems[0].message.find("kept") != std::string::npos) return 4;
+                const std::string& lost = told.problems[1].message;
+                if (lost.find(path) == std::string::npos) return 2;
+                return lost.find(history::SidePath(path)) == std::string::npos ? 3 : 0;
+            },
+            true);
+        EXPECT_EQ(told, 0);
+        fs::permissions(dir.path / "ro", fs::perms::all);
+    }
+}
+
+// Only a regular file is a history: a folder or a pipe named as one is told, left as it is and
+// nothing is made beside it, and no series is told kept. A pipe is never waited on.
+TEST(HistoryStore, OnlyARegularFileIsAHistory) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"Fifo", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"Folder", [](const std::string& path) { fs::create_directory(path); }},
+        {"LinkToAFifo",
+         [](const std::string& path) {
+             ASSERT_EQ(mkfifo((path + ".fifo").c_str(), 0600), 0);
+             fs::create_symlink(path + ".fifo", path);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TempDir dir;
         const std::string path = dir.File("history.sqlite");
-        MakeHistory(path);
-        std::ofstream(history::SidePath(path), std::ios::binary) << content;
-        Told told;
-        history::Recorder(path, told.Callback());
-        EXPECT_TRUE(told.problems.empty());
-        EXPECT_FALSE(fs::exists(history::SidePath(path)));
-        EXPECT_EQ(SeriesIn(path, GameSequence::Accuracy), 1u);
+        c.make(path);
+        const auto entries = [&dir] {
+            return std::distance(fs::directory_iterator(dir.path), fs::directory_iterator());
+        };
+        const auto before = entries();
+        const int told = InChild([&] {
+            alarm(60);  // an open that waits on the pipe ends here
+            Told told;
+            history::Recorder recorder(path, told.Callback());
+            recorder.SeriesEnded(SmallSeries(GameSequence::Accuracy, 10));
+            if (Kinds(told) != std::vector{Problem::NotAFile, Problem::Lost}) return 1;
+            if (told.problems[0].message.find(path) == std::string::npos) return 2;
+            return Store::Open(path, Store::Mode::ReadOnly).status.problem == Problem::NotAFile ? 0
+                                                                                                : 3;
+        });
+        EXPECT_EQ(told, 0);
+        EXPECT_EQ(entries(), before);
     }
 }
 
@@ -765,6 +1024,17 @@ TEST(HistoryStore, AFullDiskIsToldAndTheFileStaysReadable) {
     ASSERT_TRUE(opened.store) << opened.status.message;
     EXPECT_EQ(opened.status.problem, Problem::None);
     EXPECT_GE(opened.store->ListSeries(GameSequence::Accuracy, false).size(), 1u);
+}
+
+// The history's log is written back as each series is committed and kept to one series' size,
+// so that it never takes the room a full disk leaves for the side file.
+TEST(HistoryStore, TheLogStaysSmall) {
+    TempDir dir;
+    const std::string path = dir.File("history.sqlite");
+    history::Recorder recorder(path, nullptr);
+    for (int i = 0; i < 100; ++i) recorder.SeriesEnded(SmallSeries(GameSequence::Accuracy, 10));
+    EXPECT_LE(fs::file_size(path + "-wal"), 16 * 4096u);
+    EXPECT_EQ(SeriesIn(path, GameSequence::Accuracy), 100u);
 }
 
 // A history as the first version wrote it.

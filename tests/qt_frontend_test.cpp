@@ -40,6 +40,7 @@
 #include "qt/NativePath.h"
 #include "qt/PictureActions.h"
 #include "qt/ScreenHost.h"
+#include "qt/TrainingHistory.h"
 #include "resources/Templates.h"
 #include "resources/resource.h"
 #include "surface/PainterSurface.h"
@@ -267,6 +268,47 @@ private slots:
             qputenv("XDG_STATE_HOME", saved);
         else
             qunsetenv("XDG_STATE_HOME");
+    }
+
+    // The history lives in XDG_DATA_HOME, or in ~/.local/share without it; a relative one is
+    // ignored, so that no history is made under whatever folder the program started in.
+    void historyFollowsXdgDataHome() {
+        const bool had = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        const QString inHome = QDir::homePath() + "/.local/share/Vorlix/history.sqlite";
+        qunsetenv("XDG_DATA_HOME");
+        QCOMPARE(qt::DefaultHistoryPath(), inHome);
+        qputenv("XDG_DATA_HOME", "reldata");
+        QCOMPARE(qt::DefaultHistoryPath(), inHome);
+        qputenv("XDG_DATA_HOME", "/srv/data");
+        QCOMPARE(qt::DefaultHistoryPath(), QString("/srv/data/Vorlix/history.sqlite"));
+        if (had)
+            qputenv("XDG_DATA_HOME", saved);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+
+    // A series that neither the history nor the file beside it can take is told as it ends, in
+    // one sentence that names both, not only as the window closes.
+    void historyLossIsToldAtOnce() {
+        QTemporaryDir dir;
+        QFile(dir.filePath("notes")).open(QIODevice::WriteOnly);  // no folder can be made in it
+        const std::string path =
+            QFile::encodeName(dir.filePath("notes/Vorlix/history.sqlite")).toStdString();
+        qt::TrainingHistory history(path);
+        QStringList sentences;
+        connect(&history, &qt::TrainingHistory::problem,
+                [&sentences](const QString& sentence, const QString&) { sentences << sentence; });
+        SeriesRecord series;
+        series.finished = true;
+        series.steps.push_back({0, 1, {390.5, 10.25}, {392, 14}, {1, 4}, 4.0f});
+        history.Sink().SeriesEnded(series);
+        static_cast<history::BackgroundSink&>(history.Sink()).Drain();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(sentences.size(), 2);
+        QVERIFY2(sentences[1].contains(QFile::decodeName(path.c_str())) &&
+                     sentences[1].contains(QFile::decodeName((path + ".unsaved").c_str())),
+                 qPrintable(sentences[1]));
     }
 
     void aboutBoxAnswersOkOrCancel() {

@@ -1,6 +1,7 @@
 #include "history/Recorder.h"
 
 #include <chrono>
+#include <optional>
 
 namespace history {
 
@@ -9,6 +10,17 @@ namespace {
 // Problems that may pass: the series wait and are tried again.
 bool Passes(Problem problem) {
     return problem == Problem::Locked || problem == Problem::WriteFailed;
+}
+
+unsigned Bit(Problem problem) { return 1u << static_cast<unsigned>(problem); }
+
+// How many names a side file may take: the usual one and a few in case others are taken.
+constexpr int kSideNames = 4;
+
+// A sentence's reason, to go in brackets inside another sentence.
+std::string Bracketed(std::string reason) {
+    while (!reason.empty() && (reason.back() == '.' || reason.back() == ' ')) reason.pop_back();
+    return reason.empty() ? "" : " (" + reason + ")";
 }
 
 }  // namespace
@@ -20,6 +32,13 @@ std::int64_t NowMs() {
 
 std::string SidePath(const std::string& historyPath) {
     return FollowLinks(historyPath) + ".unsaved";
+}
+
+std::vector<std::string> SidePaths(const std::string& historyPath) {
+    const std::string usual = SidePath(historyPath);
+    std::vector<std::string> names{usual};
+    for (int n = 2; n <= kSideNames; ++n) names.push_back(usual + "-" + std::to_string(n));
+    return names;
 }
 
 Recorder::Recorder(const std::string& path, ProblemCallback onProblem, WrittenCallback onWritten,
@@ -36,7 +55,7 @@ Recorder::Recorder(const std::string& path, ProblemCallback onProblem, WrittenCa
 
 Recorder::~Recorder() {
     if (m_waiting.empty()) return;
-    if (WriteWaiting().problem != Problem::None) KeepAside(true);
+    if (WriteWaiting().problem != Problem::None) KeepAside();
 }
 
 void Recorder::SeriesEnded(const SeriesRecord& record) {
@@ -46,7 +65,7 @@ void Recorder::SeriesEnded(const SeriesRecord& record) {
     const Status status = WriteWaiting();
     Tell(status);
     // Kept aside at once, so that a crash or a kill loses none of them.
-    if (status.problem != Problem::None) KeepAside(false);
+    if (status.problem != Problem::None) KeepAside();
 }
 
 // Opens the history unless it is open or cannot be used; the problem when it is not open.
@@ -54,15 +73,8 @@ Status Recorder::OpenStore() {
     if (m_store || m_refusal.problem != Problem::None) return m_refusal;
     Store::Opened opened = Store::Open(m_path, Store::Mode::ReadWrite, m_busyTimeoutMs, m_ending);
     if (!opened.store) {
-        if (Passes(opened.status.problem)) return opened.status;
-        m_refusal = opened.status;
-        // Said at once, so that the series played meanwhile need no word of their own.
-        m_refusal.message =
-            "Your training history cannot take new series, so the series you "
-            "play are kept in " +
-            SidePath(m_path) + " and will be added once it can. " + m_refusal.message;
-        m_told |= 1u << static_cast<unsigned>(Problem::KeptAside);
-        return m_refusal;
+        if (!Passes(opened.status.problem)) m_refusal = opened.status;
+        return opened.status;
     }
     m_store = std::move(opened.store);
     Tell(opened.status);  // a damaged file renamed aside
@@ -73,8 +85,15 @@ Status Recorder::OpenStore() {
 Status Recorder::WriteWaiting() {
     Status status = OpenStore();
     if (status.problem == Problem::None) status = m_store->Append(m_waiting);
+    // On a full disk the history's log may hold the room the side file needs: it is emptied,
+    // and the history closed until the next series.
+    if (status.problem == Problem::WriteFailed && m_store) {
+        m_store->EmptyLog();
+        m_store.reset();
+    }
     if (status.problem == Problem::None) {
         m_waiting.clear();
+        m_told &= ~Bit(Problem::Lost);
         if (m_onWritten) m_onWritten();
         // The history takes series again: those kept aside meanwhile join them.
         if (m_keptAside) AddKeptAside();
@@ -84,11 +103,13 @@ Status Recorder::WriteWaiting() {
 
 void Recorder::AddKeptAside() {
     std::size_t added = 0;
-    const Status status = m_store->AddSideFile(SidePath(m_path), &added);
+    for (const std::string& side : SidePaths(m_path)) {
+        std::size_t n = 0;
+        Tell(m_store->AddSideFile(side, &n));
+        added += n;
+    }
     m_keptAside = false;
-    if (status.problem != Problem::None) {
-        Tell(status);
-    } else if (added > 0) {
+    if (added > 0) {
         Tell({Problem::Merged, std::to_string(added) +
                                    " series that could not be written before were added to the "
                                    "training history " +
@@ -96,31 +117,59 @@ void Recorder::AddKeptAside() {
     }
 }
 
-void Recorder::KeepAside(bool last) {
-    const std::string side = SidePath(m_path);
-    const Status status = Store::KeepInSideFile(side, m_waiting);
+void Recorder::KeepAside() {
     const std::string count = std::to_string(m_waiting.size());
-    // Until the recorder ends, series the side file could not take wait for the next try.
-    if (status.problem != Problem::None && !last) return;
-    if (status.problem == Problem::None) {
-        m_keptAside = true;
-        Tell({Problem::KeptAside, count +
-                                      " series could not be written to your training "
-                                      "history, so they are kept in " +
-                                      side +
-                                      " and will be added once the history can take them. "
-                                      "The history is " +
-                                      m_path + "."});
-    } else {
-        Tell({Problem::Lost, count + " series could not be saved: neither the training history " +
-                                 m_path + " nor the side file " + side + " could take them. " +
-                                 status.message});
+    // Nothing is made beside a device or a pipe.
+    if (m_refusal.problem == Problem::NotAFile) {
+        return Tell({Problem::Lost, count + " series could not be saved: the training history " +
+                                        m_path +
+                                        " is not a regular file, and no side file is made "
+                                        "beside it."});
     }
+    std::string reason = "no side file name is free";
+    const std::optional<std::string> side = WriteSideFile(&reason);
+    if (!side) {
+        // Until the recorder ends, the series wait for the next try.
+        Tell({Problem::Lost, count + " series could not be saved: neither the training history " +
+                                 m_path + " nor the side file " + SidePath(m_path) +
+                                 " could take them" + Bracketed(reason) + "."});
+        // Should they be kept later, that is news again.
+        m_told &= ~Bit(Problem::KeptAside);
+        return;
+    }
+    const std::string usual = SidePath(m_path);
+    const std::string instead = *side == usual ? "" : " (" + usual + " is left as it is)";
+    Tell({Problem::KeptAside, count +
+                                  " series could not be written to your training history, so "
+                                  "they are kept in " +
+                                  *side + instead +
+                                  " and will be added once the history can take them. The "
+                                  "history is " +
+                                  m_path + "."});
     m_waiting.clear();
+    m_keptAside = true;
+    m_told &= ~Bit(Problem::Lost);
+}
+
+std::optional<std::string> Recorder::WriteSideFile(std::string* reason) {
+    bool first = true;
+    for (const std::string& side : SidePaths(m_path)) {
+        // A link, a folder, a device or a pipe under the name is left alone.
+        if (!FreeOrRegular(side)) continue;
+        std::string setAside;
+        const Status status = Store::KeepInSideFile(side, m_waiting, &setAside);
+        if (!setAside.empty()) Tell({Problem::Corrupt, setAside});
+        if (status.problem == Problem::None) return side;
+        if (first) *reason = status.message;
+        first = false;
+        // A full disk takes no other name either; a file that cannot be read is passed over.
+        if (status.problem == Problem::WriteFailed) break;
+    }
+    return std::nullopt;
 }
 
 void Recorder::Tell(const Status& status) {
-    const unsigned bit = 1u << static_cast<unsigned>(status.problem);
+    const unsigned bit = Bit(status.problem);
     if (status.problem == Problem::None || (m_told & bit)) return;
     m_told |= bit;
     if (m_onProblem) m_onProblem(status);

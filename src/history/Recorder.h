@@ -4,12 +4,15 @@
 // the callback. No series is dropped: a series the history cannot take (another program's file,
 // a newer version's, one too damaged to tell, one that may not be written, one kept busy past
 // the timeout, a full disk) goes at once to a side file beside the history, which is added to
-// the history as soon as it takes a series again, or at the next start. Should the side file
-// refuse too, the series wait and are tried again with the next one and as the recorder ends.
+// the history as soon as it takes a series again, or at the next start. A series is told kept
+// only once it is in the side file. Should no side file take it, the loss is told at once, and
+// the series wait and are tried again with the next one and as the recorder ends. A history
+// that is not a regular file gets no side file at all.
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,8 +39,11 @@ private:
     Status OpenStore();
     Status WriteWaiting();
     void AddKeptAside();
-    // Moves the waiting series to the side file; the last try tells when they are lost.
-    void KeepAside(bool last);
+    // Moves the waiting series to a side file, or tells at once that none could take them.
+    void KeepAside();
+    // Writes the waiting series into the first side file that takes them: its name, or none
+    // with the first reason why not.
+    std::optional<std::string> WriteSideFile(std::string* reason);
     void Tell(const Status& status);
 
     std::string m_path;
@@ -57,5 +63,8 @@ std::int64_t NowMs();
 
 // Where series wait that the history could not take: beside it.
 std::string SidePath(const std::string& historyPath);
+// Every name a side file of the history may have, SidePath's first: the others are used while
+// something that is not a regular file holds the first.
+std::vector<std::string> SidePaths(const std::string& historyPath);
 
 }  // namespace history

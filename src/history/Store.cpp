@@ -1,6 +1,9 @@
 #include "history/Store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -65,6 +68,12 @@ constexpr const char* kMigrations[Store::kSchemaVersion] = {
     "ALTER TABLE step ADD COLUMN spin_speed_y INTEGER;"
     "ALTER TABLE step ADD COLUMN bounce_speed INTEGER;"
     "ALTER TABLE step ADD COLUMN core_speed_ms INTEGER;",
+    // Version 4: the series adopted from side files, by when they ended and their id there, so
+    // that a side file that could not be removed adds nothing the next time.
+    "CREATE TABLE adopted("
+    "  ended_at INTEGER NOT NULL,"
+    "  side_id INTEGER NOT NULL,"
+    "  PRIMARY KEY(ended_at, side_id)) WITHOUT ROWID;",
 };
 
 // The files before the application id: a history of these versions has no id but is ours.
@@ -426,7 +435,75 @@ FigureKindName StoredKind(const std::string& name) {
     return KindFromName(name).value_or(FigureKindName::Pentacle);
 }
 
+// What a side file holds: read only from a regular file reached without a symbolic link, and
+// only up to the largest this program writes.
+struct SideBytes {
+    enum class Kind { Missing, NotAFile, TooLarge, Failed, Read } kind;
+    std::vector<unsigned char> bytes;
+    std::string reason;  // why it could not be read
+};
+
+SideBytes ReadSideFile(const std::string& path) {
+    struct stat st {};
+    // Looked at before opening: opening a device may already do something.
+    if (lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return {SideBytes::Kind::Missing, {}, {}};
+        return {SideBytes::Kind::Failed, {}, std::strerror(errno)};
+    }
+    if (!S_ISREG(st.st_mode)) return {SideBytes::Kind::NotAFile, {}, {}};
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return {SideBytes::Kind::Missing, {}, {}};
+        if (errno == ELOOP) return {SideBytes::Kind::NotAFile, {}, {}};
+        return {SideBytes::Kind::Failed, {}, std::strerror(errno)};
+    }
+    SideBytes file{SideBytes::Kind::Read, {}, {}};
+    // Replaced since it was looked at: looked at again through what was opened.
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        file.kind = SideBytes::Kind::NotAFile;
+    } else if (static_cast<std::uint64_t>(st.st_size) > Store::kMaxSideFileBytes) {
+        file.kind = SideBytes::Kind::TooLarge;
+    } else {
+        unsigned char buffer[65536];
+        for (;;) {
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                file = {SideBytes::Kind::Failed, {}, std::strerror(errno)};
+                break;
+            }
+            if (n == 0) break;
+            file.bytes.insert(file.bytes.end(), buffer, buffer + n);
+            // Grown since it was measured: as large as none of ours.
+            if (file.bytes.size() > Store::kMaxSideFileBytes) {
+                file = {SideBytes::Kind::TooLarge, {}, {}};
+                break;
+            }
+        }
+    }
+    close(fd);
+    return file;
+}
+
+// Renames a side file that cannot be read or is too large, as a damaged history is: what it
+// holds stays, under a name no window takes it for a side file by.
+Status SetAside(const std::string& side, SideBytes::Kind kind) {
+    const std::string aside = AsidePath(side);
+    const std::string what = kind == SideBytes::Kind::TooLarge ? " is larger than any Vorlix writes"
+                                                               : " cannot be read as kept series";
+    if (!MoveAside(side, aside))
+        return {Problem::Failed, "The side file " + side + what +
+                                     ", and it cannot be moved aside; it is left as it is."};
+    return {Problem::Corrupt, "The side file " + side + what + "; it was moved to " + aside + "."};
+}
+
 }  // namespace
+
+bool FreeOrRegular(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode);
+}
 
 std::string FollowLinks(const std::string& path) {
     std::filesystem::path file = path;
@@ -443,6 +520,15 @@ std::string FollowLinks(const std::string& path) {
 Store::Opened Store::Open(const std::string& path, Mode mode, int busyTimeoutMs,
                           const std::atomic<bool>* hurry) {
     const std::string file = FollowLinks(path);
+    // SQLite would take a device's bytes for a database, write over them and put its journal
+    // beside the device.
+    struct stat st {};
+    if (stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        return {nullptr,
+                {Problem::NotAFile, "The training history " + path +
+                                        " is not a regular file but a folder, device or pipe; it "
+                                        "is left as it is."}};
+    }
     // A file that another window sets up at the same moment (switching it to WAL, recovering its
     // log) can be refused without SQLite waiting: try again until the timeout has passed.
     const auto start = std::chrono::steady_clock::now();
@@ -523,6 +609,10 @@ Store::Opened Store::OpenOnce(const std::string& path, Mode mode, int busyTimeou
         Statement wal(checked.db, "PRAGMA journal_mode = WAL");
         rc = wal.Step() == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(checked.db);
     }
+    // Each series is written back from the log as it is committed and the log kept to one
+    // series' size: a log left to grow takes the room that a full disk leaves for the side file.
+    if (rc == SQLITE_OK && write)
+        rc = Exec(checked.db, "PRAGMA wal_autocheckpoint = 1; PRAGMA journal_size_limit = 0");
     if (rc == SQLITE_OK && write && checked.version < kSchemaVersion) rc = Migrate(checked.db);
     if (rc != SQLITE_OK) return {nullptr, StatusOf(rc, checked.db, path)};
     Exec(checked.db, "PRAGMA foreign_keys = ON");
@@ -536,7 +626,12 @@ Status Store::Append(const std::vector<EndedSeries>& all) {
     const std::string path = sqlite3_db_filename(m_db, "main");
     Transaction transaction(m_db);
     if (transaction.Began() != SQLITE_OK) return StatusOf(transaction.Began(), m_db, path);
+    int rc = Insert(all);
+    if (rc == SQLITE_OK) rc = transaction.Commit();
+    return StatusOf(rc, m_db, path);
+}
 
+int Store::Insert(const std::vector<EndedSeries>& all) {
     Statement series(m_db, (std::string("INSERT INTO series(ended_at, sequence, kind, diatonic, "
                                         "finished, total, total_text, ") +
                             kDifficultyColumns + ") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
@@ -559,7 +654,7 @@ Status Store::Append(const std::vector<EndedSeries>& all) {
             .Bind(7, record.totalText);
         BindDifficulty(series, 8, record.difficulty);
         int rc = series.Step();
-        if (rc != SQLITE_DONE) return StatusOf(rc, m_db, path);
+        if (rc != SQLITE_DONE) return rc;
         const std::int64_t id = sqlite3_last_insert_rowid(m_db);
 
         for (std::size_t i = 0; i < record.steps.size(); ++i) {
@@ -580,51 +675,80 @@ Status Store::Append(const std::vector<EndedSeries>& all) {
                 .Bind(13, s.intervalMs);
             BindDifficulty(step, 14, s.difficulty);
             rc = step.Step();
-            if (rc != SQLITE_DONE) return StatusOf(rc, m_db, path);
+            if (rc != SQLITE_DONE) return rc;
         }
     }
-    return StatusOf(transaction.Commit(), m_db, path);
+    return SQLITE_OK;
 }
 
 Status Store::AddSideFile(const std::string& side, std::size_t* added) {
     *added = 0;
     // Held until the series are here and the file gone, so that no other window adds them too.
     const FolderLock adding(FolderOf(side), FolderLock::Kind::Exclusive);
-    const win::FileHead file = win::ReadFileHead(side, std::numeric_limits<std::size_t>::max());
-    if (file.error && !std::filesystem::exists(side)) return {};
-    const std::unique_ptr<Store> kept = file.error ? nullptr : InMemory(file.bytes);
-    std::vector<EndedSeries> all;
-    if (kept) {
-        for (StoredSeries& stored : kept->ReadSeries(std::nullopt, true))
-            all.push_back(std::move(stored.series));
+    const SideBytes file = ReadSideFile(side);
+    if (file.kind == SideBytes::Kind::Missing || file.kind == SideBytes::Kind::NotAFile) return {};
+    if (file.kind == SideBytes::Kind::Failed)
+        return {Problem::Failed, "The side file " + side + " cannot be read (" + file.reason +
+                                     "); it is left as it is."};
+    const std::unique_ptr<Store> kept =
+        file.kind == SideBytes::Kind::Read ? InMemory(file.bytes) : nullptr;
+    if (!kept) return SetAside(side, file.kind);
+
+    const std::string path = sqlite3_db_filename(m_db, "main");
+    Transaction transaction(m_db);
+    if (transaction.Began() != SQLITE_OK) return StatusOf(transaction.Began(), m_db, path);
+    Statement mark(m_db, "INSERT OR IGNORE INTO adopted(ended_at, side_id) VALUES(?, ?)");
+    std::vector<EndedSeries> fresh;
+    int rc = SQLITE_OK;
+    for (StoredSeries& stored : kept->ReadSeries(std::nullopt, true)) {
+        mark.Reset();
+        rc = mark.Bind(1, stored.series.endedAtMs).Bind(2, stored.id).Step();
+        if (rc != SQLITE_DONE) break;
+        rc = SQLITE_OK;
+        // Marked already: an earlier start added it.
+        if (sqlite3_changes(m_db) == 1) fresh.push_back(std::move(stored.series));
     }
-    if (!all.empty()) {
-        const Status written = Append(all);
-        if (written.problem != Problem::None) return written;
-    }
+    if (rc == SQLITE_OK) rc = Insert(fresh);
+    if (rc == SQLITE_OK) rc = transaction.Commit();
+    if (rc != SQLITE_OK) return StatusOf(rc, m_db, path);
+    *added = fresh.size();
+
     std::error_code error;
     std::filesystem::remove(side, error);
-    // Added but still there: the next start would add them twice, so say so.
-    if (error)
+    // Still there, the file adds nothing the next time; said once, as its series come in.
+    if (error && !fresh.empty())
         return {Problem::Failed, "The series kept in " + side +
                                      " were added to the training history, but the file could "
                                      "not be removed (" +
                                      error.message() + ")."};
-    *added = all.size();
     return {};
 }
 
-Status Store::KeepInSideFile(const std::string& side, const std::vector<EndedSeries>& series) {
+Status Store::KeepInSideFile(const std::string& side, const std::vector<EndedSeries>& series,
+                             std::string* setAside) {
     const FolderLock keeping(FolderOf(side), FolderLock::Kind::Exclusive);
-    const win::FileHead file = win::ReadFileHead(side, std::numeric_limits<std::size_t>::max());
-    std::unique_ptr<Store> kept = file.error ? nullptr : InMemory(file.bytes);
-    // A side file that cannot be read holds nothing to keep: it is replaced.
+    const SideBytes file = ReadSideFile(side);
+    if (file.kind == SideBytes::Kind::NotAFile)
+        return {Problem::Failed, "The side file " + side + " is not a regular file."};
+    if (file.kind == SideBytes::Kind::Failed)
+        return {Problem::Failed,
+                "The side file " + side + " cannot be read (" + file.reason + ")."};
+    std::unique_ptr<Store> kept =
+        file.kind == SideBytes::Kind::Read ? InMemory(file.bytes) : nullptr;
+    if (!kept && file.kind != SideBytes::Kind::Missing) {
+        // Its series, if any, stay in it where it was set aside.
+        const Status aside = SetAside(side, file.kind);
+        if (aside.problem == Problem::Failed) return aside;
+        *setAside = aside.message;
+    }
     if (!kept) kept = InMemory({});
     if (!kept) return {Problem::Failed, "The side file " + side + " cannot be made."};
     const Status added = kept->Append(series);
     if (added.problem != Problem::None) return added;
-    if (auto error = win::WriteWholeFile(side, kept->Bytes()))
-        return {Problem::WriteFailed, *error};
+    const std::vector<unsigned char> bytes = kept->Bytes();
+    if (bytes.size() > kMaxSideFileBytes)
+        return {Problem::WriteFailed, "The side file " + side + " is full."};
+    if (auto error = win::WriteWholeFile(side, bytes)) return {Problem::WriteFailed, *error};
     return {};
 }
 
@@ -665,6 +789,8 @@ std::vector<unsigned char> Store::Bytes() const {
     sqlite3_free(data);
     return bytes;
 }
+
+void Store::EmptyLog() { Exec(m_db, "PRAGMA wal_checkpoint(TRUNCATE)"); }
 
 Status Store::Delete(const std::vector<std::int64_t>& seriesIds) {
     const std::string path = sqlite3_db_filename(m_db, "main");

@@ -12,8 +12,15 @@
 // is, the application id in the file's header tells. A history reached through symbolic links
 // is the file they lead to.
 //
+// Only a regular file is a history: a folder, device or pipe named as one is left untouched, and
+// nothing is made beside it.
+//
 // Series a history cannot take wait in a side file, a small database of their own replaced whole
-// on each write, so that a full disk leaves the old side file as it was.
+// on each write, so that a full disk leaves the old side file as it was. A side file is opened
+// only as a regular file, never through a symbolic link; one that cannot be read or is larger
+// than any this program writes is renamed aside unread, never deleted. The series a history
+// adopts from a side file are marked in it, so that a side file that could not be removed adds
+// nothing the next time.
 
 #include <atomic>
 #include <chrono>
@@ -34,6 +41,7 @@ namespace history {
 enum class Problem {
     None,
     NotADatabase,  // the file exists and is something else; kept as it is
+    NotAFile,      // a folder, device, pipe or socket: left untouched, no side file beside it
     Foreign,       // another program's database; kept as it is
     Corrupt,       // a damaged database; renamed aside when opening
     NewerSchema,   // written by a newer program; kept as it is
@@ -75,11 +83,15 @@ struct StoredSeries {
 
 class Store {
 public:
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
     static constexpr std::int32_t kApplicationId = 0x56524C58;  // "VRLX"
     static constexpr int kBusyTimeoutMs = 5000;
     // How long a lock is waited for once the program is ending.
     static constexpr int kHurriedTimeoutMs = 100;
+    // A side file holds at most this many bytes: a series of ten steps takes some 900 bytes,
+    // far less than a page of 4 KiB, so this is 10,000 series at the least. A larger file is
+    // not one of ours.
+    static constexpr std::uint64_t kMaxSideFileBytes = 10000 * 4096;
 
     enum class Mode { ReadWrite, ReadOnly };
     struct Opened;
@@ -101,11 +113,19 @@ public:
     Status Append(const SeriesRecord& record, std::int64_t endedAtMs) {
         return Append({{record, endedAtMs}});
     }
-    // Adds every series waiting in the side file to this history and removes the file; an empty
-    // or unreadable one is removed without adding anything. On a problem the file stays.
+    // Adds every series waiting in the side file that this history has not adopted before, marks
+    // them adopted and removes the file. An empty file is removed; one that cannot be read or is
+    // too large is renamed aside; anything but a regular file is left alone. On a problem the
+    // file stays.
     Status AddSideFile(const std::string& side, std::size_t* added);
     // Adds the series to the side file, replacing it whole: a failed write leaves the old file.
-    static Status KeepInSideFile(const std::string& side, const std::vector<EndedSeries>& series);
+    // An old file that cannot be read, or is too large, is renamed aside first, and *setAside
+    // says so; one that is not a regular file is refused.
+    static Status KeepInSideFile(const std::string& side, const std::vector<EndedSeries>& series,
+                                 std::string* setAside);
+    // Writes the log back into the history and empties it, so that it holds no room on the disk
+    // while the history is not written; waits for other windows' readers as for a lock.
+    void EmptyLog();
     // Deletes the series with these ids and their steps, in one transaction: all or none. An id
     // that is not there is passed over.
     Status Delete(const std::vector<std::int64_t>& seriesIds);
@@ -128,6 +148,8 @@ public:
     };
 
 private:
+    // Writes the series within the caller's transaction; SQLite's result.
+    int Insert(const std::vector<EndedSeries>& series);
     static Opened OpenOnce(const std::string& path, Mode mode, int busyTimeoutMs,
                            const std::atomic<bool>* hurry);
     // A history in memory holding a copy of the file's bytes; none when they are not ours.
@@ -147,5 +169,9 @@ struct Store::Opened {
 
 // The file a path leads to through symbolic links, the path itself when it is none.
 std::string FollowLinks(const std::string& path);
+
+// Whether nothing is at the path or a regular file is, the path itself looked at, not a link's
+// target: the names a side file may be written under.
+bool FreeOrRegular(const std::string& path);
 
 }  // namespace history

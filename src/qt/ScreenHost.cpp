@@ -1,6 +1,5 @@
 #include "qt/ScreenHost.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +15,7 @@
 #include "qt/RecordAnimation.h"
 #include "qt/TemplateDialog.h"
 #include "qt/Warning.h"
+#include "qt/XdgBaseDir.h"
 #include "resources/resource.h"
 
 namespace qt {
@@ -199,10 +199,7 @@ void ScreenHost::SetModified(win::Window& window, bool modified) {
 }
 
 std::optional<std::string> ScreenHost::LastSetPath() const {
-    // The variable's bytes as given; a relative one is to be ignored.
-    QByteArray folder = qgetenv("XDG_STATE_HOME");
-    if (!folder.startsWith('/')) folder = QFile::encodeName(QDir::homePath()) + "/.local/state";
-    return (folder + "/Vorlix/last.vlx").toStdString();
+    return (XdgBaseDir("XDG_STATE_HOME", ".local/state") + "/Vorlix/last.vlx").toStdString();
 }
 
 void ScreenHost::RunMainLoop(win::Window& window) {

@@ -1,8 +1,10 @@
 #include "qt/TrainingHistory.h"
 
-#include <QStandardPaths>
+#include <QFile>
+#include <cstdio>
 
 #include "history/Recorder.h"
+#include "qt/XdgBaseDir.h"
 
 namespace qt {
 
@@ -23,12 +25,8 @@ QString PlainSentence(history::Problem problem) {
             return "The training history was found damaged.";
         case Problem::WriteFailed:
             return "The training history could not be written; the disk may be full.";
-        case Problem::Lost:
-            return "Some series could not be saved: neither the training history nor the file "
-                   "beside it could take them.";
         default:
-            return "The training history cannot take new series; the series you play are kept "
-                   "aside and added once it can.";
+            return "The training history cannot take new series.";
     }
 }
 
@@ -37,8 +35,16 @@ QString PlainSentence(history::Problem problem) {
 TrainingHistory::TrainingHistory(const std::string& path) {
     // The callbacks run on the recording thread; queued calls bring them to this object's.
     auto onProblem = [this](const history::Status& status) {
-        const QString sentence = PlainSentence(status.problem);
-        const QString details = QString::fromStdString(status.message);
+        // The window is gone: what the last series meet is said on the terminal.
+        if (m_closing) {
+            std::fprintf(stderr, "vorlix: %s\n", status.message.c_str());
+            return;
+        }
+        // A loss is one sentence of its own that names both files.
+        const bool lost = status.problem == history::Problem::Lost;
+        const QString message = QString::fromStdString(status.message);
+        const QString sentence = lost ? message : PlainSentence(status.problem);
+        const QString details = lost ? QString() : message;
         QMetaObject::invokeMethod(
             this, [this, sentence, details] { emit problem(sentence, details); },
             Qt::QueuedConnection);
@@ -54,11 +60,14 @@ TrainingHistory::TrainingHistory(const std::string& path) {
         });
 }
 
-TrainingHistory::~TrainingHistory() { m_sink.reset(); }
+TrainingHistory::~TrainingHistory() {
+    m_closing = true;
+    m_sink.reset();
+}
 
 QString DefaultHistoryPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           "/Vorlix/history.sqlite";
+    return QFile::decodeName(XdgBaseDir("XDG_DATA_HOME", ".local/share") +
+                             "/Vorlix/history.sqlite");
 }
 
 }  // namespace qt

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -16,7 +17,8 @@ class TrainingHistory : public QObject {
     Q_OBJECT
 public:
     explicit TrainingHistory(const std::string& path);
-    // Writes the series still queued before it returns.
+    // Writes the series still queued before it returns; what goes wrong then is printed on
+    // standard error, the window being gone.
     ~TrainingHistory() override;
 
     SeriesSink& Sink() { return *m_sink; }
@@ -29,10 +31,11 @@ signals:
     void problem(const QString& sentence, const QString& details);
 
 private:
+    std::atomic<bool> m_closing{false};  // problems met from now on go to the terminal
     std::unique_ptr<history::BackgroundSink> m_sink;
 };
 
-// ~/.local/share/Vorlix/history.sqlite, or where the desktop keeps applications' data.
+// $XDG_DATA_HOME/Vorlix/history.sqlite, in ~/.local/share without the variable.
 QString DefaultHistoryPath();
 
 }  // namespace qt
