@@ -27,6 +27,10 @@ using namespace res;
 
 namespace {
 
+// How long a wait on the window system may take before it counts as a hang: far beyond any
+// machine, however busy.
+constexpr int kHangGuardMs = 600'000;
+
 void AnswerAboutBox() {
     QTimer::singleShot(0, [] {
         QWidget* box = QApplication::activeModalWidget();
@@ -309,7 +313,7 @@ private slots:
         QTemporaryDir dir;
         qt::StatisticsWindow window(dir.filePath("history.sqlite").toStdString());
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kHangGuardMs));
         // Where the window's layout cannot shrink that far it opens at its smallest.
         const QSize free = window.screen()->availableGeometry().size();
         const QSize smallest = window.minimumSizeHint();

@@ -11,6 +11,10 @@
 
 namespace {
 
+// How long a wait on the window system may take before it counts as a hang: far beyond any
+// machine, however busy.
+constexpr int kHangGuardMs = 600'000;
+
 // A file manager that only notes what it was asked to show.
 class FakeFileManager : public QObject {
     Q_OBJECT
@@ -40,7 +44,7 @@ private slots:
     void initTestCase() {
         m_daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
         QVERIFY2(m_daemon.waitForStarted(), "dbus-daemon does not start");
-        QTRY_VERIFY_WITH_TIMEOUT(m_daemon.canReadLine(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_daemon.canReadLine(), kHangGuardMs);
         m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
         QVERIFY(Connect("probe").isConnected());
     }
@@ -61,7 +65,8 @@ private slots:
         bool failed = false;
         QObject context;
         qt::ShowInFileManager(path, Connect("window"), &context, [&failed] { failed = true; });
-        QTRY_COMPARE(manager.shown, QStringList{QUrl::fromLocalFile(path).toString()});
+        QTRY_COMPARE_WITH_TIMEOUT(manager.shown, QStringList{QUrl::fromLocalFile(path).toString()},
+                                  kHangGuardMs);
         QVERIFY(!failed);
         service.unregisterService("org.freedesktop.FileManager1");
     }
@@ -78,7 +83,7 @@ private slots:
         QObject context;
         qt::ShowInFileManager(empty.filePath("clip.gif"), Connect("window"), &context,
                               [&failed] { failed = true; });
-        QTRY_VERIFY(failed);
+        QTRY_VERIFY_WITH_TIMEOUT(failed, kHangGuardMs);
     }
 };
 

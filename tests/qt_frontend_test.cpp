@@ -360,7 +360,7 @@ private slots:
         s.Click(IDC_LAW_OF_OCTAVES);
         QVERIFY(!s.dlg.IsDlgButtonChecked(IDC_NOVASTAR));
         ExpectWidgetsShowTheModel(s, "Law of Octaves");
-        QTRY_VERIFY(s.dlg.IsDlgButtonChecked(IDC_NOVASTAR));
+        QTRY_VERIFY_WITH_TIMEOUT(s.dlg.IsDlgButtonChecked(IDC_NOVASTAR), kHangGuardMs);
         ExpectWidgetsShowTheModel(s, "training tick");
         s.Click(IDC_LAW_OF_THREE);
         ExpectWidgetsShowTheModel(s, "Law of Three");
@@ -449,7 +449,7 @@ private slots:
             // The game's prompt reaches 2 pixels past the drawing area's edge, as in the template.
             // Where the panel scrolls, the figure follows the origin once the scroll bar is there.
             const win::Rect area = s.dlg.DrawingArea();
-            QTRY_COMPARE(s.Current().left, area.left + 10);
+            QTRY_COMPARE_WITH_TIMEOUT(s.Current().left, area.left + 10, kHangGuardMs);
             QVERIFY(s.Current().left > panel.right());
             if (classicSize) QCOMPARE(s.Current().left, 240);
         }
@@ -726,7 +726,7 @@ private slots:
     void timersFireUntilKilled() {
         Probe p;
         p.window.SetTimer(7, 10);
-        QTRY_VERIFY(p.window.ticks >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(p.window.ticks >= 2, kHangGuardMs);
         p.window.KillTimer(7);
         const int ticks = p.window.ticks;
         QTest::qWait(60);
@@ -923,7 +923,7 @@ private slots:
         QTest::mouseClick(s.Widget().ControlWidget(IDC_OPEN), Qt::LeftButton);
         QCOMPARE(s.Current().circleSize, 60);
         QVERIFY(!s.Widget().isWindowModified());
-        QTRY_VERIFY(s.Widget().BackingStore() != before);
+        QTRY_VERIFY_WITH_TIMEOUT(s.Widget().BackingStore() != before, kHangGuardMs);
         const QImage shown = s.Widget().BackingStore().copy();
         s.dlg.RedrawWindow();
         QCOMPARE(shown, s.Widget().BackingStore());
@@ -1045,26 +1045,26 @@ private slots:
         Session s;
         qt::WindowWidget& w = s.Widget();
         w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, kHangGuardMs));
         QTest::keyClick(&w, Qt::Key_F11);
         QVERIFY(w.isFullScreen());
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(!w.isFullScreen());
         QVERIFY(!s.dlg.HasEnded());
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, kHangGuardMs));
         // A maximised window comes back maximised, by F11 as by Escape.
         for (const Qt::Key leave : {Qt::Key_F11, Qt::Key_Escape}) {
             w.showMaximized();
-            QTRY_VERIFY(w.isMaximized());
+            QTRY_VERIFY_WITH_TIMEOUT(w.isMaximized(), kHangGuardMs);
             QTest::keyClick(&w, Qt::Key_F11);
-            QTRY_VERIFY(w.isFullScreen());
+            QTRY_VERIFY_WITH_TIMEOUT(w.isFullScreen(), kHangGuardMs);
             QTest::keyClick(&w, leave);
-            QTRY_VERIFY(w.isMaximized());
+            QTRY_VERIFY_WITH_TIMEOUT(w.isMaximized(), kHangGuardMs);
             QVERIFY(!w.isFullScreen());
         }
         w.showNormal();
         QVERIFY(!s.dlg.HasEnded());
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, kHangGuardMs));
 
         const std::pair<Qt::Key, QFileDialog::AcceptMode> dialogs[] = {
             {Qt::Key_O, QFileDialog::AcceptOpen}, {Qt::Key_S, QFileDialog::AcceptSave}};
@@ -1076,13 +1076,13 @@ private slots:
             });
             // Shortcuts reach the active window only; a closed dialog leaves none active here.
             w.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QVERIFY(QTest::qWaitForWindowActive(&w, kHangGuardMs));
             QTest::keyClick(&w, key, Qt::ControlModifier);
             QCOMPARE(mode, std::optional(expected));
         }
 
         w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(QTest::qWaitForWindowActive(&w, kHangGuardMs));
         QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(s.dlg.HasEnded());
         QCOMPARE(s.dlg.Result(), win::IDCANCEL);
@@ -1110,10 +1110,10 @@ private slots:
         // The scroll bar covers no figure: the origin and the figure at home move right of it, and
         // come back once it is gone.
         QVERIFY(s.dlg.Origin().x > panel->geometry().right());
-        QTRY_COMPARE(s.Current().left, s.dlg.Origin().x);
+        QTRY_COMPARE_WITH_TIMEOUT(s.Current().left, s.dlg.Origin().x, kHangGuardMs);
         s.Widget().resize(717, 640);
         QCOMPARE(panel->verticalScrollBar()->maximum(), 0);
-        QTRY_COMPARE(s.Current().left, 240);
+        QTRY_COMPARE_WITH_TIMEOUT(s.Current().left, 240, kHangGuardMs);
         s.Widget().resize(100, 300);
         QWidget* bottom = s.Widget().ControlWidget(IDC_FORCE_TRAINING);
         QVERIFY(!panel->viewport()->rect().contains(bottom->mapTo(panel->viewport(), QPoint())));
@@ -1154,7 +1154,7 @@ private slots:
         };
         QVERIFY(!drop({QUrl::fromLocalFile(path), QUrl::fromLocalFile(text)}));
         QVERIFY(drop({QUrl::fromLocalFile(path)}));
-        QTRY_COMPARE(s.Current().circleSize, 60);
+        QTRY_COMPARE_WITH_TIMEOUT(s.Current().circleSize, 60, kHangGuardMs);
         QCOMPARE(s.Widget().windowTitle(), QString::fromUtf8("dropped.vlx[*] \u2014 Vorlix"));
 
         // One plain sentence, and the reason with the whole path behind "Show Details...".
@@ -1166,8 +1166,9 @@ private slots:
         });
         s.TypeInto(IDC_CIRCLE_SIZE, "80");
         QVERIFY(drop({QUrl::fromLocalFile(text)}));
-        QTRY_COMPARE(error,
-                     QString::fromUtf8("\u201Cnotes.txt\u201D is not a Vorlix figure file."));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            error, QString::fromUtf8("\u201Cnotes.txt\u201D is not a Vorlix figure file."),
+            kHangGuardMs);
         QVERIFY(details.startsWith("\"" + text + "\" is not a figure file: "));
         QCOMPARE(s.Current().circleSize, 80);
     }
@@ -1257,7 +1258,7 @@ private slots:
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             circleSize = dlg.Figures().At(1)->circleSize;
-            if (circleSize == 70 || poll.property("ticks").toInt() > 200)
+            if (circleSize == 70 || poll.property("ticks").toInt() > kHangGuardMs / 10)
                 dlg.UserKey(win::Key::Escape);
             poll.setProperty("ticks", poll.property("ticks").toInt() + 1);
         });

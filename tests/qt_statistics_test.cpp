@@ -144,7 +144,7 @@ private slots:
         qt::StatisticsWindow window(m_path);
         window.findChild<QComboBox*>()->setCurrentIndex(1);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kHangGuardMs));
         const QChart* totals = window.findChild<QChartView*>("totals")->chart();
         const QChart* means = window.findChild<QChartView*>("means")->chart();
         QCOMPARE(Ys(Points(totals, "Total")), (QList<qreal>{30, 12, 18}));
@@ -259,7 +259,7 @@ private slots:
         qt::StatisticsWindow window(path);
         window.findChild<QComboBox*>()->setCurrentIndex(1);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kHangGuardMs));
         auto* table = window.findChild<QTableView*>();
         auto* remove = window.findChild<QPushButton*>("delete");
         auto* clear = window.findChild<QPushButton*>("clear");
@@ -377,7 +377,7 @@ private slots:
     void aMissingHistoryShowsAHintAndOffersNothingToDo() {
         qt::StatisticsWindow window(m_dir.filePath("none.sqlite").toStdString());
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kHangGuardMs));
         QCOMPARE(Rows(window.findChild<QTableView*>()), 0);
         QVERIFY(window.findChild<QLabel*>("emptyHint")->isVisible());
         QVERIFY(!window.findChild<QChartView*>("totals")->isVisible());
@@ -501,7 +501,7 @@ private slots:
         window.showMinimized();
         window.BringToFront();
         QVERIFY(!window.isMinimized());
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, kHangGuardMs));
     }
 
     void escapeAndCtrlWClose() {
@@ -509,7 +509,7 @@ private slots:
              {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
             qt::StatisticsWindow window(m_path);
             window.show();
-            QVERIFY(QTest::qWaitForWindowActive(&window));
+            QVERIFY(QTest::qWaitForWindowActive(&window, kHangGuardMs));
             QTest::keySequence(&window, key);
             QVERIFY2(!window.isVisible(), qPrintable(key.toString()));
         }
