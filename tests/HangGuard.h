@@ -43,7 +43,8 @@ private:
     }
     static void Fire(int) {
         const char* message = Message();
-        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, message, std::strlen(message));
+        [[maybe_unused]] const ssize_t written =
+            write(STDERR_FILENO, message, std::strlen(message));
         _exit(1);
     }
 
