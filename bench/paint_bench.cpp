@@ -51,6 +51,14 @@
 // 33,338 wide lines, 715.5 M instructions in RasterWideLine before and 696.0 M after (the row
 // functions carry their stepping state by value; by reference they took 737.4 M). The thin lines'
 // clipping and drawing stayed at 36.1 and 35.9 M.
+//
+// Extreme values in the default window, release build, processor time, while the machine's load
+// stood at 6 to 9. Single shapes at the ends of the 32-bit range (BM_ExtremeShape): a label far
+// away 3 us, a thin line across the plane 4 us, the circle of the largest box 9 us, pens millions
+// wide 61 ... 66 us, a filled circle around the picture 72 us. One figure showing everything with
+// each word at each extreme value (BM_ExtremeFigureWords): the slowest pass 0.14 ms (left at
+// INT_MIN), all 350 passes 23 ms. The tests once held these to 200 ms a shape and 50 ms a pass;
+// they now count the rows the surface works out instead.
 
 #include <benchmark/benchmark.h>
 
@@ -63,6 +71,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "RandomFigures.h"
@@ -480,6 +490,91 @@ void BM_Pen400Radius150(benchmark::State& state) {
     OrdinaryRatio(state, EverythingShown(400, 150));
 }
 BENCHMARK(BM_Pen400Radius150)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Single shapes at the ends of the 32-bit range, each drawn alone into the default window's
+// picture: the surface works out only the visible rows, so each costs about what a shape on
+// screen does (the tests count those rows).
+struct ExtremeShape {
+    const char* name;
+    void (*draw)(win::Surface&);
+};
+const ExtremeShape kExtremeShapes[] = {
+    {"circle of the largest box",
+     [](win::Surface& s) { s.Ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX); }},
+    {"filled circle around the picture",
+     [](win::Surface& s) {
+         s.SelectFill(true);
+         s.Ellipse(-1000000000, -1000000000, 1000000000, 1000000000);
+     }},
+    {"pen millions wide",
+     [](win::Surface& s) {
+         s.SelectPen(3000000, 0);
+         s.MoveTo(-5000, 50);
+         s.LineTo(5000, 60);
+     }},
+    {"widest pen across the picture",
+     [](win::Surface& s) {
+         s.SelectPen(INT_MAX, 0);
+         s.MoveTo(INT_MIN, 0);
+         s.LineTo(INT_MAX, INT_MIN);
+     }},
+    {"thin line across the plane",
+     [](win::Surface& s) {
+         s.MoveTo(INT_MIN, INT_MIN);
+         s.LineTo(INT_MAX, INT_MAX);
+     }},
+    {"label far away", [](win::Surface& s) { s.TextOut(INT_MIN, INT_MAX, "sol"); }},
+};
+
+void BM_ExtremeShape(benchmark::State& state) {
+    automate::EnsureGuiApplication();  // for the label font
+    const ExtremeShape& shape = kExtremeShapes[state.range(0)];
+    QImage image(kWindowWidth, kWindowHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        state.SetIterationTime(Seconds([&image, &shape] {
+            QPainter painter(&image);
+            qtsurface::PainterSurface surface(painter);
+            surface.SelectPen(1, 0);
+            shape.draw(surface);
+        }));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetLabel(shape.name);
+}
+BENCHMARK(BM_ExtremeShape)
+    ->DenseRange(0, std::size(kExtremeShapes) - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// One figure showing every element of every kind, with each of its words in turn at each value
+// the extreme-value tests give it, painted in the default window. The time is that of all 350
+// passes; "worst_ms" is the slowest pass (the fastest of its runs), named in the label.
+void BM_ExtremeFigureWords(benchmark::State& state) {
+    constexpr std::int32_t kValues[] = {INT_MIN, -1, 0, 1, 2, 1000000, INT_MAX};
+    const Figure base = EverythingShown(3, 150).front();
+    Program program({base});
+    QImage image(kWindowWidth, kWindowHeight, QImage::Format_RGB32);
+    const std::function<void()> paint = PaintPass(program, image);
+    std::vector<double> fastest(kFigureWords * std::size(kValues), 1e9);
+    for (auto _ : state) {
+        double all = 0;
+        for (std::size_t i = 0; i < fastest.size(); ++i) {
+            Figure figure = base;
+            FigureWord(figure, i / std::size(kValues)) = kValues[i % std::size(kValues)];
+            program.dlg.ReplaceFigures({figure});
+            const double pass = Seconds(paint);
+            fastest[i] = std::min(fastest[i], pass);
+            all += pass;
+        }
+        state.SetIterationTime(all);
+    }
+    const std::size_t worst = static_cast<std::size_t>(
+        std::max_element(fastest.begin(), fastest.end()) - fastest.begin());
+    state.counters["worst_ms"] = fastest[worst] * 1e3;
+    state.SetLabel(std::string("worst: ") + kFigureWordNames[worst / std::size(kValues)] + " = " +
+                   std::to_string(kValues[worst % std::size(kValues)]));
+}
+BENCHMARK(BM_ExtremeFigureWords)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 }  // namespace
 
 // Counts every heap allocation of the process, Qt's included: operator new and Qt's containers

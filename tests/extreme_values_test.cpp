@@ -1,14 +1,13 @@
 // Figure words come from files and edits take whatever is typed. Whatever they hold, a paint pass,
 // a core tick and a scored release must complete; the sanitizer build turns any undefined
-// behaviour into a failure, and the ordinary build checks that a paint pass stays quick however
-// large the circle or the pen.
+// behaviour into a failure. However large the circle or the pen, a paint pass works only on what
+// shows in the window (paint_bench measures how long the worst of them take).
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -27,13 +26,6 @@ using namespace res;
 namespace fs = std::filesystem;
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
-constexpr bool kTimed = false;  // sanitizers slow every pass several times over
-#else
-constexpr bool kTimed = true;
-#endif
-constexpr double kPaintBudgetMs = 50.0;
 
 constexpr std::int32_t kValues[] = {INT_MIN, -1, 0, 1, 2, 1000000, INT_MAX};
 const char* const kValueNames[] = {"INT_MIN", "minus1", "0", "1", "2", "1000000", "INT_MAX"};
@@ -65,12 +57,6 @@ Figure EverythingOn() {
     return f;
 }
 
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 std::string Words(const Figure& f) {
     std::ostringstream out;
     for (std::size_t i = 0; i < kFigureWords; ++i)
@@ -79,7 +65,7 @@ std::string Words(const Figure& f) {
 }
 
 // The started program with a folder for its figure files. Each step checks that the program
-// took it; the paint passes are timed.
+// took it; the paint passes are counted.
 class ExtremeProgram : public Program {
 public:
     ExtremeProgram() {
@@ -106,16 +92,14 @@ public:
         ASSERT_EQ(dlg.GetDlgItemInt(IDC_NUMBER), 1);
     }
 
-    // The cost of a paint pass is the least processor time of three: the other tests running
-    // beside this one may delay a pass, but cannot make all three slow.
-    void TimedPaint() {
-        double fastest = 1e9;
-        for (int i = 0; i < 3; ++i) {
-            const double start = ThreadMilliseconds();
-            Run("paint");
-            fastest = std::min(fastest, ThreadMilliseconds() - start);
-        }
-        worstPaintMs = std::max(worstPaintMs, fastest);
+    // A paint pass in which each shape works on no more rows than twice the window's rows and
+    // columns, and a thin line on no more pixels: a shape stepping through rows it cannot show
+    // would take seconds at these values.
+    void CountedPaint() {
+        Run("paint");
+        const qtsurface::PaintWork& work = host.LastPaintWork();
+        const std::int64_t perShape = 2 * (host.Picture().width() + host.Picture().height());
+        EXPECT_LE(work.rows, work.shapes * perShape) << work.shapes << " shapes";
     }
 
     void StartAccuracyGame() {
@@ -140,7 +124,7 @@ public:
     // A paint pass also drawn as SVG, a core tick and a scored release, near the window and far
     // beyond it.
     void PaintTickRelease() {
-        TimedPaint();
+        CountedPaint();
         DrawSvg();
         Run(Tick(CORE_TIMER_ID));
         // Only a Novastar offers the game; a figure of another kind is not scored.
@@ -149,26 +133,17 @@ public:
             ScoredRelease("400 300");
             ScoredRelease("2147483647 -2147483648");
         }
-        TimedPaint();
-    }
-
-    void CheckPaintTime() {
-        ::testing::Test::RecordProperty("worstPaintMicroseconds",
-                                        static_cast<int>(worstPaintMs * 1000));
-        if (kTimed) {
-            EXPECT_LE(worstPaintMs, kPaintBudgetMs);
-        }
+        CountedPaint();
     }
 
     fs::path folder;
-    double worstPaintMs = 0;
 };
 
 // ---- Every word at every extreme value ----
 
 class ExtremeWord : public ::testing::TestWithParam<std::tuple<std::size_t, std::size_t>> {};
 
-TEST_P(ExtremeWord, PaintsTicksAndScoresQuickly) {
+TEST_P(ExtremeWord, PaintsTicksAndScores) {
     const auto [word, value] = GetParam();
     Figure figure = EverythingOn();
     FigureWord(figure, word) = kValues[value];
@@ -177,7 +152,6 @@ TEST_P(ExtremeWord, PaintsTicksAndScoresQuickly) {
     program.Open(figure);
     if (HasFatalFailure()) return;
     program.PaintTickRelease();
-    program.CheckPaintTime();
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, ExtremeWord,
@@ -239,7 +213,7 @@ Figure RandomRecord(std::mt19937& random) {
     return f;
 }
 
-TEST(ExtremeRecords, RandomRecordsPaintTickAndScoreQuickly) {
+TEST(ExtremeRecords, RandomRecordsPaintTickAndScore) {
     std::mt19937 random(20240613);
     ExtremeProgram program;
     for (int n = 0; n < 200 && !::testing::Test::HasFatalFailure(); ++n) {
@@ -249,7 +223,6 @@ TEST(ExtremeRecords, RandomRecordsPaintTickAndScoreQuickly) {
         if (::testing::Test::HasFatalFailure()) return;
         program.PaintTickRelease();
     }
-    program.CheckPaintTime();
 }
 
 // ---- Absurd numbers typed into the panel's edits ----
@@ -271,7 +244,6 @@ TEST_P(AbsurdEdit, PaintsTicksAndScoresAfterEachText) {
         program.PaintTickRelease();
         if (HasFatalFailure()) return;
     }
-    program.CheckPaintTime();
 }
 
 // Every edit of the main window's template that a user can type into (the report is read-only).

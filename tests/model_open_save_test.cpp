@@ -26,6 +26,7 @@
 
 #include "FileSizeLimit.h"
 #include "Files.h"
+#include "HangGuard.h"
 #include "Nobody.h"
 #include "Program.h"
 #include "commands.h"
@@ -34,7 +35,6 @@
 
 using namespace command;
 using namespace res;
-using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 namespace {
@@ -80,6 +80,21 @@ long PeakResidentKiB() {
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
+
+// The bytes this thread has read from files and devices so far, by any means the system counts.
+std::uint64_t BytesReadByThisThread() {
+    std::ifstream io("/proc/thread-self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    ADD_FAILURE() << "/proc/thread-self/io does not say what this thread read";
+    return 0;
+}
+
+// Opening reads the count and the records a set keeps, and no more of any file however large;
+// a page more leaves room for reading what the thread read.
+constexpr std::uint64_t kOpenReadsAtMost = kFigureFileHeadBytes + 4096;
 
 constexpr std::uintmax_t k2GiB = std::uintmax_t{2} << 30;
 
@@ -241,11 +256,12 @@ TEST_P(OpeningABrokenFile, ChangesNothingAndIsReportedOnce) {
     Run({Click(IDC_ACCURACY_GAME)});  // the Accuracy Game
     const fs::path path = GetParam().make(folder);
     QJsonObject before = State();
-    const auto start = std::chrono::steady_clock::now();
-    alarm(10);  // an open that waits for a writer ends the run here instead of hanging it
-    Open(path);
-    alarm(0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    const std::uint64_t readBefore = BytesReadByThisThread();
+    {
+        const HangGuard guard("opening a broken file");  // a pipe would wait for a writer
+        Open(path);
+    }
+    EXPECT_LE(BytesReadByThisThread() - readBefore, kOpenReadsAtMost);
 
     QJsonObject after = State();
     EXPECT_EQ(after.take("fileErrors").toArray(),
@@ -363,15 +379,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Huge files ----
 
-TEST_F(FigureFiles, AHugeFileOpensAtOnceInLittleMemory) {
+TEST_F(FigureFiles, AHugeFileOpensFromItsHeadInLittleMemory) {
     // Ten million records announced and all there, zeros after the first 50: a sparse file.
     const fs::path path = Put(folder / "huge.vlx", TaggedFile(10'000'000, 50));
     fs::resize_file(path, 4 + 200 * std::uintmax_t{10'000'000});
     const long peakBefore = PeakResidentKiB();
-    const auto start = std::chrono::steady_clock::now();
+    const std::uint64_t readBefore = BytesReadByThisThread();
     Open(path);
 
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_LE(BytesReadByThisThread() - readBefore, kOpenReadsAtMost);
     EXPECT_LT(PeakResidentKiB() - peakBefore, 64 * 1024);
     ASSERT_EQ(host.FileErrors().size(), 1u);
     EXPECT_NE(host.FileErrors()[0].find("10000000 figures"), std::string::npos);

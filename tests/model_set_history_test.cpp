@@ -2,7 +2,6 @@
 // unmodified point, and what a step costs with a full set.
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <string>
 
@@ -136,11 +135,9 @@ TEST(SetHistory, TheSetIsUnmodifiedOnlyWhereItWasOpenedOrSaved) {
     while (history.Undo()) EXPECT_TRUE(history.Modified());
 }
 
-// Bytes in use on the heap.
-std::size_t HeapBytes() { return mallinfo2().uordblks; }
-
 // 100 steps of one figure's edit on 50 figures, either animated between the steps (every figure
-// differs from the last step) or standing still. The cost per step is recorded for the notes.
+// differs from the last step) or standing still. The cost per step, as the history accounts for
+// what it keeps, is recorded for the notes.
 TEST(SetHistory, AStepWithFiftyFiguresCostsLittle) {
     struct Case {
         const char* name;
@@ -153,23 +150,20 @@ TEST(SetHistory, AStepWithFiftyFiguresCostsLittle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FigureSet set = SetOf(50, 1);
-        const std::size_t heapBefore = HeapBytes();
-        {
-            SetHistory history;
-            for (int step = 0; step < 100; ++step) {
-                if (c.animated)
-                    for (Figure& figure : set) ++figure.rotation;
-                SetState before = CaptureSet(set, {"1", "50"}, history.Current());
-                set.At(1 + step % 50)->circleSize += 1;
-                SetState after = CaptureSet(set, {"1", "50"}, &before);
-                history.Record("Circle Size", "", std::move(before), std::move(after));
-            }
-            const std::size_t perStep = (HeapBytes() - heapBefore) / history.StepCount();
-            ::testing::Test::RecordProperty(
-                std::string("bytesPerStep_") + (c.animated ? "animated" : "still"),
-                static_cast<int>(perStep));
-            EXPECT_LE(perStep, c.bytesAtMost);
+        SetHistory history;
+        for (int step = 0; step < 100; ++step) {
+            if (c.animated)
+                for (Figure& figure : set) ++figure.rotation;
+            SetState before = CaptureSet(set, {"1", "50"}, history.Current());
+            set.At(1 + step % 50)->circleSize += 1;
+            SetState after = CaptureSet(set, {"1", "50"}, &before);
+            history.Record("Circle Size", "", std::move(before), std::move(after));
         }
+        const std::size_t perStep = history.KeptBytes() / history.StepCount();
+        ::testing::Test::RecordProperty(
+            std::string("bytesPerStep_") + (c.animated ? "animated" : "still"),
+            static_cast<int>(perStep));
+        EXPECT_LE(perStep, c.bytesAtMost);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -35,8 +34,8 @@ protected:
     void SetUp() override { automate::EnsureGuiApplication(); }
 
     // Paints on a picture of the given size and background, within the clip when one is given,
-    // and hands it back as an image. At a pixel ratio the size is in logical pixels, the clip
-    // and the image in device pixels.
+    // and hands it back as an image, with what the surface did in `work`. At a pixel ratio the
+    // size is in logical pixels, the clip and the image in device pixels.
     QImage PaintOn(int width, int height, const std::function<void(win::Surface&)>& draw,
                    QRgb background = kWhite, const QRect& clip = QRect(), qreal ratio = 1) {
         QImage image(qCeil(width * ratio), qCeil(height * ratio), QImage::Format_RGB32);
@@ -47,8 +46,10 @@ protected:
             qtsurface::PaintInDevicePixels(painter);
             if (clip.isValid()) painter.setClipRect(clip);
             qtsurface::PainterSurface surface(painter);
+            surface.CountWorkIn(work);
             draw(surface);
         };
+        work = {};
         if (GetParam() == Device::Image) {
             paint(image);
             return image;
@@ -57,6 +58,8 @@ protected:
         paint(pixmap);
         return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
     }
+
+    qtsurface::PaintWork work;
 };
 
 Pixels ColouredPixels(const QImage& image, QRgb background = kWhite) {
@@ -363,7 +366,9 @@ TEST(PainterSurface, LabelFontIsSixteenPixelsOfASerifFace) {
     EXPECT_TRUE(family == "Georgia" || family.contains("Serif")) << family.toStdString();
 }
 
-TEST_P(PainterSurfaceTest, ExtremeValuesDrawQuicklyAndOnlyWhatIsVisible) {
+// However far away or wide a shape is, the surface works only on the rows and columns in view,
+// so that any 32-bit value draws quickly (paint_bench measures how quickly).
+TEST_P(PainterSurfaceTest, ExtremeValuesWorkOnlyOnWhatIsVisible) {
     struct Case {
         const char* name;
         std::function<void(win::Surface&)> draw;
@@ -407,8 +412,6 @@ TEST_P(PainterSurfaceTest, ExtremeValuesDrawQuicklyAndOnlyWhatIsVisible) {
         {"text far away", [](win::Surface& s) { s.TextOut(INT_MIN, INT_MAX, "sol"); }, 0},
     };
     for (const Case& c : cases) {
-        QElapsedTimer timer;
-        timer.start();
         const QImage image = PaintOn(
             200, 100,
             [&c](win::Surface& s) {
@@ -417,7 +420,10 @@ TEST_P(PainterSurfaceTest, ExtremeValuesDrawQuicklyAndOnlyWhatIsVisible) {
                 c.draw(s);
             },
             kRed);
-        EXPECT_LT(timer.elapsed(), 200) << c.name;
+        // An ellipse's fill and outline each work out the visible rows and one beyond each
+        // edge; a thin line takes a step for each visible column at most.
+        EXPECT_EQ(work.shapes, 1) << c.name;
+        EXPECT_LE(work.rows, 2 * (100 + 2)) << c.name;
         const std::size_t changed = ColouredPixels(image, kRed).size();
         if (c.changed == 200 * 100 || c.changed == 0)
             EXPECT_EQ(changed, c.changed) << c.name;

@@ -66,6 +66,7 @@ std::optional<std::string> HeadlessHost::WritePng(const std::string& path) const
 
 void HeadlessHost::Repaint(win::Window& window, const win::Rect& area) {
     m_recorder.Clear();
+    m_paintWork = {};
     const QRect rect(area.left, area.top, area.Width(), area.Height());
     QPainter painter(&m_picture);
     if (!painter.isActive()) {  // no picture for a client area too large to hold
@@ -75,6 +76,7 @@ void HeadlessHost::Repaint(win::Window& window, const win::Rect& area) {
     painter.setClipRect(rect);
     painter.fillRect(rect, QColor::fromRgb(qtsurface::kWindowBackground));
     qtsurface::PainterSurface picture(painter);
+    picture.CountWorkIn(m_paintWork);
     drawing::TeeSurface both(m_recorder, picture);
     window.Paint(both);
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "surface/PainterSurface.h"
 #include "surface/RecordingSurface.h"
 #include "win/Host.h"
 #include "win/Window.h"
@@ -53,6 +54,8 @@ public:
     // Writes the latest pass over the drawing area as an SVG file, as Save Picture does.
     std::optional<std::string> WriteSvg(const CNovastarDlg& dlg, const std::string& path) const;
     const RecordingSurface& Recorder() const { return m_recorder; }
+    // What the picture's surface did in the latest repaint.
+    const qtsurface::PaintWork& LastPaintWork() const { return m_paintWork; }
     // The window's client area as it looks now: every repaint erases its area and paints into it.
     const QImage& Picture() const { return m_picture; }
     int AboutCount() const { return m_aboutCount; }
@@ -107,6 +110,7 @@ private:
     int m_width = 717;
     int m_height = 640;
     RecordingSurface m_recorder;
+    qtsurface::PaintWork m_paintWork;
     QImage m_picture;
     int m_aboutCount = 0;
     std::vector<std::string> m_fileErrors;

@@ -1,6 +1,7 @@
 #include "model/SetHistory.h"
 
 #include <cstring>
+#include <unordered_set>
 
 namespace {
 
@@ -88,4 +89,22 @@ const SetState* SetHistory::Current() const {
 void SetHistory::MarkUnmodified() {
     m_unmodifiedAt = m_done;
     m_sealed = true;
+}
+
+std::size_t SetHistory::KeptBytes() const {
+    std::unordered_set<const Figure*> counted;
+    std::size_t bytes = 0;
+    auto add = [&](const SetState& state) {
+        bytes += state.figures.capacity() * sizeof(std::shared_ptr<const Figure>) +
+                 state.panel.capacity() * sizeof(std::string);
+        for (const std::string& text : state.panel) bytes += text.capacity();
+        for (const auto& figure : state.figures)
+            if (counted.insert(figure.get()).second) bytes += sizeof(Figure);
+    };
+    for (const Step& step : m_steps) {
+        bytes += sizeof step + step.name.capacity() + step.joinKey.capacity();
+        add(step.before);
+        add(step.after);
+    }
+    return bytes;
 }

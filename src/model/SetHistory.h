@@ -61,6 +61,9 @@ public:
     bool Modified() const { return m_unmodifiedAt != m_done; }
 
     std::size_t StepCount() const { return m_steps.size(); }
+    // The bytes the kept steps hold: each figure once however many states share it, the states'
+    // pointers to them, and the texts at their capacity. The heap adds its own bookkeeping.
+    std::size_t KeptBytes() const;
 
 private:
     struct Step {

@@ -269,39 +269,47 @@ void PainterSurface::BoundsOf(const Op& op, std::int64_t& left, std::int64_t& to
 }
 
 void PainterSurface::Draw(const Op& op) {
+    std::int64_t rows = 0;
     switch (op.kind) {
         case Op::Kind::Ellipse:
-            DrawEllipse(op);
+            rows = DrawEllipse(op);
             break;
         case Op::Kind::Line:
-            DrawLine(op);
+            rows = DrawLine(op);
             break;
         case Op::Kind::Text:
-            DrawText(op);
+            rows = DrawText(op);
             break;
+    }
+    if (m_work) {
+        ++m_work->shapes;
+        m_work->rows += rows;
     }
 }
 
-void PainterSurface::DrawEllipse(const Op& op) {
+std::int64_t PainterSurface::DrawEllipse(const Op& op) {
     const EllipseBox box{op.a, op.b, op.c, op.d};
+    std::int64_t rows = 0;
     auto outline = [&] {
-        RasterEllipseOutline(m_area, box, op.penWidth, StartShape(op.penRgb));
+        rows += RasterEllipseOutline(m_area, box, op.penWidth, StartShape(op.penRgb));
         FinishShape();
     };
     // The outline lies over the fill: first when drawing back to front.
     if (m_coverage) outline();
     if (op.whiteFill) {
-        RasterEllipseFill(m_area, box, StartShape(kWhite));
+        rows += RasterEllipseFill(m_area, box, StartShape(kWhite));
         FinishShape();
     }
     if (!m_coverage) outline();
+    return rows;
 }
 
-void PainterSurface::DrawLine(const Op& op) {
+std::int64_t PainterSurface::DrawLine(const Op& op) {
     if (op.penWidth > 1) {
-        RasterWideLine(m_area, op.a, op.b, op.c, op.d, op.penWidth, StartShape(op.penRgb));
+        const std::int64_t rows =
+            RasterWideLine(m_area, op.a, op.b, op.c, op.d, op.penWidth, StartShape(op.penRgb));
         FinishShape();
-        return;
+        return rows;
     }
     const ThinLineRun run = ClipThinLine(m_area, op.a, op.b, op.c, op.d);
     if (m_pixels && !m_coverage) {
@@ -310,9 +318,10 @@ void PainterSurface::DrawLine(const Op& op) {
         RasterThinLine(run, StartShape(op.penRgb));
         FinishShape();
     }
+    return run.count;
 }
 
-void PainterSurface::DrawText(const Op& op) {
+std::int64_t PainterSurface::DrawText(const Op& op) {
     const LabelCell& label = *op.label;
     // The visible part of the cell, worked out in 64 bits so that far-away labels stay far away.
     const std::int64_t left = std::max<std::int64_t>(op.a, m_visible.left());
@@ -321,7 +330,7 @@ void PainterSurface::DrawText(const Op& op) {
         std::min<std::int64_t>(op.a + label.cell.width() - 1, m_visible.right());
     const std::int64_t bottom =
         std::min<std::int64_t>(op.b + label.cell.height() - 1, m_visible.bottom());
-    if (left > right || top > bottom) return;
+    if (left > right || top > bottom) return 0;
     const QRect area(QPoint(static_cast<int>(left), static_cast<int>(top)),
                      QPoint(static_cast<int>(right), static_cast<int>(bottom)));
     // Whatever of the cell is visible lies within 32 bits of the visible area.
@@ -334,12 +343,13 @@ void PainterSurface::DrawText(const Op& op) {
     };
     if (!m_coverage) {
         copy(area);
-        return;
+        return area.height();
     }
     for (int row = area.top(); row <= area.bottom(); ++row)
         m_coverage->Claim(row, area.left(), area.right(), [&copy](int y, int first, int last) {
             copy(QRect(first, y, last - first + 1, 1));
         });
+    return area.height();
 }
 
 SpanSink& PainterSurface::StartShape(QRgb rgb) {

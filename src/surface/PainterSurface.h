@@ -60,6 +60,13 @@ std::int64_t DevicePixel(std::int64_t logical, qreal ratio);
 // The device pixels that the logical rectangle covers at the ratio.
 QRect DeviceRect(const QRect& logical, qreal ratio);
 
+// What a surface drew, for tests that check that its work stays within the visible area however
+// far away or wide the shapes are.
+struct PaintWork {
+    std::int64_t shapes = 0;  // shapes drawn; back to front, once for each run of rows
+    std::int64_t rows = 0;    // rows of ellipses, wide lines and labels, pixels of thin lines
+};
+
 class PainterSurface : public win::Surface {
 public:
     // Draws within the painter's clip, or its whole device when it does not clip; with
@@ -68,6 +75,9 @@ public:
     ~PainterSurface() override;
     PainterSurface(const PainterSurface&) = delete;
     PainterSurface& operator=(const PainterSurface&) = delete;
+
+    // Adds what the surface draws from now on, to its destruction, to `work`.
+    void CountWorkIn(PaintWork& work) { m_work = &work; }
 
     void SelectPen(int width, win::ColorRef color) override;
     void SelectFill(bool white) override;
@@ -100,9 +110,10 @@ private:
     static void BoundsOf(const Op& op, std::int64_t& left, std::int64_t& top, std::int64_t& right,
                          std::int64_t& bottom);
     void Draw(const Op& op);
-    void DrawEllipse(const Op& op);
-    void DrawLine(const Op& op);
-    void DrawText(const Op& op);
+    // The rows each worked out, as PaintWork counts them.
+    std::int64_t DrawEllipse(const Op& op);
+    std::int64_t DrawLine(const Op& op);
+    std::int64_t DrawText(const Op& op);
 
     // Where the spans of one shape in the colour go; FinishShape hands over the last of them and
     // paints them when they were listed rather than written.
@@ -136,6 +147,7 @@ private:
     const LabelCell* m_lastLabel = nullptr;
     const bool m_skipHidden;
     std::vector<Op> m_kept;  // the ops not yet drawn
+    PaintWork* m_work = nullptr;
 };
 
 }  // namespace qtsurface

@@ -83,6 +83,11 @@ RowRange VisibleRows(const QRect& visible, double top, double bottom) {
     return {Ceil(std::clamp(top, first, last)), Floor(std::clamp(bottom, first, last))};
 }
 
+// How many rows a range holds.
+std::int64_t RowCount(const RowRange& rows) {
+    return std::max<std::int64_t>(rows.last - rows.first + 1, 0);
+}
+
 // The ideal ellipse of a box, in pixel-centre coordinates. Rows y and mirror - y lie equally far
 // above and below the centre, so each of the ellipse's shapes below is alike in the two.
 struct IdealEllipse {
@@ -181,15 +186,17 @@ bool MayLeave(const QRect& visible, const EllipseBox& box) {
 }
 
 // The outline one pixel wide: the pixels of the filled ellipse that touch one outside it.
-void ThinOutline(const QRect& visible, const EllipseBox& box, const IdealEllipse& e,
-                 SpanSink& out) {
+std::int64_t ThinOutline(const QRect& visible, const EllipseBox& box, const IdealEllipse& e,
+                         SpanSink& out) {
     const RowRange rows = VisibleRows(visible, e.cy - e.b - 0.5, e.cy + e.b + 0.5);
     SpanWriter write(visible, MayLeave(visible, box), out);
     // The filled rows come a batch at a time, worked out together so that their divisions
     // and square roots overlap rather than wait on each other.
     constexpr std::int64_t kBatch = 64;
     std::array<PixelRow, kBatch + 2> filled;  // the rows from one above to one below
+    std::int64_t worked = 0;
     for (const RowRange& upper : UpperRows(e, rows)) {
+        worked += RowCount(upper);
         for (std::int64_t from = upper.first; from <= upper.last; from += kBatch) {
             const std::int64_t count = std::min(kBatch, upper.last - from + 1);
             for (std::int64_t i = 0; i < count + 2; ++i) filled[i] = FillRow(e, from - 1 + i);
@@ -206,6 +213,7 @@ void ThinOutline(const QRect& visible, const EllipseBox& box, const IdealEllipse
             }
         }
     }
+    return worked;
 }
 
 // A thin line along its major axis: `steps` steps from (major0, minor0), one along the major axis
@@ -291,8 +299,8 @@ ThinLineRun RunOf(const LineSteps& line, std::int64_t first, std::int64_t last) 
 
 // The row intervals of the line's three parts (band and round ends) worked out in floating point,
 // for lines too long or pens too wide for the exact stepping below.
-void SampledWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                     std::int64_t y1, int width, SpanSink& out) {
+std::int64_t SampledWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0,
+                             std::int64_t x1, std::int64_t y1, int width, SpanSink& out) {
     const double radius = width / 2.0;
     const double offset = width % 2 == 0 ? 0.5 : 0.0;
     const double ax = static_cast<double>(x0), ay = static_cast<double>(y0);
@@ -318,6 +326,7 @@ void SampledWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std
         }
         AddInterval(visible, y, row, offset, out);
     }
+    return RowCount(rows);
 }
 
 // floor(n / d) for d > 0 as n grows by `step` each row: a quotient and remainder stepped along.
@@ -408,8 +417,8 @@ const std::vector<std::int32_t>& HalfChords(int width) {
 // the spans are gathered a chunk at a time in an array of this function's own, where the loop
 // keeps its count in a register rather than in the sink's memory.
 template <bool kClip, class RowSpan>
-void AddRows(std::int64_t from, std::int64_t to, std::int64_t left, std::int64_t right,
-             SpanSink& out, RowSpan rowSpan) {
+std::int64_t AddRows(std::int64_t from, std::int64_t to, std::int64_t left, std::int64_t right,
+                     SpanSink& out, RowSpan rowSpan) {
     auto span = [&](std::int64_t y, std::int64_t& first, std::int64_t& last) {
         rowSpan(y, first, last);
         if (kClip) {
@@ -426,7 +435,7 @@ void AddRows(std::int64_t from, std::int64_t to, std::int64_t left, std::int64_t
                 FillPixels(pixels->Pixel(static_cast<int>(first), static_cast<int>(y)),
                            static_cast<int>(last - first + 1), pixels->rgb);
         }
-        return;
+        return RowCount({from, to});
     }
     constexpr std::int64_t kChunk = 64;
     std::array<SpanSink::Span, kChunk> chunk;
@@ -441,6 +450,7 @@ void AddRows(std::int64_t from, std::int64_t to, std::int64_t left, std::int64_t
         }
         if (kept > 0) out.Add(chunk.data(), kept);
     }
+    return RowCount({from, to});
 }
 
 // Whether a wide line is small enough for SteppedWideLine to give exactly the pixels the sampled
@@ -493,28 +503,28 @@ public:
 
     // Rows of the middle: the band's two edges across the line.
     template <bool kClip>
-    void AddMiddleRows(const RowRange& rows, const QRect& visible, SpanSink& out) const {
+    std::int64_t AddMiddleRows(const RowRange& rows, const QRect& visible, SpanSink& out) const {
         // The row functions carry their stepping state by value, so that it stays in registers.
-        AddRows<kClip>(rows.first, rows.last, visible.left(), visible.right(), out,
-                       [across = Across(QOf(rows.first))](std::int64_t, std::int64_t& first,
-                                                          std::int64_t& last) mutable {
-                           first = across.First();
-                           last = across.Last();
-                           across.Next();
-                       });
+        return AddRows<kClip>(rows.first, rows.last, visible.left(), visible.right(), out,
+                              [across = Across(QOf(rows.first))](std::int64_t, std::int64_t& first,
+                                                                 std::int64_t& last) mutable {
+                                  first = across.First();
+                                  last = across.Last();
+                                  across.Next();
+                              });
     }
 
     // Rows near an end, where the round ends and the band's ends along the line count too.
     template <bool kClip>
-    void AddEndRows(const RowRange& rows, const QRect& visible, SpanSink& out) const {
-        if (rows.first > rows.last) return;
+    std::int64_t AddEndRows(const RowRange& rows, const QRect& visible, SpanSink& out) const {
+        if (rows.first > rows.last) return 0;
         std::int64_t q = QOf(rows.first);
         Strip along = Along(q);
         Strip across = Across(q);
         const std::vector<std::int32_t>& halfChords = HalfChords(static_cast<int>(m_w));
         const std::int64_t w = m_w, c = m_c, endCentre = 2 * m_dx, endQ = 2 * m_dy;
         const bool point = m_length2 == 0;
-        AddRows<kClip>(
+        return AddRows<kClip>(
             rows.first, rows.last, visible.left(), visible.right(), out,
             [=, &halfChords](std::int64_t, std::int64_t& first, std::int64_t& last) mutable {
                 first = std::max(along.First(), across.First());
@@ -564,29 +574,25 @@ private:
 
 // Rows first ... middle, middle, middle ... last: only the rows near the ends look at them.
 template <bool kClip>
-void SteppedWideLine(const QRect& visible, const SteppedLine& line, SpanSink& out) {
+std::int64_t SteppedWideLine(const QRect& visible, const SteppedLine& line, SpanSink& out) {
     const RowRange rows = line.Rows(visible);
-    if (rows.first > rows.last) return;
+    if (rows.first > rows.last) return 0;
     const RowRange middle = line.MiddleRows(rows);
-    if (middle.first > middle.last) {
-        line.AddEndRows<kClip>(rows, visible, out);
-        return;
-    }
-    line.AddEndRows<kClip>({rows.first, middle.first - 1}, visible, out);
-    line.AddMiddleRows<kClip>(middle, visible, out);
-    line.AddEndRows<kClip>({middle.last + 1, rows.last}, visible, out);
+    if (middle.first > middle.last) return line.AddEndRows<kClip>(rows, visible, out);
+    return line.AddEndRows<kClip>({rows.first, middle.first - 1}, visible, out) +
+           line.AddMiddleRows<kClip>(middle, visible, out) +
+           line.AddEndRows<kClip>({middle.last + 1, rows.last}, visible, out);
 }
 
 // Every pixel of a wide line lies within half the pen and one of its ends' columns, so a line that
 // far inside the visible columns needs no clipping row by row.
-void SteppedWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                     std::int64_t y1, int width, SpanSink& out) {
+std::int64_t SteppedWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0,
+                             std::int64_t x1, std::int64_t y1, int width, SpanSink& out) {
     const SteppedLine line(x0, y0, x1, y1, width);
     const std::int64_t reach = width / 2 + 2;
     if (std::min(x0, x1) - reach >= visible.left() && std::max(x0, x1) + reach <= visible.right())
-        SteppedWideLine<false>(visible, line, out);
-    else
-        SteppedWideLine<true>(visible, line, out);
+        return SteppedWideLine<false>(visible, line, out);
+    return SteppedWideLine<true>(visible, line, out);
 }
 
 }  // namespace
@@ -634,19 +640,20 @@ void RasterThinLine(const ThinLineRun& run, SpanSink& out) {
     }
 }
 
-void RasterWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                    std::int64_t y1, int width, SpanSink& out) {
+std::int64_t RasterWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                            std::int64_t y1, int width, SpanSink& out) {
     if (Steppable(visible, x0, y0, x1, y1, width))
-        SteppedWideLine(visible, x0, y0, x1, y1, width, out);
-    else
-        SampledWideLine(visible, x0, y0, x1, y1, width, out);
+        return SteppedWideLine(visible, x0, y0, x1, y1, width, out);
+    return SampledWideLine(visible, x0, y0, x1, y1, width, out);
 }
 
-void RasterEllipseFill(const QRect& visible, const EllipseBox& box, SpanSink& out) {
+std::int64_t RasterEllipseFill(const QRect& visible, const EllipseBox& box, SpanSink& out) {
     IdealEllipse e;
-    if (!IdealOf(box, e)) return;
+    if (!IdealOf(box, e)) return 0;
     const RowRange rows = VisibleRows(visible, e.cy - e.b - 0.5, e.cy + e.b + 0.5);
+    std::int64_t worked = 0;
     for (const RowRange& upper : UpperRows(e, rows)) {
+        worked += RowCount(upper);
         for (std::int64_t y = upper.first; y <= upper.last; ++y) {
             const PixelRow row = FillRow(e, y);
             if (row.Empty()) continue;
@@ -654,15 +661,14 @@ void RasterEllipseFill(const QRect& visible, const EllipseBox& box, SpanSink& ou
             if (e.mirror - y != y) AddSpan(visible, e.mirror - y, row.first, row.last, out);
         }
     }
+    return worked;
 }
 
-void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width, SpanSink& out) {
+std::int64_t RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width,
+                                  SpanSink& out) {
     IdealEllipse e;
-    if (!IdealOf(box, e)) return;
-    if (width <= 1) {
-        ThinOutline(visible, box, e, out);
-        return;
-    }
+    if (!IdealOf(box, e)) return 0;
+    if (width <= 1) return ThinOutline(visible, box, e, out);
     // A wide pen: the ring between the ellipses width / 2 outside and inside the ideal one.
     const double half = width / 2.0;
     const double offset = width % 2 == 0 ? 0.5 : 0.0;
@@ -681,7 +687,9 @@ void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width
         AddInterval(visible, y, {outer.lo, inner.lo}, offset, out);
         AddInterval(visible, y, {inner.hi, outer.hi}, offset, out);
     };
+    std::int64_t worked = 0;
     for (const RowRange& upper : UpperRows(sampled, rows)) {
+        worked += RowCount(upper);
         for (std::int64_t y = upper.first; y <= upper.last; ++y) {
             const double sampleY = static_cast<double>(y) + offset;
             const Interval outer = EllipseRow(e, e.a + half, e.b + half, sampleY);
@@ -693,6 +701,7 @@ void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width
             if (sampled.mirror - y != y) write(sampled.mirror - y, outer, inner);
         }
     }
+    return worked;
 }
 
 }  // namespace qtsurface

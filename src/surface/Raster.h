@@ -4,7 +4,9 @@
 // centred on the point (x, y); a pixel belongs to a shape when its centre does.
 //
 // Every function works only on the rows and columns of the visible rectangle, so coordinates
-// anywhere in 32 bits and pens millions of pixels wide cost no more than a shape on screen.
+// anywhere in 32 bits and pens millions of pixels wide cost no more than a shape on screen. Those
+// for wide lines and ellipses return the rows they worked out, for tests to hold them to that:
+// the visible ones at most, and the row beyond each edge.
 // Spans go to a sink as they are found: straight into a picture's pixels, or into a list.
 
 #include <QRect>
@@ -114,8 +116,8 @@ void RasterThinLine(const ThinLineRun& run, SpanSink& out);
 // A line `width` pixels wide (width > 1) centred on the ideal line, with round ends: every pixel
 // within width / 2 of the segment. Even widths sample half a pixel down and right so that they
 // cover exactly `width` rows or columns.
-void RasterWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                    std::int64_t y1, int width, SpanSink& out);
+std::int64_t RasterWideLine(const QRect& visible, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                            std::int64_t y1, int width, SpanSink& out);
 
 // An ellipse box (left, top, right, bottom): right and bottom lie just outside the ellipse, and an
 // inverted box means the same ellipse as the box with its coordinates swapped.
@@ -124,10 +126,11 @@ struct EllipseBox {
 };
 
 // The inside of the ellipse, outline included.
-void RasterEllipseFill(const QRect& visible, const EllipseBox& box, SpanSink& out);
+std::int64_t RasterEllipseFill(const QRect& visible, const EllipseBox& box, SpanSink& out);
 
 // The outline: one pixel wide for widths 0 and 1, else `width` pixels centred on the ideal
 // ellipse.
-void RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width, SpanSink& out);
+std::int64_t RasterEllipseOutline(const QRect& visible, const EllipseBox& box, int width,
+                                  SpanSink& out);
 
 }  // namespace qtsurface
