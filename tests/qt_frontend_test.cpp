@@ -430,6 +430,25 @@ private slots:
         QCOMPARE(s.Control<QPlainTextEdit>(IDC_REPORT)->toPlainText(), QString("second\nfirst"));
     }
 
+    // While the report is empty it tells where the help and the menu are, in words that are
+    // never the report's text.
+    void anEmptyReportTellsWhereTheHelpAndTheMenuAre() {
+        Session s;
+        auto* report = s.Control<QPlainTextEdit>(IDC_REPORT);
+        const auto painted = [report] {
+            const QImage image = report->viewport()->grab().toImage();
+            return TextContrast(image, image.rect()) > 0;
+        };
+        QVERIFY(report->toPlainText().isEmpty());
+        QVERIFY(report->placeholderText().contains("F1"));
+        QVERIFY(painted());
+        s.dlg.SetDlgItemText(IDC_REPORT, "Score 7");
+        QCOMPARE(report->toPlainText(), QString("Score 7"));
+        s.dlg.SetDlgItemText(IDC_REPORT, "");
+        QVERIFY(report->toPlainText().isEmpty());
+        QVERIFY(painted());
+    }
+
     void quitEndsTheDialogAndHidesTheWindow() {
         Session s;
         QTest::mouseClick(s.Widget().ControlWidget(IDC_QUIT), Qt::LeftButton);
