@@ -150,6 +150,8 @@ void WindowWidget::AddActions() {
         m_actions.emplace(row.id, action);
     }
     m_menu = new QMenu(this);
+    // On a low screen the menu scrolls rather than breaking into columns.
+    m_menu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
     m_examples = new QMenu(QStringLiteral("Examples"), this);
     connect(m_menu, &QMenu::aboutToShow, this, &WindowWidget::FillMenu);
     UpdateActions();
