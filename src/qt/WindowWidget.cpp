@@ -170,7 +170,6 @@ void WindowWidget::UpdateActions() {
 // The sections apart, the examples in File and the window menu's entries, which a classic frame
 // offers in its system menu (the about box), at the end of Help.
 void WindowWidget::FillMenu() {
-    UpdateActions();
     m_menu->clear();
     const std::vector<WindowActionRow>& table = WindowActionTable();
     for (auto row = table.begin(); row != table.end(); ++row) {

@@ -38,8 +38,7 @@ public:
     // be used.
     void UpdateActions();
     QAction* Action(WindowAction id) const { return m_actions.at(id); }
-    // The window's menu, which the menu button and a right-click open.
-    QMenu* Menu() const { return m_menu; }
+    // Opens the same menu as a right-click.
     QToolButton* MenuButton() const { return m_menuButton; }
     void ToggleFullScreen();
     void SetTimer(int id, unsigned periodMs);
