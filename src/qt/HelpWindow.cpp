@@ -9,10 +9,27 @@
 #include <utility>
 
 #include "qt/ScreenFit.h"
+#include "qt/WindowActions.h"
 
 namespace qt {
 
-HelpWindow::HelpWindow() : m_browser(new QTextBrowser) {
+namespace {
+
+// The page's table of the window's keys comes from the window's actions, so that it never tells
+// of a key the window lacks.
+class HelpBrowser : public QTextBrowser {
+protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource) return resource;
+        return QString::fromUtf8(resource.toByteArray())
+            .replace(QStringLiteral("<!--window shortcuts-->"), ShortcutTableRows());
+    }
+};
+
+}  // namespace
+
+HelpWindow::HelpWindow() : m_browser(new HelpBrowser) {
     setWindowTitle(QStringLiteral("Vorlix Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The page sets no colours or sizes of its own: the browser's palette and font carry the

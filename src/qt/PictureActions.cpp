@@ -38,6 +38,8 @@ PictureFormat FormatOf(const QString& path, const QString& filter) {
     return filter == kSvgFilter ? PictureFormat::Svg : PictureFormat::Png;
 }
 
+}  // namespace
+
 void AskAndSavePicture(WindowWidget& widget) {
     // The drawing the user chose to save: it goes on moving while the dialog is open.
     const QByteArray png = PictureFile(widget, PictureFormat::Png);
@@ -61,23 +63,8 @@ void AskAndSavePicture(WindowWidget& widget) {
                     QString::fromStdString(*error));
 }
 
-QAction* AddAction(WindowWidget& widget, const QString& text, const QKeySequence& keys) {
-    auto* action = new QAction(text, &widget);
-    action->setShortcut(keys);
-    widget.addAction(action);
-    return action;
-}
-
-}  // namespace
-
-void AddPictureActions(WindowWidget& widget) {
-    QAction* save =
-        AddAction(widget, QStringLiteral("Save Picture..."), QKeySequence(Qt::CTRL | Qt::Key_E));
-    QObject::connect(save, &QAction::triggered, &widget, [&widget] { AskAndSavePicture(widget); });
-    QAction* copy = AddAction(widget, QStringLiteral("Copy Picture"), QKeySequence::Copy);
-    QObject::connect(copy, &QAction::triggered, &widget, [&widget] {
-        QGuiApplication::clipboard()->setMimeData(PictureMimeData(widget).release());
-    });
+void CopyPicture(WindowWidget& widget) {
+    QGuiApplication::clipboard()->setMimeData(PictureMimeData(widget).release());
 }
 
 QByteArray PictureFile(const WindowWidget& widget, PictureFormat format) {
