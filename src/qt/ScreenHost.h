@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "qt/ScreenFit.h"
 #include "qt/WindowWidget.h"
 #include "win/Host.h"
 
@@ -85,6 +86,7 @@ private:
     QList<QAction*> m_windowActions;
     QEventLoop* m_loop = nullptr;
     InputClock m_inputClock;
+    WindowPlacement m_windowPlacement;
 };
 
 }  // namespace qt
