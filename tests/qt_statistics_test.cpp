@@ -32,6 +32,7 @@
 #include "history/Trends.h"
 #include "qt/ScreenFit.h"
 #include "qt/ScreenHost.h"
+#include "qt/statistics/AimPage.h"
 #include "qt/statistics/PointColours.h"
 #include "qt/statistics/StatisticsWindow.h"
 #include "qt/statistics/TimeLabels.h"
@@ -84,6 +85,38 @@ QList<qreal> Ys(const QList<QPointF>& points) {
 // How long a wait on the window system may take before it counts as a hang: far beyond any
 // machine, however busy.
 constexpr int kHangGuardMs = 600'000;
+
+// One series of releases at target point 1, each off by its offset.
+std::vector<history::StoredSeries> Releases(const std::vector<QPoint>& offsets) {
+    SeriesRecord r = Series(0, 0, 0);
+    r.steps.clear();
+    for (const QPoint& o : offsets)
+        r.steps.push_back({0, 1, {400, 300}, {400 + o.x(), 300 + o.y()}, {o.x(), o.y()}, 0});
+    return {{1, {r, kStart}}};
+}
+
+// An aim page showing those releases, on the screen at that size, once its plot is square.
+struct ShownAim {
+    qt::statistics::AimPage page;
+    QChartView* view;
+    QValueAxis* x;
+    QValueAxis* y;
+
+    ShownAim(const std::vector<QPoint>& offsets, QSize size) {
+        page.Show(Releases(offsets));
+        page.resize(size);
+        page.show();
+        view = page.findChild<QChartView*>("aim");
+        x = static_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).front());
+        y = static_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).front());
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kHangGuardMs));
+        const QChart* chart = view->chart();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::abs(chart->plotArea().width() - chart->plotArea().height()) < 1, kHangGuardMs);
+        // The chart lays its axes out around the square plot.
+        QCoreApplication::sendPostedEvents();
+    }
+};
 
 // A desktop theme's palette: its window colour and the text on it.
 QPalette Theme(QColor window, QColor text) {
@@ -494,6 +527,75 @@ private slots:
             }
             QVERIFY(arrows);
         }
+    }
+
+    // Both axes reach as far as the farthest release with a little to spare, on a square plot,
+    // however wide or tall the page.
+    void aimRangeFitsTheReleases() {
+        const struct {
+            const char* name;
+            std::vector<QPoint> offsets;
+            double top;
+        } cases[] = {
+            {"within 50", {{-48, 20}, {30, -50}, {12, 7}}, 60},
+            {"within 300", {{-290, 40}, {150, 300}, {-20, -10}}, 400},
+            {"one outlier", {{5, -3}, {-8, 6}, {2, 2}, {180, -40}}, 200},
+            {"a single release", {{3, -4}}, 5},
+        };
+        for (const QSize size : {QSize(900, 300), QSize(400, 700)}) {
+            for (const auto& c : cases) {
+                ShownAim aim(c.offsets, size);
+                const QString what =
+                    QString("%1 at %2x%3").arg(c.name).arg(size.width()).arg(size.height());
+                for (const QValueAxis* axis : {aim.x, aim.y}) {
+                    QVERIFY2(
+                        axis->min() == -c.top && axis->max() == c.top,
+                        qPrintable(
+                            QString("%1: %2 to %3").arg(what).arg(axis->min()).arg(axis->max())));
+                }
+            }
+        }
+    }
+
+    // The mean's arrow, over its halo, is drawn above the releases around it; every point's
+    // name and colour stays in view in a short page.
+    void aimArrowsAreAboveThePointsAndTheKeyIsWhole() {
+        // Releases on the arrow's shaft: their mean is 10 to the right.
+        std::vector<QPoint> offsets(10, {5, 0});
+        offsets.insert(offsets.end(), 10, {15, 0});
+        ShownAim aim(offsets, QSize(600, 400));
+        QChart* chart = aim.view->chart();
+        const QImage picture = aim.view->grab().toImage();
+        const QPointF shaft = aim.view->mapFromScene(
+            chart->mapToScene(chart->mapToPosition({5, 0}, chart->series().front())));
+        // Beside the arrow's line, within its halo, where a release's dot would be its colour.
+        const QColor beside =
+            picture.pixelColor((shaft + QPointF(0, 2.5)).toPoint() * picture.devicePixelRatio());
+        const QColor halo = aim.page.palette().color(QPalette::WindowText);
+        QVERIFY2(std::abs(beside.lightness() - halo.lightness()) < 60,
+                 qPrintable(beside.name() + " beside the arrow, not " + halo.name()));
+
+        // Nine points on a small screen at twice the scale: the key folds into lines.
+        std::vector<history::StoredSeries> nine;
+        for (int point = 1; point <= 9; ++point) {
+            std::vector<history::StoredSeries> one = Releases({{point, -point}});
+            one.front().series.record.steps.front().targetPoint = point;
+            nine.push_back(one.front());
+        }
+        qt::statistics::AimPage page;
+        page.Show(nine);
+        page.resize(560, 200);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kHangGuardMs));
+        auto* key = page.findChild<QLabel*>("aimKey");
+        QVERIFY(key);
+        for (int point = 1; point <= 9; ++point)
+            QVERIFY(key->text().contains(QString("&nbsp;%1").arg(point)));
+        QVERIFY(key->isVisible());
+        QVERIFY2(
+            key->height() >= key->heightForWidth(key->width()),
+            qPrintable(
+                QString("%1 of %2").arg(key->height()).arg(key->heightForWidth(key->width()))));
     }
 
     void bringingToFrontRestoresAndFocuses() {
