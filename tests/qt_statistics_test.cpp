@@ -86,13 +86,13 @@ QList<qreal> Ys(const QList<QPointF>& points) {
 // machine, however busy.
 constexpr int kHangGuardMs = 600'000;
 
-// One series of releases at target point 1, each off by its offset.
-std::vector<history::StoredSeries> Releases(const std::vector<QPoint>& offsets) {
+// A series of releases at the target point, each off by its offset.
+history::StoredSeries Releases(const std::vector<QPoint>& offsets, int point = 1) {
     SeriesRecord r = Series(0, 0, 0);
     r.steps.clear();
     for (const QPoint& o : offsets)
-        r.steps.push_back({0, 1, {400, 300}, {400 + o.x(), 300 + o.y()}, {o.x(), o.y()}, 0});
-    return {{1, {r, kStart}}};
+        r.steps.push_back({0, point, {400, 300}, {400 + o.x(), 300 + o.y()}, {o.x(), o.y()}, 0});
+    return {point, {r, kStart}};
 }
 
 // An aim page showing those releases, on the screen at that size, once its plot is square.
@@ -102,8 +102,8 @@ struct ShownAim {
     QValueAxis* x;
     QValueAxis* y;
 
-    ShownAim(const std::vector<QPoint>& offsets, QSize size) {
-        page.Show(Releases(offsets));
+    ShownAim(const std::vector<history::StoredSeries>& series, QSize size) {
+        page.Show(series);
         page.resize(size);
         page.show();
         view = page.findChild<QChartView*>("aim");
@@ -544,7 +544,8 @@ private slots:
         };
         for (const QSize size : {QSize(900, 300), QSize(400, 700)}) {
             for (const auto& c : cases) {
-                ShownAim aim(c.offsets, size);
+                ShownAim aim({Releases(c.offsets)}, size);
+                if (QTest::currentTestFailed()) return;
                 const QString what =
                     QString("%1 at %2x%3").arg(c.name).arg(size.width()).arg(size.height());
                 for (const QValueAxis* axis : {aim.x, aim.y}) {
@@ -560,28 +561,29 @@ private slots:
     // The mean's arrow, over its halo, is drawn above the releases around it; every point's
     // name and colour stays in view in a short page.
     void aimArrowsAreAboveThePointsAndTheKeyIsWhole() {
-        // Releases on the arrow's shaft: their mean is 10 to the right.
-        std::vector<QPoint> offsets(10, {5, 0});
-        offsets.insert(offsets.end(), 10, {15, 0});
-        ShownAim aim(offsets, QSize(600, 400));
+        // Point 2's arrow points 10 to the right, over a release of point 1 halfway, whose own
+        // mean is on the target and has no arrow.
+        std::vector<QPoint> second(10, {0, 0});
+        second.insert(second.end(), 10, {20, 0});
+        ShownAim aim({Releases({{5, 0}, {-5, 0}}, 1), Releases(second, 2)}, QSize(600, 400));
+        if (QTest::currentTestFailed()) return;
         QChart* chart = aim.view->chart();
         const QImage picture = aim.view->grab().toImage();
-        const QPointF shaft = aim.view->mapFromScene(
+        const QPoint halfway = aim.view->mapFromScene(
             chart->mapToScene(chart->mapToPosition({5, 0}, chart->series().front())));
-        // Beside the arrow's line, within its halo, where a release's dot would be its colour.
-        const QColor beside =
-            picture.pixelColor((shaft + QPointF(0, 2.5)).toPoint() * picture.devicePixelRatio());
-        const QColor halo = aim.page.palette().color(QPalette::WindowText);
-        QVERIFY2(std::abs(beside.lightness() - halo.lightness()) < 60,
-                 qPrintable(beside.name() + " beside the arrow, not " + halo.name()));
+        const QColor drawn = picture.pixelColor(halfway * picture.devicePixelRatio());
+        const auto distance = [drawn](const QColor& c) {
+            return std::hypot(drawn.red() - c.red(), drawn.green() - c.green(),
+                              drawn.blue() - c.blue());
+        };
+        const QColor arrow = qt::statistics::PointColour(2, false);
+        const QColor release = qt::statistics::PointColour(1, false);
+        QVERIFY2(distance(arrow) < distance(release),
+                 qPrintable(drawn.name() + " where the arrow is " + arrow.name()));
 
         // Nine points on a small screen at twice the scale: the key folds into lines.
         std::vector<history::StoredSeries> nine;
-        for (int point = 1; point <= 9; ++point) {
-            std::vector<history::StoredSeries> one = Releases({{point, -point}});
-            one.front().series.record.steps.front().targetPoint = point;
-            nine.push_back(one.front());
-        }
+        for (int point = 1; point <= 9; ++point) nine.push_back(Releases({{point, -point}}, point));
         qt::statistics::AimPage page;
         page.Show(nine);
         page.resize(560, 200);
