@@ -31,9 +31,11 @@ void PlaceOver(QWidget& window, const QWidget* over) {
     window.resize(FitToScreen(window.size(), *screen));
     const QSize frame = window.size() + FrameAllowance();
     const QPoint middle = over ? over->frameGeometry().center() : free.center();
-    // A window's position is its frame's.
-    window.move(Within(middle.x(), frame.width(), free.left(), free.right()),
-                Within(middle.y(), frame.height(), free.top(), free.bottom()));
+    const QPoint corner(Within(middle.x(), frame.width(), free.left(), free.right()),
+                        Within(middle.y(), frame.height(), free.top(), free.bottom()));
+    // The client area's place: a window not yet shown has no frame that its position could
+    // include, and the window system draws one around the client area where it is.
+    window.setGeometry(QRect(corner + kClientInFrame, window.size()));
 }
 
 WindowPlacement::WindowPlacement() { QCoreApplication::instance()->installEventFilter(this); }

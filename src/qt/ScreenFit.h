@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QObject>
+#include <QPoint>
 #include <QScreen>
 #include <QSize>
 
@@ -13,6 +14,9 @@ namespace qt {
 
 // Room for a frame and title bar around the client area, before the window system says.
 constexpr QSize kFrameAllowance{16, 39};
+// Where the client area lies in that room: a border each side and below, the title bar above.
+constexpr QPoint kClientInFrame{kFrameAllowance.width() / 2,
+                                kFrameAllowance.height() - kFrameAllowance.width() / 2};
 // Wayland tells no program where the desktop's panels are, its free area is the whole screen:
 // room besides for a top bar and a dock or bottom panel.
 constexpr QSize kWaylandAllowance = kFrameAllowance + QSize(0, 80);
