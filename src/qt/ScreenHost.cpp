@@ -68,26 +68,34 @@ std::optional<std::string> AskInDialog(WindowWidget& owner, const win::FileDialo
     return std::nullopt;
 }
 
-// Runs the action once, soon after the window's first exposure, and goes.
+// Runs the action once, soon after the window's first exposure (at once if it is exposed), and
+// goes.
 class FirstExposure : public QObject {
 public:
     FirstExposure(QWidget& widget, std::function<void()> action)
         : QObject(&widget), m_action(std::move(action)) {
-        widget.windowHandle()->installEventFilter(this);
+        if (widget.windowHandle()->isExposed())
+            Run();
+        else
+            widget.windowHandle()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
             watched->removeEventFilter(this);
-            // After the window has drawn itself for this exposure.
-            QTimer::singleShot(0, parent(), std::move(m_action));
-            deleteLater();
+            Run();
         }
         return false;
     }
 
 private:
+    void Run() {
+        // After the window has drawn itself for this exposure.
+        QTimer::singleShot(0, parent(), std::move(m_action));
+        deleteLater();
+    }
+
     std::function<void()> m_action;
 };
 
