@@ -15,9 +15,9 @@
 #include "qt/AppIcon.h"
 #include "qt/CommandLine.h"
 #include "qt/ScreenHost.h"
+#include "qt/StatisticsModule.h"
 #include "qt/TrainingHistory.h"
 #include "qt/Warning.h"
-#include "qt/statistics/StatisticsWindow.h"
 
 namespace {
 
@@ -69,18 +69,24 @@ int main(int argc, char** argv) {
     }
 
     // The statistics window is made when first asked for and follows each recorded series.
-    QPointer<qt::StatisticsWindow> statistics;
+    QPointer<QWidget> statistics;
     QAction showStatistics("Training &Statistics…");
     showStatistics.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     QObject::connect(&showStatistics, &QAction::triggered, [&] {
+        const qt::StatisticsModule* module = qt::Statistics();
+        if (!module) {
+            qt::ShowWarning(QApplication::activeWindow(), QStringLiteral("Training statistics"),
+                            QStringLiteral("The training statistics are not available: their "
+                                           "module is not installed."));
+            return;
+        }
         if (!statistics) {
-            statistics = new qt::StatisticsWindow(historyPath);
-            statistics->setAttribute(Qt::WA_DeleteOnClose);
+            statistics = module->open(historyPath);
             if (history)
                 QObject::connect(history.get(), &qt::TrainingHistory::seriesRecorded, statistics,
-                                 &qt::StatisticsWindow::Reload);
+                                 [module, window = statistics.data()] { module->reload(window); });
         }
-        statistics->BringToFront();
+        module->bringToFront(statistics);
     });
     host.AddWindowAction(&showStatistics);
 
