@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program's start-up against a minimal Qt dialog's: from exec to the first window mapped,
 # the two started in turns under one Xvfb so that both see the same load, RUNS times each.
-# Prints each pair of times and the median of their ratios.
+# Prints each pair of times and the median of their ratios, of wall and of processor time.
 #
 #   bench/startup_bench.sh BUILD_DIR [RUNS]     (a Release build: build/release)
 #
@@ -31,9 +31,13 @@ stdbuf -oL xev -root -event substructure >"$work/events" &
 xev_pid=$!
 exec {events}<"$work/events"
 
-# start PROGRAM...: the seconds from exec to the first window mapped; the program is then ended.
+ticks_per_second=$(getconf CLK_TCK)
+
+# start PROGRAM...: the seconds from exec to the first window mapped, and the processor time the
+# program had taken by then (utime and stime, the 14th and 15th fields of /proc/PID/stat), which
+# the load moves less; the program is then ended.
 start() {
-  local line begin end pid
+  local line begin end pid ticks
   begin=$EPOCHREALTIME
   "$@" >/dev/null 2>&1 &
   pid=$!
@@ -41,21 +45,26 @@ start() {
     [[ $line == MapNotify* ]] && break
   done
   end=$EPOCHREALTIME
+  ticks=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
   end_process "$pid"
   # The unmapping and destruction that follow are read before the next start.
   while read -r -t 0.3 -u "$events" line; do :; done
-  echo "$end - $begin" | bc -l
+  echo "$(echo "$end - $begin" | bc -l) $(echo "$ticks / $ticks_per_second" | bc -l)"
 }
 
-ratios=()
+median() {
+  sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+}
+
+ratios=() cpu_ratios=()
 for ((i = 0; i < runs; ++i)); do
-  program=$(start "$build/vorlix")
-  dialog=$(start "$build/minimal_dialog")
-  ratio=$(echo "$program / $dialog" | bc -l)
-  ratios+=("$ratio")
-  printf 'vorlix %.3f s  dialog %.3f s  ratio %.2f\n' "$program" "$dialog" "$ratio"
+  read -r program program_cpu < <(start "$build/vorlix")
+  read -r dialog dialog_cpu < <(start "$build/minimal_dialog")
+  ratios+=("$(echo "$program / $dialog" | bc -l)")
+  cpu_ratios+=("$(echo "$program_cpu / $dialog_cpu" | bc -l)")
+  printf 'vorlix %.3f s (processor %.2f s)  dialog %.3f s (processor %.2f s)\n' \
+    "$program" "$program_cpu" "$dialog" "$dialog_cpu"
 done
-median=$(printf '%s\n' "${ratios[@]}" | sort -g | awk '{ v[NR] = $1 } END {
-  print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }')
-printf 'median ratio %.2f over %d runs each; load %s\n' "$median" "$runs" \
-  "$(cut -d' ' -f1-3 /proc/loadavg)"
+printf 'median ratio %.2f, of processor time %.2f, over %d runs each; load %s\n' \
+  "$(printf '%s\n' "${ratios[@]}" | median)" "$(printf '%s\n' "${cpu_ratios[@]}" | median)" \
+  "$runs" "$(cut -d' ' -f1-3 /proc/loadavg)"
