@@ -41,6 +41,7 @@
 #include "qt/NativePath.h"
 #include "qt/PictureActions.h"
 #include "qt/ScreenHost.h"
+#include "qt/StatisticsModule.h"
 #include "qt/TrainingHistory.h"
 #include "qt/WindowActions.h"
 #include "resources/Templates.h"
@@ -346,6 +347,22 @@ private slots:
         QVERIFY2(sentences[1].contains(QFile::decodeName(path.c_str())) &&
                      sentences[1].contains(QFile::decodeName((path + ".unsaved").c_str())),
                  qPrintable(sentences[1]));
+    }
+
+    // The statistics window comes from its own module, beside the program in the build, and
+    // closes for good.
+    void statisticsWindowLoadsFromItsModule() {
+        const qt::StatisticsModule* module = qt::Statistics();
+        QVERIFY(module);
+        QTemporaryDir dir;
+        QPointer<QWidget> window =
+            module->open(QFile::encodeName(dir.filePath("history.sqlite")).toStdString());
+        module->bringToFront(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QString("Training Statistics"));
+        module->reload(window);
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!window, kHangGuardMs);
     }
 
     void aboutBoxAnswersOkOrCancel() {

@@ -55,8 +55,12 @@ QPixmap DrawApplicationIcon(int size) {
 }
 
 QIcon ApplicationIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(DrawApplicationIcon(size));
+    // Drawn once: the application, the window and the about box all show it.
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) sizes.addPixmap(DrawApplicationIcon(size));
+        return sizes;
+    }();
     return icon;
 }
 

@@ -15,19 +15,22 @@ namespace {
 constexpr int kDefaultDesktopPixels = 12;
 constexpr int kDefaultDialogPixels = 10;
 
+// The first installed of the narrow faces, looked up once: the template's boxes were measured
+// for a face narrower than the common Linux sans serifs at the same size. Empty when none is.
+const QString& NarrowFamily() {
+    static const QString found = [] {
+        for (const char* family :
+             {"DejaVu Sans Condensed", "Liberation Sans", "Nimbus Sans", "Arial"})
+            if (QFontDatabase::hasFamily(family)) return QString::fromLatin1(family);
+        return QString();
+    }();
+    return found;
+}
+
 QFont DialogFontOfPixels(int pixels) {
-    // Narrow faces first: the template's boxes were measured for a face narrower than the
-    // common Linux sans serifs at the same size.
-    static const char* const kFamilies[] = {"DejaVu Sans Condensed", "Liberation Sans",
-                                            "Nimbus Sans", "Arial"};
     QFont font;
     font.setStyleHint(QFont::SansSerif);
-    for (const char* family : kFamilies) {
-        if (QFontDatabase::hasFamily(family)) {
-            font.setFamily(family);
-            break;
-        }
-    }
+    if (!NarrowFamily().isEmpty()) font.setFamily(NarrowFamily());
     font.setPixelSize(pixels);
     return font;
 }
@@ -35,6 +38,19 @@ QFont DialogFontOfPixels(int pixels) {
 qreal LettersWidth(const QFont& font) {
     return QFontMetricsF(font).horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+}
+
+// The classic font's measures, taken once.
+struct Reference {
+    qreal lettersWidth;
+    qreal height;
+};
+const Reference& ClassicReference() {
+    static const Reference reference = [] {
+        const QFont font = DialogFontOfPixels(kDefaultDialogPixels);
+        return Reference{LettersWidth(font), QFontMetricsF(font).height()};
+    }();
+    return reference;
 }
 
 int Scaled(int classic, qreal measured, qreal reference) {
@@ -51,10 +67,10 @@ QFont DialogFont() {
 }
 
 win::BaseUnits DialogBaseUnits(const QFont& font) {
-    const QFont reference = DialogFontOfPixels(kDefaultDialogPixels);
+    const Reference& reference = ClassicReference();
     const win::BaseUnits classic;
-    return {Scaled(classic.x, LettersWidth(font), LettersWidth(reference)),
-            Scaled(classic.y, QFontMetricsF(font).height(), QFontMetricsF(reference).height())};
+    return {Scaled(classic.x, LettersWidth(font), reference.lettersWidth),
+            Scaled(classic.y, QFontMetricsF(font).height(), reference.height)};
 }
 
 }  // namespace qt

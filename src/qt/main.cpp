@@ -15,9 +15,9 @@
 #include "qt/AppIcon.h"
 #include "qt/CommandLine.h"
 #include "qt/ScreenHost.h"
+#include "qt/StatisticsModule.h"
 #include "qt/TrainingHistory.h"
 #include "qt/Warning.h"
-#include "qt/statistics/StatisticsWindow.h"
 
 namespace {
 
@@ -69,21 +69,27 @@ int main(int argc, char** argv) {
     }
 
     // The statistics window is made when first asked for and follows each recorded series.
+    QPointer<QWidget> statistics;
     // Limit Flashing is kept across runs; the option turns it on for good.
-    QPointer<qt::StatisticsWindow> statistics;
     QSettings settings;
     if (options.limitFlashing) settings.setValue(kLimitFlashingKey, true);
     const bool limitFlashing = settings.value(kLimitFlashingKey, false).toBool();
     qt::ProgramActions program;
     program.showStatistics = [&] {
+        const qt::StatisticsModule* module = qt::Statistics();
+        if (!module) {
+            qt::ShowWarning(QApplication::activeWindow(), QStringLiteral("Training statistics"),
+                            QStringLiteral("The training statistics are not available: their "
+                                           "module is not installed."));
+            return;
+        }
         if (!statistics) {
-            statistics = new qt::StatisticsWindow(historyPath);
-            statistics->setAttribute(Qt::WA_DeleteOnClose);
+            statistics = module->open(historyPath);
             if (history)
                 QObject::connect(history.get(), &qt::TrainingHistory::seriesRecorded, statistics,
-                                 &qt::StatisticsWindow::Reload);
+                                 [module, window = statistics.data()] { module->reload(window); });
         }
-        statistics->BringToFront();
+        module->bringToFront(statistics);
     };
     program.limitFlashing = [&settings](bool on) {
         settings.setValue(kLimitFlashingKey, on);

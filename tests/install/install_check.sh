@@ -59,4 +59,8 @@ examples=$(find "$prefix/share/vorlix/examples" -name '*.vlx' | wc -l)
 clip="$prefix/clip.apng"
 recorded=$(echo "record $clip 1 2" | QT_QPA_PLATFORM=offscreen "$prefix/bin/vorlix-automate" 2>/dev/null)
 [ -z "$recorded" ] && [ -s "$clip" ] || fail "the installed vorlix-automate does not record: $recorded"
-echo "install: programs, desktop entry, icons, metainfo, figure-file type and recording in place"
+# The statistics window's module lies where the installed program looks for it: beside the
+# encoding module.
+modules=$(dirname "$(find "$prefix" -name vorlix-encoders.so)")
+[ -f "$modules/vorlix-statistics.so" ] || fail "the statistics module is not beside the encoding module"
+echo "install: programs, desktop entry, icons, metainfo, figure-file type, recording and statistics in place"
