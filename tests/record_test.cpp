@@ -218,15 +218,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The recording's frames are the window's own pictures: frame 0 the one it shows now, frame k the
 // one after the core ticks (25 ms) due by k / fps seconds, also where a frame's time is not a
-// whole number of ticks (30 frames a second: frame 3 after 4 ticks, not 3).
+// whole number of ticks (30 frames a second: frame 3 after 4 ticks, not 3), and with the window's
+// colours held to three changes a second.
 TEST_F(RecordTest, FramesAreThePicturesTheWindowGoesOnToShow) {
     if (!Available(record::VideoFormat::Apng)) GTEST_SKIP() << "this FFmpeg lacks APNG";
     const struct {
         const char* arguments;  // SECONDS FPS
         std::vector<int> frames;
         std::vector<int> ticksDue;  // by each of the frames
-    } cases[] = {{"2 40", {0, 40}, {0, 40}}, {"2 30", {0, 1, 2, 3, 30, 31}, {0, 1, 2, 4, 40, 41}}};
+        bool limitFlashing = false;
+    } cases[] = {{"2 40", {0, 40}, {0, 40}},
+                 {"2 30", {0, 1, 2, 3, 30, 31}, {0, 1, 2, 4, 40, 41}},
+                 {"1 40", {0, 1, 2, 13, 14, 15, 39}, {0, 1, 2, 13, 14, 15, 39}, true}};
     for (const auto& c : cases) {
+        dlg.SetLimitFlashing(c.limitFlashing);
         Run({Type(IDC_VIS_SPEED, "1"), Tick(CORE_TIMER_ID),
              std::string("record ") + Path("clip.apng") + " " + c.arguments});
         const Clip clip = Decode(Path("clip.apng"), c.frames);

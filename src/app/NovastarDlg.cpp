@@ -16,7 +16,7 @@ CNovastarDlg::CNovastarDlg(win::Host& host)
 CNovastarDlg::~CNovastarDlg() = default;
 
 int CNovastarDlg::OnCreate() {
-    m_random.srand(GetHost().RandomSeed());
+    m_animation.Random().srand(GetHost().RandomSeed());
     m_controlsHidden = 0;
     m_game.trainingBusy = 0;
     m_game.accuracyStep = -1;
@@ -40,8 +40,8 @@ bool CNovastarDlg::OnInitDialog() {
     CheckRadioButton(IDC_LAW_OF_THREE, IDC_LAW_OF_OCTAVES, IDC_LAW_OF_THREE);
 
     OnBnClickedDefault();
-    m_figures.Clear();
-    m_figures.Append();
+    m_animation.Figures().Clear();
+    m_animation.Figures().Append();
     InitFigureFromPanel(1);
 
     CAboutDlg about;
@@ -76,7 +76,7 @@ void CNovastarDlg::OnDestroy() {
     // The set as it ends, when this run changed it; else the last run's set stays kept.
     m_lastSetDue = m_setChangedAt.has_value();
     KeepLastSet(true);
-    m_figures.Clear();
+    m_animation.Figures().Clear();
 }
 
 void CNovastarDlg::RepaintWindow() { RedrawWindow(); }

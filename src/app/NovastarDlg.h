@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "animation/FlashLimit.h"
 #include "games/GameState.h"
 #include "games/SeriesRecorder.h"
 #include "model/Figure.h"
@@ -18,6 +17,7 @@
 #include "model/FigureSet.h"
 #include "model/SetHistory.h"
 #include "render/Geometry.h"
+#include "scene/Animation.h"
 #include "win/Random.h"
 #include "win/Window.h"
 
@@ -29,11 +29,11 @@ public:
     ~CNovastarDlg() override;
 
     // ---- What hosts and tests may read ----
-    const FigureSet& Figures() const { return m_figures; }
+    const FigureSet& Figures() const { return m_animation.Figures(); }
     const GameState& Game() const { return m_game; }
     bool ControlsHidden() const { return m_controlsHidden != 0; }
     std::int32_t SyncingPanel() const { return m_syncingPanel; }
-    const win::Random& RandomGenerator() const { return m_random; }
+    const win::Random& RandomGenerator() const { return m_animation.Random(); }
     // Right of the panel; the whole window in the compact layout.
     win::Rect DrawingArea() const override;
     // The figure origin, which follows the panel's right edge: (240, 10) at the default font.
@@ -52,7 +52,7 @@ public:
     // is only read.
     void CopyAnimationFrom(const CNovastarDlg& original);
     // Colours change at most three times a second while this is on; off at start.
-    void SetLimitFlashing(bool on) { m_flashLimit.SetOn(on); }
+    void SetLimitFlashing(bool on) { m_animation.SetLimitFlashing(on); }
     // Stops the core timer, or starts it again at Core Speed; the games go on with still figures.
     void PauseAnimation(bool paused);
 
@@ -184,16 +184,10 @@ private:
     int m_icon;                   // icon resource of the window
     std::int32_t m_syncingPanel;  // sync guard of the panel transfers
     std::int32_t m_randomSizeBound;
-    FigureSet m_figures;            // the figure set, in drawing order
-    GameState m_game;               // both games' steps and the series of releases
-    SeriesRecorder m_series;        // the running series, for the history when a host keeps one
-    std::int32_t m_controlsHidden;  // compact layout
-    win::Random m_random;           // the run-time generator, seeded once in OnCreate
-    // Cleared at start and by a figure whose colours never change, set after each figure drawn:
-    // while it is clear every pen of the figure being drawn is black, so the very first figure
-    // drawn after start is black in the first pass whatever its colour speed.
-    bool m_colorsActive = false;
-    FlashLimit m_flashLimit;
+    Animation m_animation;           // the figure set and all that moves it
+    GameState m_game;                // both games' steps and the series of releases
+    SeriesRecorder m_series;         // the running series, for the history when a host keeps one
+    std::int32_t m_controlsHidden;   // compact layout
     bool m_animationPaused = false;  // Core Speed changes leave the core timer stopped
     SetHistory m_history;            // the user's changes to the set, to undo and redo
     bool m_recordingStep = false;    // a user input is being taken as a step

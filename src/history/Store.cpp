@@ -1,23 +1,16 @@
 #include "history/Store.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <limits>
 #include <thread>
 #include <utility>
 
+#include "history/Damage.h"
+#include "history/Sqlite.h"
 #include "win/FileAccess.h"
 
 namespace history {
@@ -76,9 +69,6 @@ constexpr const char* kMigrations[Store::kSchemaVersion] = {
     "  PRIMARY KEY(ended_at, side_id)) WITHOUT ROWID;",
 };
 
-// The files before the application id: a history of these versions has no id but is ours.
-constexpr int kFirstVersionWithId = 3;
-
 constexpr const char* kDifficultyColumns =
     "circle_size, rotate_speed, spin_speed_x, spin_speed_y, bounce_speed, core_speed_ms";
 // In their place when a file older than the columns is only read.
@@ -88,229 +78,6 @@ constexpr const char* kNoTimes = "NULL, NULL";
 
 // The steps first, so that none is left without its series whatever the connection's foreign keys.
 constexpr const char* kDeleteAll = "DELETE FROM step; DELETE FROM series";
-
-constexpr char kHeader[] = "SQLite format 3";  // with its NUL, the file's first 16 bytes
-
-// A prepared statement that finalizes itself; values are bound, never written into the SQL.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) {
-        m_rc = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr);
-    }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    int Prepared() const { return m_rc; }
-    Statement& Bind(int i, std::int64_t v) { return Check(sqlite3_bind_int64(m_stmt, i, v)); }
-    Statement& Bind(int i, double v) {
-        // SQLite would store NaN as NULL anyway; saying so keeps the rule in one place.
-        return Check(std::isnan(v) ? sqlite3_bind_null(m_stmt, i)
-                                   : sqlite3_bind_double(m_stmt, i, v));
-    }
-    template <typename T>
-    Statement& Bind(int i, const std::optional<T>& v) {
-        return v ? Bind(i, *v) : Check(sqlite3_bind_null(m_stmt, i));
-    }
-    Statement& Bind(int i, const std::string& v) {
-        return Check(
-            sqlite3_bind_text(m_stmt, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT));
-    }
-    // SQLITE_ROW, SQLITE_DONE or an error.
-    int Step() {
-        if (m_rc != SQLITE_OK) return m_rc;
-        return sqlite3_step(m_stmt);
-    }
-    // Makes the statement ready for new values.
-    void Reset() {
-        sqlite3_reset(m_stmt);
-        sqlite3_clear_bindings(m_stmt);
-    }
-    std::int64_t Int(int i) const { return sqlite3_column_int64(m_stmt, i); }
-    double Real(int i) const {
-        return sqlite3_column_type(m_stmt, i) == SQLITE_NULL
-                   ? std::numeric_limits<double>::quiet_NaN()
-                   : sqlite3_column_double(m_stmt, i);
-    }
-    std::optional<std::int64_t> OptionalInt(int i) const {
-        if (sqlite3_column_type(m_stmt, i) == SQLITE_NULL) return std::nullopt;
-        return Int(i);
-    }
-    std::string Text(int i) const {
-        const unsigned char* text = sqlite3_column_text(m_stmt, i);
-        return text ? reinterpret_cast<const char*>(text) : "";
-    }
-
-private:
-    Statement& Check(int rc) {
-        if (m_rc == SQLITE_OK && rc != SQLITE_OK) m_rc = rc;
-        return *this;
-    }
-    sqlite3_stmt* m_stmt = nullptr;
-    int m_rc;
-};
-
-Problem ProblemOf(int rc) {
-    switch (rc & 0xFF) {
-        case SQLITE_OK:
-        case SQLITE_ROW:
-        case SQLITE_DONE:
-            return Problem::None;
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-            return Problem::Corrupt;
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-        case SQLITE_CANTOPEN:
-            return Problem::ReadOnly;
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-            return Problem::Locked;
-        case SQLITE_FULL:
-        case SQLITE_IOERR:
-            return Problem::WriteFailed;
-        default:
-            return Problem::Failed;
-    }
-}
-
-Status StatusOf(int rc, sqlite3* db, const std::string& path) {
-    const Problem problem = ProblemOf(rc);
-    // The connection's own message names the table or file; it is gone after a rollback.
-    const std::string detail =
-        db && sqlite3_extended_errcode(db) == rc ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    switch (problem) {
-        case Problem::None:
-            return {};
-        case Problem::Corrupt:
-            return {problem, "The training history " + path + " is damaged (" + detail + ")."};
-        case Problem::ReadOnly:
-            return {problem,
-                    "The training history " + path + " cannot be written (" + detail + ")."};
-        case Problem::Locked:
-            return {problem, "The training history " + path +
-                                 " is kept busy by another program; the series waits and is "
-                                 "written once the history is free."};
-        case Problem::WriteFailed:
-            return {problem, "The training history " + path +
-                                 " could not be written: the disk may be full (" + detail + ")."};
-        default:
-            return {Problem::Failed,
-                    "The training history " + path + " cannot be used (" + detail + ")."};
-    }
-}
-
-int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-
-// A transaction that rolls back unless committed.
-class Transaction {
-public:
-    explicit Transaction(sqlite3* db) : m_db(db) { m_rc = Exec(db, "BEGIN IMMEDIATE"); }
-    ~Transaction() {
-        if (m_rc == SQLITE_OK && !m_committed) Exec(m_db, "ROLLBACK");
-    }
-    int Began() const { return m_rc; }
-    int Commit() {
-        const int rc = Exec(m_db, "COMMIT");
-        m_committed = rc == SQLITE_OK;
-        return rc;
-    }
-
-private:
-    sqlite3* m_db;
-    int m_rc;
-    bool m_committed = false;
-};
-
-// What a file's header says about whose it is: SQLite's own bytes, read when SQLite cannot
-// read them. Only for a file SQLite has refused: closing any descriptor of a file drops every
-// lock this process holds on it, those of other connections to a good database included.
-struct Header {
-    bool database = false;  // begins as a database does
-    bool ours = false;      // carries our application id
-};
-
-Header ReadHeader(const std::string& path) {
-    constexpr std::size_t kIdOffset = 68;
-    std::ifstream file(path, std::ios::binary);
-    unsigned char bytes[100] = {};
-    file.read(reinterpret_cast<char*>(bytes), sizeof bytes);
-    Header header;
-    header.database = std::memcmp(bytes, kHeader, sizeof kHeader) == 0;
-    const std::uint32_t id = std::uint32_t{bytes[kIdOffset]} << 24 |
-                             std::uint32_t{bytes[kIdOffset + 1]} << 16 |
-                             std::uint32_t{bytes[kIdOffset + 2]} << 8 | bytes[kIdOffset + 3];
-    header.ours = header.database && file.gcount() == sizeof bytes &&
-                  id == static_cast<std::uint32_t>(Store::kApplicationId);
-    return header;
-}
-
-// Where a damaged file goes: beside it, named after the time it was found.
-std::string AsidePath(const std::string& path) {
-    char stamp[32];
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    std::string aside = path + ".damaged-" + stamp;
-    for (int n = 2; std::filesystem::exists(aside); ++n)
-        aside = path + ".damaged-" + stamp + "-" + std::to_string(n);
-    return aside;
-}
-
-// Moves the database and its log files aside; false when the folder refuses.
-bool MoveAside(const std::string& path, const std::string& aside) {
-    std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    if (error) return false;
-    for (const char* suffix : {"-wal", "-shm"}) {
-        if (std::filesystem::exists(path + suffix))
-            std::filesystem::rename(path + suffix, aside + suffix, error);
-    }
-    return true;
-}
-
-int IntPragma(sqlite3* db, const char* sql, int* value) {
-    Statement read(db, sql);
-    const int rc = read.Step();
-    if (rc == SQLITE_ROW) *value = static_cast<int>(read.Int(0));
-    return rc == SQLITE_ROW ? SQLITE_OK : rc;
-}
-
-enum class Owner { Unknown, Ours, Foreign };
-
-// Whose file this is, from what can be read without writing: our application id; or no id
-// with nothing in it yet; or no id with the tables of our versions before the id.
-int ReadOwner(sqlite3* db, Owner* owner, int* version) {
-    int id = 0;
-    int rc = IntPragma(db, "PRAGMA application_id", &id);
-    if (rc == SQLITE_OK) rc = IntPragma(db, "PRAGMA user_version", version);
-    if (rc != SQLITE_OK) return rc;
-    if (id != 0) {
-        *owner = id == Store::kApplicationId ? Owner::Ours : Owner::Foreign;
-        return SQLITE_OK;
-    }
-    Statement contents(db,
-                       "SELECT (SELECT count(*) FROM sqlite_master),"
-                       " (SELECT count(*) FROM pragma_table_info('series')"
-                       "   WHERE name IN ('ended_at', 'total_text')) +"
-                       " (SELECT count(*) FROM pragma_table_info('step')"
-                       "   WHERE name IN ('offset_x', 'distance'))");
-    rc = contents.Step();
-    if (rc != SQLITE_ROW) return rc;
-    const bool empty = contents.Int(0) == 0 && *version == 0;
-    const bool earlier = *version >= 1 && *version < kFirstVersionWithId && contents.Int(1) == 4;
-    *owner = empty || earlier ? Owner::Ours : Owner::Foreign;
-    return SQLITE_OK;
-}
-
-// Reads the whole file's structure: a damaged page shows here rather than mid-game.
-int QuickCheck(sqlite3* db) {
-    Statement check(db, "PRAGMA quick_check(1)");
-    const int rc = check.Step();
-    if (rc != SQLITE_ROW) return rc;
-    return check.Text(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
-}
 
 // Another window may be migrating the same file: the version is read again inside each step's
 // transaction, and a step already taken is skipped.
@@ -334,83 +101,7 @@ int Migrate(sqlite3* db) {
     return SQLITE_OK;
 }
 
-// SQLite's busy handler: waits in short sleeps until the timeout, or the hurried one.
-int WaitWhileBusy(void* context, int count) {
-    auto* wait = static_cast<Store::BusyWait*>(context);
-    const auto now = std::chrono::steady_clock::now();
-    if (count == 0) wait->since = now;
-    int limitMs = wait->timeoutMs;
-    if (wait->hurry && wait->hurry->load()) limitMs = std::min(limitMs, Store::kHurriedTimeoutMs);
-    if (now - wait->since >= std::chrono::milliseconds(limitMs)) return 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(count < 20 ? 1 : 5));
-    return 1;
-}
-
-// An open connection and what was found about its file.
-struct Checked {
-    Checked() = default;
-    Checked(const Checked&) = delete;
-    Checked& operator=(Checked&& o) {
-        std::swap(db, o.db);
-        rc = o.rc;
-        owner = o.owner;
-        version = o.version;
-        return *this;
-    }
-    ~Checked() { sqlite3_close(db); }
-    sqlite3* Release() { return std::exchange(db, nullptr); }
-
-    sqlite3* db = nullptr;
-    int rc = SQLITE_OK;
-    Owner owner = Owner::Unknown;
-    int version = 0;
-};
-
-// Opens an existing or new file and finds whose it is, and for writing whether it is whole,
-// without writing to it.
-void OpenChecked(const std::string& path, Store::Mode mode, Store::BusyWait& wait,
-                 Checked* checked) {
-    const bool write = mode == Store::Mode::ReadWrite;
-    const int flags = write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
-    *checked = Checked();
-    checked->db = db;
-    if (rc == SQLITE_OK) {
-        sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_handler(db, WaitWhileBusy, &wait);
-        // SQLite opens a file it may not write for reading, without an error.
-        if (write && sqlite3_db_readonly(db, "main") == 1) rc = SQLITE_READONLY;
-    }
-    if (rc == SQLITE_OK) {
-        // One snapshot: another window may be setting the file up between the reads.
-        rc = Exec(db, "BEGIN");
-        if (rc == SQLITE_OK) rc = ReadOwner(db, &checked->owner, &checked->version);
-        Exec(db, "COMMIT");
-    }
-    if (rc == SQLITE_OK && write && checked->owner == Owner::Ours) rc = QuickCheck(db);
-    checked->rc = rc;
-}
-
-// Closes a connection to a file SQLite found damaged, before anyone may rename the file, and
-// tells whose the file is: as SQLite read it, or else as its header says.
-Owner CloseDamaged(Checked* checked, const std::string& path) {
-    const Owner owner = checked->owner;
-    *checked = Checked();
-    if (owner != Owner::Unknown) return owner;
-    return ReadHeader(path).ours ? Owner::Ours : Owner::Unknown;
-}
-
-// Windows check a history under a shared lock on its folder and rename a damaged history under
-// an exclusive one, so that no window has the damaged file open while it is renamed: SQLite,
-// closing its last connection to a file, removes the file's log and index by their names, which
-// by then would be the new history's.
 using win::FolderLock;
-
-std::string FolderOf(const std::string& path) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    return folder.empty() ? "." : folder.string();
-}
 
 void ReadDifficulty(const Statement& row, int first, std::optional<Difficulty>* difficulty) {
     if (!row.OptionalInt(first)) return;
@@ -435,75 +126,7 @@ FigureKindName StoredKind(const std::string& name) {
     return KindFromName(name).value_or(FigureKindName::Pentacle);
 }
 
-// What a side file holds: read only from a regular file reached without a symbolic link, and
-// only up to the largest this program writes.
-struct SideBytes {
-    enum class Kind { Missing, NotAFile, TooLarge, Failed, Read } kind;
-    std::vector<unsigned char> bytes;
-    std::string reason;  // why it could not be read
-};
-
-SideBytes ReadSideFile(const std::string& path) {
-    struct stat st {};
-    // Looked at before opening: opening a device may already do something.
-    if (lstat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT) return {SideBytes::Kind::Missing, {}, {}};
-        return {SideBytes::Kind::Failed, {}, std::strerror(errno)};
-    }
-    if (!S_ISREG(st.st_mode)) return {SideBytes::Kind::NotAFile, {}, {}};
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return {SideBytes::Kind::Missing, {}, {}};
-        if (errno == ELOOP) return {SideBytes::Kind::NotAFile, {}, {}};
-        return {SideBytes::Kind::Failed, {}, std::strerror(errno)};
-    }
-    SideBytes file{SideBytes::Kind::Read, {}, {}};
-    // Replaced since it was looked at: looked at again through what was opened.
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        file.kind = SideBytes::Kind::NotAFile;
-    } else if (static_cast<std::uint64_t>(st.st_size) > Store::kMaxSideFileBytes) {
-        file.kind = SideBytes::Kind::TooLarge;
-    } else {
-        unsigned char buffer[65536];
-        for (;;) {
-            const ssize_t n = read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                file = {SideBytes::Kind::Failed, {}, std::strerror(errno)};
-                break;
-            }
-            if (n == 0) break;
-            file.bytes.insert(file.bytes.end(), buffer, buffer + n);
-            // Grown since it was measured: as large as none of ours.
-            if (file.bytes.size() > Store::kMaxSideFileBytes) {
-                file = {SideBytes::Kind::TooLarge, {}, {}};
-                break;
-            }
-        }
-    }
-    close(fd);
-    return file;
-}
-
-// Renames a side file that cannot be read or is too large, as a damaged history is: what it
-// holds stays, under a name no window takes it for a side file by.
-Status SetAside(const std::string& side, SideBytes::Kind kind) {
-    const std::string aside = AsidePath(side);
-    const std::string what = kind == SideBytes::Kind::TooLarge ? " is larger than any Vorlix writes"
-                                                               : " cannot be read as kept series";
-    if (!MoveAside(side, aside))
-        return {Problem::Failed, "The side file " + side + what +
-                                     ", and it cannot be moved aside; it is left as it is."};
-    return {Problem::Corrupt, "The side file " + side + what + "; it was moved to " + aside + "."};
-}
-
 }  // namespace
-
-bool FreeOrRegular(const std::string& path) {
-    struct stat st {};
-    if (lstat(path.c_str(), &st) != 0) return errno == ENOENT;
-    return S_ISREG(st.st_mode);
-}
 
 std::string FollowLinks(const std::string& path) {
     std::filesystem::path file = path;
@@ -679,77 +302,6 @@ int Store::Insert(const std::vector<EndedSeries>& all) {
         }
     }
     return SQLITE_OK;
-}
-
-Status Store::AddSideFile(const std::string& side, std::size_t* added) {
-    *added = 0;
-    // Held until the series are here and the file gone, so that no other window adds them too.
-    const FolderLock adding(FolderOf(side), FolderLock::Kind::Exclusive);
-    const SideBytes file = ReadSideFile(side);
-    if (file.kind == SideBytes::Kind::Missing || file.kind == SideBytes::Kind::NotAFile) return {};
-    if (file.kind == SideBytes::Kind::Failed)
-        return {Problem::Failed, "The side file " + side + " cannot be read (" + file.reason +
-                                     "); it is left as it is."};
-    const std::unique_ptr<Store> kept =
-        file.kind == SideBytes::Kind::Read ? InMemory(file.bytes) : nullptr;
-    if (!kept) return SetAside(side, file.kind);
-
-    const std::string path = sqlite3_db_filename(m_db, "main");
-    Transaction transaction(m_db);
-    if (transaction.Began() != SQLITE_OK) return StatusOf(transaction.Began(), m_db, path);
-    Statement mark(m_db, "INSERT OR IGNORE INTO adopted(ended_at, side_id) VALUES(?, ?)");
-    std::vector<EndedSeries> fresh;
-    int rc = SQLITE_OK;
-    for (StoredSeries& stored : kept->ReadSeries(std::nullopt, true)) {
-        mark.Reset();
-        rc = mark.Bind(1, stored.series.endedAtMs).Bind(2, stored.id).Step();
-        if (rc != SQLITE_DONE) break;
-        rc = SQLITE_OK;
-        // Marked already: an earlier start added it.
-        if (sqlite3_changes(m_db) == 1) fresh.push_back(std::move(stored.series));
-    }
-    if (rc == SQLITE_OK) rc = Insert(fresh);
-    if (rc == SQLITE_OK) rc = transaction.Commit();
-    if (rc != SQLITE_OK) return StatusOf(rc, m_db, path);
-    *added = fresh.size();
-
-    std::error_code error;
-    std::filesystem::remove(side, error);
-    // Still there, the file adds nothing the next time; said once, as its series come in.
-    if (error && !fresh.empty())
-        return {Problem::Failed, "The series kept in " + side +
-                                     " were added to the training history, but the file could "
-                                     "not be removed (" +
-                                     error.message() + ")."};
-    return {};
-}
-
-Status Store::KeepInSideFile(const std::string& side, const std::vector<EndedSeries>& series,
-                             std::string* setAside) {
-    const FolderLock keeping(FolderOf(side), FolderLock::Kind::Exclusive);
-    const SideBytes file = ReadSideFile(side);
-    if (file.kind == SideBytes::Kind::NotAFile)
-        return {Problem::Failed, "The side file " + side + " is not a regular file."};
-    if (file.kind == SideBytes::Kind::Failed)
-        return {Problem::Failed,
-                "The side file " + side + " cannot be read (" + file.reason + ")."};
-    std::unique_ptr<Store> kept =
-        file.kind == SideBytes::Kind::Read ? InMemory(file.bytes) : nullptr;
-    if (!kept && file.kind != SideBytes::Kind::Missing) {
-        // Its series, if any, stay in it where it was set aside.
-        const Status aside = SetAside(side, file.kind);
-        if (aside.problem == Problem::Failed) return aside;
-        *setAside = aside.message;
-    }
-    if (!kept) kept = InMemory({});
-    if (!kept) return {Problem::Failed, "The side file " + side + " cannot be made."};
-    const Status added = kept->Append(series);
-    if (added.problem != Problem::None) return added;
-    const std::vector<unsigned char> bytes = kept->Bytes();
-    if (bytes.size() > kMaxSideFileBytes)
-        return {Problem::WriteFailed, "The side file " + side + " is full."};
-    if (auto error = win::WriteWholeFile(side, bytes)) return {Problem::WriteFailed, *error};
-    return {};
 }
 
 std::unique_ptr<Store> Store::InMemory(std::vector<unsigned char> bytes) {

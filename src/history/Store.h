@@ -21,6 +21,9 @@
 // than any this program writes is renamed aside unread, never deleted. The series a history
 // adopts from a side file are marked in it, so that a side file that could not be removed adds
 // nothing the next time.
+//
+// Store.cpp holds the schema, opening and the queries; Sqlite.h the statements and transactions;
+// Damage.h how a file is checked, set aside and locked; SideFile.cpp the side file.
 
 #include <atomic>
 #include <chrono>
@@ -33,31 +36,11 @@
 #include "games/SeriesRecord.h"
 #include "history/KindNames.h"
 #include "history/SequenceNames.h"
+#include "history/Status.h"
 
 struct sqlite3;
 
 namespace history {
-
-enum class Problem {
-    None,
-    NotADatabase,  // the file exists and is something else; kept as it is
-    NotAFile,      // a folder, device, pipe or socket: left untouched, no side file beside it
-    Foreign,       // another program's database; kept as it is
-    Corrupt,       // a damaged database; renamed aside when opening
-    NewerSchema,   // written by a newer program; kept as it is
-    ReadOnly,      // the file or its folder cannot be written
-    Locked,        // another process held the database longer than the busy timeout
-    WriteFailed,   // the disk is full or the file system refused a write
-    Failed,        // anything else: the message tells
-    KeptAside,     // series that could not be written wait in a side file
-    Lost,          // series that neither the history nor the side file could take
-    Merged,        // series kept aside last time are in the history now: news, not a fault
-};
-
-struct Status {
-    Problem problem = Problem::None;
-    std::string message;  // a sentence for the user; empty without a problem
-};
 
 struct SeriesSummary {
     std::int64_t id;

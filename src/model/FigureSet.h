@@ -43,6 +43,16 @@ public:
     using iterator = Iterator<Figure, Storage::iterator>;
     using const_iterator = Iterator<const Figure, Storage::const_iterator>;
 
+    FigureSet() = default;
+    // A copy holds figures of its own.
+    FigureSet(const FigureSet& other) { *this = other; }
+    FigureSet& operator=(const FigureSet& other) {
+        if (this != &other) Assign(std::vector<Figure>(other.begin(), other.end()));
+        return *this;
+    }
+    FigureSet(FigureSet&&) = default;
+    FigureSet& operator=(FigureSet&&) = default;
+
     std::uint32_t Count() const { return static_cast<std::uint32_t>(m_figures.size()); }
     bool Empty() const { return m_figures.empty(); }
 

@@ -42,7 +42,7 @@ bool IsPushButton(win::ControlKind kind) {
     return kind == win::ControlKind::PushButton || kind == win::ControlKind::DefPushButton;
 }
 
-QRect ToQRect(const win::Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+using qtsurface::ToQRect;
 
 // The one local file that a drag carries, else an empty path.
 QString DraggedFile(const QMimeData* data) {

@@ -59,6 +59,8 @@ qreal PaintInDevicePixels(QPainter& painter);
 std::int64_t DevicePixel(std::int64_t logical, qreal ratio);
 // The device pixels that the logical rectangle covers at the ratio.
 QRect DeviceRect(const QRect& logical, qreal ratio);
+// The same pixels as a QRect, whose right and bottom edges are inside it.
+inline QRect ToQRect(const win::Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 // What a surface drew, for tests that check that its work stays within the visible area however
 // far away or wide the shapes are.

@@ -11,7 +11,7 @@ void CNovastarDlg::OnBnClickedRandomizer() {
     // The button is hidden in the compact layout, but Enter still sends its command.
     if (m_controlsHidden != 0) return;
 
-    m_figures.Clear();
+    m_animation.Figures().Clear();
     SetDlgItemInt(IDC_FIGURE_COUNT, 1);  // appends figure 1, built from the panel
     SetDlgItemInt(IDC_NUMBER, 1);        // makes it current and shows it in the panel
 
@@ -21,7 +21,7 @@ void CNovastarDlg::OnBnClickedRandomizer() {
     m_randomSizeBound = circleSize == 0 ? 1 : circleSize;
     RandomizeFigure(1, false);
 
-    const int count = m_random.rand() % 10 + 3;
+    const int count = m_animation.Random().rand() % 10 + 3;
     for (int position = 2; position <= count; ++position) {
         SetDlgItemInt(IDC_FIGURE_COUNT, WrapAdd(GetDlgItemInt(IDC_FIGURE_COUNT), 1));
         SetDlgItemInt(IDC_NUMBER, WrapAdd(GetDlgItemInt(IDC_NUMBER), 1));
@@ -39,7 +39,7 @@ void CNovastarDlg::RandomizeFigure(std::int32_t position, bool partial) {
     // No figure is found while the panel is being synchronised.
     Figure* f = FindFigure(position);
     if (!f) return;
-    RandomizeFigurePartial(*f, m_random, IsDlgButtonChecked(IDC_CENTER), Origin());
+    RandomizeFigurePartial(*f, m_animation.Random(), IsDlgButtonChecked(IDC_CENTER), Origin());
     if (partial) return;
-    RandomizeFigureRest(*f, m_random, m_randomSizeBound, Origin());
+    RandomizeFigureRest(*f, m_animation.Random(), m_randomSizeBound, Origin());
 }

@@ -87,7 +87,7 @@ void CNovastarDlg::ShowOpenedFigures(const DecodedFigureFile& file) {
 }
 
 void CNovastarDlg::SaveFigures(const std::string& path) {
-    if (auto error = win::WriteWholeFile(path, EncodeFigureFile(m_figures)))
+    if (auto error = win::WriteWholeFile(path, EncodeFigureFile(m_animation.Figures())))
         ReportFileError({"The figures could not be saved as " + Named(path) + ".", *error});
     else
         FigureFileStored(path);

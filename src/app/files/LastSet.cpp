@@ -47,7 +47,8 @@ void CNovastarDlg::KeepLastSet(bool now) {
     // theirs the newer.
     const win::FolderLock writing(folder.string(), win::FolderLock::Kind::Exclusive);
     if (HoldsNewerSet(*path, *m_setChangedAt, GetHost())) return;  // another window's is newer
-    const auto error = win::ReplaceOwnFile(*path, EncodeFigureFile(m_figures), m_setChangedAt);
+    const auto error =
+        win::ReplaceOwnFile(*path, EncodeFigureFile(m_animation.Figures()), m_setChangedAt);
     if (!error || m_lastSetFailed) return;
     m_lastSetFailed = true;
     ReportFileError(

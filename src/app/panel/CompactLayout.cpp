@@ -94,7 +94,7 @@ void CNovastarDlg::ShowPanelControls(bool show) {
 void CNovastarDlg::PanelEdgeMoved(int dx) {
     const FigureOrigin origin = Origin();
     const FigureOrigin before{origin.x - dx, origin.y};
-    for (Figure& figure : m_figures) {
+    for (Figure& figure : m_animation.Figures()) {
         Figure home = figure;
         MoveFigureHome(home, before);
         if (figure.left == home.left && figure.top == home.top)
@@ -107,7 +107,7 @@ void CNovastarDlg::PanelEdgeMoved(int dx) {
 
 void CNovastarDlg::PlaceFiguresForLayout() {
     const FigureOrigin origin = Origin();
-    for (Figure& figure : m_figures) {
+    for (Figure& figure : m_animation.Figures()) {
         if (figure.bounceSpeed == 0) MoveFigureHome(figure, origin);
         if (figure.left < origin.x) figure.left = origin.x;
         if (figure.top < origin.y) figure.top = origin.y;

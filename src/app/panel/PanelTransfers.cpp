@@ -11,12 +11,14 @@ using namespace res;
 
 Figure* CNovastarDlg::FindFigure(std::int32_t position) {
     if (m_syncingPanel != 0) return nullptr;
-    return m_figures.At(position);
+    return m_animation.Figures().At(position);
 }
 
 Figure* CNovastarDlg::CurrentFigure() { return FindFigure(GetDlgItemInt(IDC_NUMBER)); }
 
-void CNovastarDlg::ReplaceFigures(const std::vector<Figure>& records) { m_figures.Assign(records); }
+void CNovastarDlg::ReplaceFigures(const std::vector<Figure>& records) {
+    m_animation.Figures().Assign(records);
+}
 
 std::int32_t CNovastarDlg::PanelEditValue(const PanelEdit& edit) const {
     const std::int32_t value = GetDlgItemInt(edit.editId);
@@ -66,8 +68,8 @@ void CNovastarDlg::ShowFigureInPanel(bool runHandlers) {
 
 void CNovastarDlg::RandomizeBounceSteps(Figure* figure) {
     auto drawStep = [this]() {
-        int magnitude = m_random.rand() % 3 == 2 ? 60 : 30;
-        return m_random.rand() % 3 == 2 ? magnitude : -magnitude;
+        int magnitude = m_animation.Random().rand() % 3 == 2 ? 60 : 30;
+        return m_animation.Random().rand() % 3 == 2 ? magnitude : -magnitude;
     };
     figure->bounceStepX = drawStep();
     figure->bounceStepY = drawStep();
@@ -99,11 +101,12 @@ void CNovastarDlg::OnEnChangeFigureCount() {
     }
     if (number > 0 && static_cast<std::uint32_t>(number) > bound)
         SetDlgItemInt(IDC_NUMBER, static_cast<int>(bound));
-    while (m_figures.Count() < bound) {
-        m_figures.Append();
-        InitFigureFromPanel(static_cast<std::int32_t>(m_figures.Count()));
+    FigureSet& figures = m_animation.Figures();
+    while (figures.Count() < bound) {
+        figures.Append();
+        InitFigureFromPanel(static_cast<std::int32_t>(figures.Count()));
     }
-    while (m_figures.Count() > bound) m_figures.RemoveLast();
+    while (figures.Count() > bound) figures.RemoveLast();
 }
 
 int CNovastarDlg::OnDeltaposNumber(win::NMUPDOWN& change) {

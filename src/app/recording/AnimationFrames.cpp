@@ -8,11 +8,7 @@
 
 namespace record {
 
-namespace {
-
-QRect ToQRect(const win::Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
-
-}  // namespace
+using qtsurface::ToQRect;
 
 // A host with no screen for the copy: the window's geometry as it was, once shown a picture of
 // the client area at the recording's pixel ratio that every repaint erases and paints into, and

@@ -73,13 +73,13 @@ SetState CNovastarDlg::CaptureState(const SetState* like) const {
     std::vector<std::string> panel;
     for (int id : PanelTextIds()) panel.push_back(GetDlgItemText(id));
     for (int id : kSequenceRadios) panel.push_back(IsDlgButtonChecked(id) ? "1" : "0");
-    return CaptureSet(m_figures, std::move(panel), like);
+    return CaptureSet(m_animation.Figures(), std::move(panel), like);
 }
 
 void CNovastarDlg::RestoreState(const SetState& state) {
     StopGames();
     const std::vector<int> ids = PanelTextIds();
-    m_figures.Assign(state.Records());
+    m_animation.Figures().Assign(state.Records());
     // Number first, so that the panel shows the figure the state had current.
     RestoreDlgItemText(ids[0], state.panel[0]);
     RestoreDlgItemText(ids[1], state.panel[1]);
