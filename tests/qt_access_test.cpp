@@ -20,6 +20,7 @@
 #include "app/NovastarDlg.h"
 #include "qt/ScreenFit.h"
 #include "qt/ScreenHost.h"
+#include "qt/Translation.h"
 #include "qt/statistics/StatisticsWindow.h"
 #include "resources/resource.h"
 
@@ -101,7 +102,10 @@ class QtAccessTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QTestAccessibility::initialize(); }
+    void initTestCase() {
+        QTestAccessibility::initialize();
+        qt::InstallTranslations(*QCoreApplication::instance());
+    }
     void cleanupTestCase() { QTestAccessibility::cleanup(); }
 
     // Every control a user can work has its role, a name and a tooltip; edits name their label.

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "qt/AppIcon.h"
+#include "qt/Translation.h"
 
 namespace qt {
 
@@ -201,7 +202,10 @@ QWidget* CreateControlWidget(const win::Control& control, QWidget* parent) {
 
 void MirrorControl(const win::Control& control, QWidget* widget) {
     using K = win::ControlKind;
-    QString text = QString::fromStdString(control.text);
+    // Captions and prompts are the program's English; edits hold what the user typed.
+    const QString text = control.kind == K::Edit || control.kind == K::MultiLineEdit
+                             ? QString::fromStdString(control.text)
+                             : ProgramText("Window", control.text);
     switch (control.kind) {
         case K::Edit: {
             auto* edit = static_cast<QLineEdit*>(widget);
@@ -210,9 +214,9 @@ void MirrorControl(const win::Control& control, QWidget* widget) {
             break;
         }
         case K::MultiLineEdit: {
-            text.replace("\r\n", "\n");
-            auto* report = static_cast<QPlainTextEdit*>(widget);
-            if (report->toPlainText() != text) report->setPlainText(text);
+            const QString report = GameReportText(text);
+            auto* edit = static_cast<QPlainTextEdit*>(widget);
+            if (edit->toPlainText() != report) edit->setPlainText(report);
             break;
         }
         case K::CheckBox:

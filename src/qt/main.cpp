@@ -16,6 +16,7 @@
 #include "qt/CommandLine.h"
 #include "qt/ScreenHost.h"
 #include "qt/TrainingHistory.h"
+#include "qt/Translation.h"
 #include "qt/Warning.h"
 #include "qt/statistics/StatisticsWindow.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Vorlix");
     QApplication::setApplicationVersion(VORLIX_VERSION);
     QApplication::setDesktopFileName("vorlix");
+    qt::InstallTranslations(app);
     // The main window's own loop decides when the program ends, not its last closed window.
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(qt::ApplicationIcon());

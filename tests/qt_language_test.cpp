@@ -1,0 +1,94 @@
+// On a German desktop the window speaks German: the panel and its tooltips, the texts the
+// program hands it (prompts, the report, plural forms), Qt's own buttons, and --help.
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/NovastarDlg.h"
+#include "qt/Accessibility.h"
+#include "qt/CommandLine.h"
+#include "qt/ScreenHost.h"
+#include "qt/Translation.h"
+#include "resources/resource.h"
+
+using namespace res;
+
+namespace {
+
+void AnswerAboutBox() {
+    QTimer::singleShot(0, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return AnswerAboutBox();
+        for (QPushButton* button : box->findChildren<QPushButton*>()) button->click();
+    });
+}
+
+}  // namespace
+
+class QtLanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qt::InstallTranslations(*QCoreApplication::instance()); }
+
+    // LANGUAGE comes first, as the desktop means it to.
+    void theDesktopsLanguageIsRead() {
+        QCOMPARE(QLocale::system().uiLanguages().value(0).left(2), QString("de"));
+    }
+
+    void panelPromptsReportAndPluralsAreGerman() {
+        qt::ScreenHost host;
+        CNovastarDlg dlg(host);
+        AnswerAboutBox();
+        dlg.Create();
+        host.Show(dlg);
+        qt::WindowWidget& widget = host.WidgetFor(dlg);
+        QCOMPARE(qobject_cast<QAbstractButton*>(widget.ControlWidget(IDC_CIRCLE))->text(),
+                 QString("Kreis (1)"));
+        QCOMPARE(widget.ControlWidget(IDC_QUIT)->toolTip(),
+                 QString("Beendet das Programm (Esc, Strg+Q)."));
+        QCOMPARE(widget.ControlWidget(IDC_CIRCLE_SIZE)->accessibleName(), QString("Kreisgröße"));
+        QCOMPARE(qt::DrawingDescription(dlg), QString("Zeichnung mit 1 Figur; Figur 1: Novastar"));
+        dlg.UserType(IDC_FIGURE_COUNT, "3");
+        QCOMPARE(qt::DrawingDescription(dlg),
+                 QString("Zeichnung mit 3 Figuren; Figur 1: Novastar"));
+
+        // A game's prompt and a report line, numbers with the German decimal comma.
+        dlg.UserClick(IDC_ACCURACY_GAME);
+        QVERIFY(qobject_cast<QLabel*>(widget.ControlWidget(IDC_PROMPT))
+                    ->text()
+                    .startsWith("Zielspiel: Maustaste halten"));
+        QCOMPARE(qt::GameReportText("Step 2:10,-20-off by:3.500000\r\nYour overall "
+                                    "off-by's:12.250000...\r\nStep 1:5"),
+                 QString("Schritt 2: (10; -20), Abstand 3,500000\n"
+                         "Ihre Abstände gesamt: 12,250000 …\nStep 1:5"));
+        dlg.UserClick(IDC_QUIT);
+    }
+
+    void qtsOwnButtonsAreGerman() {
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QString("Abbrechen"));
+    }
+
+    void helpIsGerman() {
+        QVERIFY(qt::HelpText().startsWith("Aufruf: vorlix [OPTION]... [DATEI]"));
+    }
+};
+
+int main(int argc, char** argv) {
+    // The desktop of a German user, whatever the machine's own.
+    qputenv("LANGUAGE", "de");
+    qputenv("LANG", "de_DE.UTF-8");
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    QApplication app(argc, argv);
+    QtLanguageTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "qt_language_test.moc"
