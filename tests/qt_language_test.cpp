@@ -70,6 +70,21 @@ private slots:
         dlg.UserClick(IDC_QUIT);
     }
 
+    // Sentences built around names, numbers and reasons; one the window does not know stays.
+    void messagesAreGerman() {
+        QCOMPARE(qt::MessageText("Vorlix could not open \u201Ca.vlx\u201D."),
+                 QString("Vorlix konnte »a.vlx« nicht öffnen."));
+        QCOMPARE(
+            qt::MessageText("Cannot record to \u201C%2.gif\u201D: there was not enough memory."),
+            QString("Aufnahme nach »%2.gif« nicht möglich: Der Speicher reichte nicht."));
+        QCOMPARE(qt::MessageText("Only the first 50 figures of \"b\" are shown. The file holds 60 "
+                                 "figures, and a set holds at most 50."),
+                 QString("Nur die ersten 50 Figuren aus »b« werden gezeigt. Die Datei enthält 60 "
+                         "Figuren, ein Satz höchstens 50."));
+        QCOMPARE(qt::MessageText("Cannot read \"c\": No such file."),
+                 QString("Cannot read \"c\": No such file."));
+    }
+
     void qtsOwnButtonsAreGerman() {
         QDialogButtonBox box(QDialogButtonBox::Cancel);
         QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QString("Abbrechen"));

@@ -313,6 +313,132 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
         <source>Force Training: Law of Octaves</source>
         <translation>Kräftetraining: Gesetz der Oktaven</translation>
     </message>
+    <message>
+        <source>Another program is using the training history; your series are kept aside and added once it is free.</source>
+        <translation>Ein anderes Programm benutzt den Trainingsverlauf; Ihre Serien werden beiseitegelegt und eingetragen, sobald er frei ist.</translation>
+    </message>
+    <message>
+        <source>Some series could not be written to the training history yet; they are kept aside and added once it can take them.</source>
+        <translation>Einige Serien konnten noch nicht in den Trainingsverlauf geschrieben werden; sie werden beiseitegelegt und eingetragen, sobald er sie aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>Series that were kept aside are now in the training history.</source>
+        <translation>Beiseitegelegte Serien stehen jetzt im Trainingsverlauf.</translation>
+    </message>
+    <message>
+        <source>The training history was found damaged.</source>
+        <translation>Der Trainingsverlauf ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The training history could not be written; the disk may be full.</source>
+        <translation>Der Trainingsverlauf konnte nicht geschrieben werden; vielleicht ist der Datenträger voll.</translation>
+    </message>
+    <message>
+        <source>The training history cannot take new series.</source>
+        <translation>Der Trainingsverlauf kann keine neuen Serien aufnehmen.</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>Vorlix could not open “%1”.</source>
+        <translation>Vorlix konnte »%1« nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a Vorlix figure file.</source>
+        <translation>»%1« ist keine Figurendatei von Vorlix.</translation>
+    </message>
+    <message>
+        <source>The figures could not be saved as “%1”.</source>
+        <translation>Die Figuren konnten nicht als »%1« gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Only the first %1 figures of &quot;%2&quot; are shown. The file holds %3 figures, and a set holds at most %1.</source>
+        <translation>Nur die ersten %1 Figuren aus »%2« werden gezeigt. Die Datei enthält %3 Figuren, ein Satz höchstens %1.</translation>
+    </message>
+    <message>
+        <source>Save over &quot;%1&quot; and lose all but its first %2 figures? The file holds %3 figures and only the first %2 are open. Save As keeps the file whole.</source>
+        <translation>»%1« überschreiben und alle Figuren außer den ersten %2 verlieren? Die Datei enthält %3 Figuren, geöffnet sind nur die ersten %2. »Speichern unter« lässt die Datei vollständig.</translation>
+    </message>
+    <message>
+        <source>Vorlix cannot keep your set for Reopen Last Set; reopening it may bring back an older set.</source>
+        <translation>Vorlix kann Ihren Satz nicht für »Letzten Satz wieder öffnen« bewahren; dabei kann ein älterer Satz zurückkommen.</translation>
+    </message>
+    <message>
+        <source>The set reopened may be old: Vorlix cannot keep your set for Reopen Last Set.</source>
+        <translation>Der wieder geöffnete Satz kann veraltet sein: Vorlix kann Ihren Satz nicht für »Letzten Satz wieder öffnen« bewahren.</translation>
+    </message>
+    <message>
+        <source>Cannot record to “%1”: %2.</source>
+        <translation>Aufnahme nach »%1« nicht möglich: %2.</translation>
+    </message>
+    <message>
+        <source>there was not enough memory</source>
+        <translation>Der Speicher reichte nicht</translation>
+    </message>
+    <message>
+        <source>the window shows no drawing to record</source>
+        <translation>Das Fenster zeigt keine Zeichnung, die sich aufnehmen ließe</translation>
+    </message>
+    <message>
+        <source>Recording is not available: its encoding module or the FFmpeg libraries it needs are not installed.</source>
+        <translation>Aufnehmen ist nicht möglich: Das Kodiermodul oder die FFmpeg-Bibliotheken, die es braucht, sind nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Recording is not available: the installed FFmpeg can write none of the formats.</source>
+        <translation>Aufnehmen ist nicht möglich: Das installierte FFmpeg kann keines der Formate schreiben.</translation>
+    </message>
+</context>
+<context>
+    <name>Record</name>
+    <message>
+        <source>Record Animation</source>
+        <translation>Animation aufnehmen</translation>
+    </message>
+    <message>
+        <source>Choosing the colours, frame %1 of %2</source>
+        <translation>Farben werden gewählt, Bild %1 von %2</translation>
+    </message>
+    <message>
+        <source>Frame %1 of %2</source>
+        <translation>Bild %1 von %2</translation>
+    </message>
+    <message>
+        <source>, about %1 s left</source>
+        <translation>, noch etwa %1 s</translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Wird abgebrochen …</translation>
+    </message>
+    <message>
+        <source>The animation was recorded into “%1”: %2, %3 s long.</source>
+        <translation>Die Animation wurde in »%1« aufgenommen: %2, %3 s lang.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>No file manager could show the folder of “%1”.</source>
+        <translation>Kein Dateimanager konnte den Ordner von »%1« zeigen.</translation>
+    </message>
+    <message>
+        <source>WebM video (VP9, keeps colours)</source>
+        <translation>WebM-Video (VP9, farbgetreu)</translation>
+    </message>
+    <message>
+        <source>MP4 video (H.264, plays everywhere)</source>
+        <translation>MP4-Video (H.264, läuft überall)</translation>
+    </message>
+    <message>
+        <source>GIF animation (plays everywhere)</source>
+        <translation>GIF-Animation (läuft überall)</translation>
+    </message>
+    <message>
+        <source>APNG animation (lossless)</source>
+        <translation>APNG-Animation (verlustfrei)</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -815,6 +941,37 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>qt::RecordSettingsDialog</name>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source> frames a second</source>
+        <translation> Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Aufnehmen …</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>&amp;Duration:</source>
+        <translation>&amp;Dauer:</translation>
+    </message>
+    <message>
+        <source>Frame &amp;rate:</source>
+        <translation>Bild&amp;rate:</translation>
+    </message>
+    <message>
+        <source>&amp;Scale:</source>
+        <translation>&amp;Maßstab:</translation>
     </message>
 </context>
 <context>

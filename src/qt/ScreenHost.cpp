@@ -14,6 +14,7 @@
 #include "qt/NativePath.h"
 #include "qt/RecordAnimation.h"
 #include "qt/TemplateDialog.h"
+#include "qt/Translation.h"
 #include "qt/Warning.h"
 #include "qt/XdgBaseDir.h"
 #include "resources/resource.h"
@@ -178,8 +179,7 @@ void ScreenHost::ReportFileError(win::Window& owner, const win::Message& message
 bool ScreenHost::AskToGoOn(win::Window& owner, const std::string& question) {
     // No is the default: a slip of the Enter key loses nothing.
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(owner.Template().caption),
-                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No,
-                    &WidgetFor(owner));
+                    MessageText(question), QMessageBox::Yes | QMessageBox::No, &WidgetFor(owner));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     const bool yes = box.exec() == QMessageBox::Yes;

@@ -25,6 +25,10 @@ void InstallTranslations(QCoreApplication& app);
 // language; the English as given when there is no translation.
 QString ProgramText(const char* context, const std::string& english);
 
+// A sentence the program tells the user (a message's lead or details, a question), in the
+// user's language where it is one the program is known to build; else as it is.
+QString MessageText(const std::string& english);
+
 // The games' report as the program writes it ("Step 1:10,20-off by:3.000000" lines, the newest
 // on top, "\r\n" between them), each line in the user's language and numbers; a line cut short
 // at the bottom stays as it is.
