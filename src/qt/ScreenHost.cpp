@@ -14,9 +14,11 @@
 #include "qt/NativePath.h"
 #include "qt/RecordAnimation.h"
 #include "qt/TemplateDialog.h"
+#include "qt/TextRoom.h"
 #include "qt/Translation.h"
 #include "qt/Warning.h"
 #include "qt/XdgBaseDir.h"
+#include "resources/Templates.h"
 #include "resources/resource.h"
 
 namespace qt {
@@ -115,7 +117,10 @@ void ScreenHost::OpenFile(win::Window& window, const QString& path) {
     m_openAnswer.reset();
 }
 
-win::BaseUnits ScreenHost::DialogBaseUnits() const { return qt::DialogBaseUnits(DialogFont()); }
+// Wider where the user's language needs it, so that no caption of the panel is cut.
+win::BaseUnits ScreenHost::DialogBaseUnits() const {
+    return RoomyBaseUnits(res::MainDialogTemplate(), DialogFont());
+}
 
 unsigned ScreenHost::RandomSeed() { return static_cast<unsigned>(std::time(nullptr)); }
 

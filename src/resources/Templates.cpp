@@ -109,7 +109,7 @@ static_assert(sizeof(kMainControls) / sizeof(kMainControls[0]) == 65);
 
 constexpr win::ControlTemplate kAboutControls[] = {
     {IDR_MAINFRAME, K::Icon, "", 11, 14, 21, 20, true, false},
-    {-1, K::Static, "Vorlix Version 1.4", 40, 10, 119, 8, true, true},
+    {-1, K::Static, TRANSLATABLE("Window", "Vorlix Version 1.4"), 40, 10, 119, 8, true, true},
     {-1, K::Static, TRANSLATABLE("Window", "Figures that move, for eye and hand."), 40, 25, 130, 8,
      true, true},
     {-1, K::Static, TRANSLATABLE("Window", "Free software, GPL-3.0-or-later."), 78, 44, 140, 8,
