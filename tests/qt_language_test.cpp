@@ -7,11 +7,13 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include "app/NovastarDlg.h"
 #include "qt/Accessibility.h"
 #include "qt/CommandLine.h"
+#include "qt/HelpWindow.h"
 #include "qt/ScreenHost.h"
 #include "qt/Translation.h"
 #include "resources/resource.h"
@@ -88,6 +90,20 @@ private slots:
     void qtsOwnButtonsAreGerman() {
         QDialogButtonBox box(QDialogButtonBox::Cancel);
         QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QString("Abbrechen"));
+    }
+
+    // The help page is the German one, and names keys as the German menus do.
+    void helpPageIsGerman() {
+        qt::HelpWindow::ShowSection(qt::kShortcutsSection);
+        qt::HelpWindow* help = qt::HelpWindow::Instance();
+        QCOMPARE(help->windowTitle(), QString("Hilfe zu Vorlix"));
+        const QString text = help->Browser()->toPlainText();
+        QVERIFY(text.contains("Tastenkürzel"));
+        for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T),
+                                         QKeySequence(Qt::CTRL | Qt::Key_Space)})
+            QVERIFY2(text.contains(keys.toString(QKeySequence::NativeText)),
+                     qPrintable(keys.toString(QKeySequence::NativeText)));
+        help->close();
     }
 
     void helpIsGerman() {

@@ -948,6 +948,13 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
     </message>
 </context>
 <context>
+    <name>qt::HelpWindow</name>
+    <message>
+        <source>Vorlix Help</source>
+        <translation>Hilfe zu Vorlix</translation>
+    </message>
+</context>
+<context>
     <name>qt::RecordSettingsDialog</name>
     <message>
         <source> s</source>

@@ -948,6 +948,13 @@ Dans la fenêtre, F1 ouvre l'aide et un clic droit le menu.
     </message>
 </context>
 <context>
+    <name>qt::HelpWindow</name>
+    <message>
+        <source>Vorlix Help</source>
+        <translation>Aide de Vorlix</translation>
+    </message>
+</context>
+<context>
     <name>qt::RecordSettingsDialog</name>
     <message>
         <source> s</source>
