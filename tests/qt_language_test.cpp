@@ -112,9 +112,10 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    // The desktop of a German user, whatever the machine's own.
+    // The desktop of a German user, whatever the machine's own: LANGUAGE says German before the
+    // locale's French.
     qputenv("LANGUAGE", "de");
-    qputenv("LANG", "de_DE.UTF-8");
+    qputenv("LANG", "fr_FR.UTF-8");
     qunsetenv("LC_ALL");
     qunsetenv("LC_MESSAGES");
     QApplication app(argc, argv);
