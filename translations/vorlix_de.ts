@@ -946,6 +946,10 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
         <source>Vorlix Version 1.4</source>
         <translation>Vorlix Version 1.4</translation>
     </message>
+    <message>
+        <source>Vorlix Files (*.vlx)</source>
+        <translation>Vorlix-Dateien (*.vlx)</translation>
+    </message>
 </context>
 <context>
     <name>qt::HelpWindow</name>

@@ -946,6 +946,10 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
         <source>Vorlix Version 1.4</source>
         <translation>Vorlix version 1.4</translation>
     </message>
+    <message>
+        <source>Vorlix Files (*.vlx)</source>
+        <translation>Fichiers Vorlix (*.vlx)</translation>
+    </message>
 </context>
 <context>
     <name>qt::HelpWindow</name>

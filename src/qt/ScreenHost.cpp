@@ -27,7 +27,7 @@ namespace {
 
 // Qt reads a filter's patterns from the parentheses at the end of its name.
 QString NameFilter(const win::FileDialogSpec& spec) {
-    const QString name = QString::fromUtf8(spec.filterName);
+    const QString name = ProgramText("Window", spec.filterName);
     const QString pattern = QString::fromUtf8(spec.filterPattern);
     return name.endsWith("(" + pattern + ")") ? name : name + " (" + pattern + ")";
 }

@@ -16,7 +16,7 @@ using namespace res;
 namespace {
 
 win::FileDialogSpec FigureFileDialog(win::FileDialogKind kind) {
-    return {kind, "vlx", "*.vlx", "Vorlix Files (*.vlx)", "*.vlx"};
+    return {kind, "vlx", "*.vlx", TRANSLATABLE("Window", "Vorlix Files (*.vlx)"), "*.vlx"};
 }
 
 // The file's name as a person knows it; the details name the whole path.
