@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTranslator>
 #include <QtTest>
 
@@ -146,6 +147,19 @@ private slots:
         dialog.show();
         const QStringList faults = Faults(&dialog);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The help is a page of its own in each language; the made-up one has none and shows the
+    // English page, under a translated title.
+    void helpIsTranslated() {
+        qt::HelpWindow::ShowSection(qt::kHelpTop);
+        qt::HelpWindow* help = qt::HelpWindow::Instance();
+        const QString language = qEnvironmentVariable("LANGUAGE");
+        if (!qEnvironmentVariableIsEmpty("VORLIX_TEST_TRANSLATION"))
+            QVERIFY(help->windowTitle().contains('['));
+        else if (language != "en")
+            QVERIFY(help->Browser()->source().path().endsWith("help_" + language + ".html"));
+        help->close();
     }
 
     void statisticsShowWholeTexts() {
