@@ -21,6 +21,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QToolButton>
 #include <QtEndian>
 #include <QtMath>
@@ -41,6 +42,7 @@
 #include "qt/PictureActions.h"
 #include "qt/ScreenHost.h"
 #include "qt/TrainingHistory.h"
+#include "qt/WindowActions.h"
 #include "resources/Templates.h"
 #include "resources/resource.h"
 #include "surface/PainterSurface.h"
@@ -69,6 +71,41 @@ void OnNextModal(std::function<void(QWidget*)> action) {
 void TriggerAction(QWidget& widget, const QString& text) {
     for (QAction* action : widget.actions())
         if (action->text() == text) action->trigger();
+}
+
+// The entries of the menu that open() pops up, each with its keys, "|" for a separator; the entry
+// named choice is chosen, else the menu is closed.
+QStringList MenuEntries(const std::function<void()>& open, const QString& choice = {}) {
+    QStringList entries;
+    QTimer::singleShot(0, [&entries, choice] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* action : menu->actions()) {
+            entries << (action->isSeparator()
+                            ? QString("|")
+                            : action->text() + " " + action->shortcut().toString());
+            if (action->text() == choice) menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, choice.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
+    });
+    open();
+    return entries;
+}
+
+QString CellText(const QTextTable& table, int row, int column) {
+    const QTextTableCell cell = table.cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+// The help's table of the window's keys: the one headed Keys, Action.
+const QTextTable* KeysTable(const QTextDocument& page) {
+    for (const QTextFrame* frame : page.rootFrame()->childFrames())
+        if (const auto* table = qobject_cast<const QTextTable*>(frame))
+            if (CellText(*table, 0, 0) == "Keys" && CellText(*table, 0, 1) == "Action")
+                return table;
+    return nullptr;
 }
 
 void ClickOk(QWidget* box) {
@@ -393,6 +430,25 @@ private slots:
         QCOMPARE(s.Control<QPlainTextEdit>(IDC_REPORT)->toPlainText(), QString("second\nfirst"));
     }
 
+    // While the report is empty it tells where the help and the menu are, in words that are
+    // never the report's text.
+    void anEmptyReportTellsWhereTheHelpAndTheMenuAre() {
+        Session s;
+        auto* report = s.Control<QPlainTextEdit>(IDC_REPORT);
+        const auto painted = [report] {
+            const QImage image = report->viewport()->grab().toImage();
+            return TextContrast(image, image.rect()) > 0;
+        };
+        QVERIFY(report->toPlainText().isEmpty());
+        QVERIFY(report->placeholderText().contains("F1"));
+        QVERIFY(painted());
+        s.dlg.SetDlgItemText(IDC_REPORT, "Score 7");
+        QCOMPARE(report->toPlainText(), QString("Score 7"));
+        s.dlg.SetDlgItemText(IDC_REPORT, "");
+        QVERIFY(report->toPlainText().isEmpty());
+        QVERIFY(painted());
+    }
+
     void quitEndsTheDialogAndHidesTheWindow() {
         Session s;
         QTest::mouseClick(s.Widget().ControlWidget(IDC_QUIT), Qt::LeftButton);
@@ -546,29 +602,69 @@ private slots:
         QVERIFY(p.Widget().isVisible());
     }
 
+    // The menu in sections, the examples in File and the about box at the end of Help.
     void contextMenuOffersTheWindowMenu() {
         Probe p;
-        QStringList entries;
-        QTimer::singleShot(0, [&entries] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            for (QAction* action : menu->actions()) {
-                if (!action->isSeparator())
-                    entries << action->text() + " " + action->shortcut().toString();
-                if (action->text() == "&About Novastar...") menu->setActiveAction(action);
-            }
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(500, 300),
-                                p.Widget().mapToGlobal(QPoint(500, 300)));
-        QApplication::sendEvent(&p.Widget(), &event);
-        QCOMPARE(entries,
-                 (QStringList{"Help F1", "Keyboard Shortcuts Ctrl+?", "&About Novastar... ",
-                              "Save Picture... Ctrl+E", "Copy Picture Ctrl+C", "Undo Ctrl+Z",
-                              "Redo Ctrl+Shift+Z", "Reopen Last Set Ctrl+Shift+T", "Open... Ctrl+O",
-                              "Save Ctrl+S", "Save As... Ctrl+Shift+S", "Full Screen F11",
-                              "Quit Ctrl+Q", "Examples "}));
+        const QStringList entries = MenuEntries(
+            [&p] {
+                QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(500, 300),
+                                        p.Widget().mapToGlobal(QPoint(500, 300)));
+                QApplication::sendEvent(&p.Widget(), &event);
+            },
+            "&About Novastar...");
+        QStringList expected = {"Open... Ctrl+O",
+                                "Reopen Last Set Ctrl+Shift+T",
+                                "Examples ",
+                                "Save Ctrl+S",
+                                "Save As... Ctrl+Shift+S",
+                                "Save Picture... Ctrl+E",
+                                "Record Animation\u2026 Ctrl+R",
+                                "Quit Ctrl+Q",
+                                "|",
+                                "Undo Ctrl+Z",
+                                "Redo Ctrl+Shift+Z",
+                                "Copy Picture Ctrl+C",
+                                "|",
+                                "Full Screen F11",
+                                "&Pause Animation Pause",
+                                "&Limit Flashing ",
+                                "|",
+                                "Training &Statistics\u2026 Ctrl+T",
+                                "|",
+                                "Help F1",
+                                "Keyboard Shortcuts Ctrl+?",
+                                "&About Novastar... "};
+        if (qt::ExampleFiles().isEmpty()) expected.removeAll("Examples ");
+        QCOMPARE(entries, expected);
         QVERIFY(p.Saw("syscommand 16"));
+    }
+
+    // The menu button sits in a free spot of the panel, full or compact, and opens the same menu
+    // as a right-click.
+    void menuButtonOpensTheWindowMenuWithoutCoveringAControl() {
+        Session s;
+        QToolButton* button = s.Widget().MenuButton();
+        QVERIFY(button && button->isVisible());
+        QCOMPARE(button->accessibleName(), QString("Menu"));
+        for (const bool compact : {false, true}) {
+            if (compact) s.Click(IDC_HIDE_CONTROLS);
+            QCOMPARE(s.dlg.IsDlgButtonChecked(IDC_HIDE_CONTROLS), compact);
+            for (const win::Control& control : s.dlg.Controls()) {
+                const QWidget* widget = s.Widget().ControlWidget(control.id);
+                QVERIFY2(!widget->isVisible() || !widget->geometry().intersects(button->geometry()),
+                         qPrintable(QString::number(control.id)));
+            }
+            QVERIFY(s.Widget().PanelRect().contains(button->geometry()));
+        }
+        const QStringList fromButton =
+            MenuEntries([button] { QTest::mouseClick(button, Qt::LeftButton); });
+        const QStringList fromRightClick = MenuEntries([&s] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(500, 300),
+                                    s.Widget().mapToGlobal(QPoint(500, 300)));
+            QApplication::sendEvent(&s.Widget(), &event);
+        });
+        QVERIFY(fromButton.contains("|"));
+        QCOMPARE(fromButton, fromRightClick);
     }
 
     // F1 opens the help at its top, Ctrl+? at the table of keys, and that table names the keys of
@@ -582,11 +678,19 @@ private slots:
         TriggerAction(p.Widget(), "Keyboard Shortcuts");
         QCOMPARE(qt::HelpWindow::Instance(), help);
         QCOMPARE(help->Browser()->source().fragment(), QString("shortcuts"));
-        const QString text = help->Browser()->toPlainText();
-        QVERIFY(text.contains("Keyboard shortcuts"));
-        for (QAction* action : p.Widget().actions())
-            for (const QKeySequence& keys : action->shortcuts().mid(0, 1))
-                QVERIFY2(text.contains(keys.toString()), qPrintable(action->text()));
+        // Each action with keys has its row, with all its keys and its name, and no row names a
+        // key the window lacks.
+        QStringList shown, offered;
+        const QTextTable* table = KeysTable(*help->Browser()->document());
+        QVERIFY(table);
+        for (int row = 1; row < table->rows(); ++row)
+            shown << CellText(*table, row, 0) + " | " + CellText(*table, row, 1);
+        for (const QAction* action : p.Widget().actions()) {
+            QString name = action->text().remove('&').remove("...").remove(QChar(0x2026));
+            if (!action->shortcuts().isEmpty())
+                offered << qt::KeysText(action->shortcuts()) + " | " + name;
+        }
+        QCOMPARE(shown, offered);
         // Keys reach the active window only.
         help->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(help, kHangGuardMs));
@@ -929,37 +1033,59 @@ private slots:
         QCOMPARE(shown, s.Widget().BackingStore());
     }
 
-    // No panel control keeps a key of the window's actions for itself: the control that has the
-    // focus lets the window's shortcut run, except Copy, which a text field keeps for its own
-    // text. A text field is kept from every key that the desktop's key scheme may bind for it
-    // (Ctrl+E ends the line in some), whatever scheme this platform has.
+    // Each key of the window's actions runs its action wherever the focus is, except Copy in a
+    // number field, where Ctrl+C copies the field's text as everywhere else.
     void everyWindowKeyWorksWhereverTheFocusIs() {
         Session s;
-        const int focusControls[] = {IDC_CIRCLE_SIZE, IDC_CIRCLE,           IDC_NOVASTAR,
-                                     IDC_DEFAULT,     IDC_CIRCLE_SIZE_SPIN, IDC_REPORT};
-        QObject& window = s.Widget();
-        for (int id : focusControls) {
+        s.Widget().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.Widget(), kHangGuardMs));
+        // Counted in place of the handlers, which would open dialogs; every action is enabled.
+        std::map<qt::WindowAction, int> runs;
+        for (const qt::WindowActionRow& row : qt::WindowActionTable()) {
+            QAction* action = s.Widget().Action(row.id);
+            action->setEnabled(true);
+            QObject::disconnect(action, &QAction::triggered, &s.Widget(), nullptr);
+            QObject::connect(action, &QAction::triggered, [&runs, id = row.id] { ++runs[id]; });
+        }
+        const struct {
+            const char* kind;
+            int id;
+        } focusControls[] = {{"number field", IDC_CIRCLE_SIZE}, {"check box", IDC_CIRCLE},
+                             {"radio button", IDC_NOVASTAR},    {"push button", IDC_DEFAULT},
+                             {"arrows", IDC_CIRCLE_SIZE_SPIN},  {"report", IDC_REPORT}};
+        for (const auto& [kind, id] : focusControls) {
             QWidget* control = s.Widget().ControlWidget(id);
+            control->setFocus();
+            QVERIFY(control->hasFocus());
             const bool field = qobject_cast<QLineEdit*>(control);
-            for (const QAction* action : s.Widget().actions()) {
-                for (const QKeySequence& keys : action->shortcuts()) {
+            for (const qt::WindowActionRow& row : qt::WindowActionTable()) {
+                for (const QKeySequence& keys : row.keys) {
                     const bool fieldKeepsIt = field && keys == QKeySequence(QKeySequence::Copy);
-                    const QString where = action->text() + " " + keys.toString() + " in control " +
-                                          QString::number(id);
-                    QKeyEvent override(QEvent::ShortcutOverride, keys[0].key(),
-                                       keys[0].keyboardModifiers());
-                    override.setAccepted(false);
-                    QApplication::sendEvent(control, &override);
-                    QVERIFY2(override.isAccepted() == fieldKeepsIt, qPrintable(where));
-                    if (field)
+                    const QString where = QString("%1 in the %2").arg(keys.toString(), kind);
+                    // The field is kept from the key whatever the desktop's key scheme binds for
+                    // it (Ctrl+E ends the line in some), not only in this platform's scheme.
+                    if (field) {
+                        QKeyEvent override(QEvent::ShortcutOverride, keys[0].key(),
+                                           keys[0].keyboardModifiers());
+                        QObject& window = s.Widget();
                         QVERIFY2(window.eventFilter(control, &override) != fieldKeepsIt,
                                  qPrintable(where));
+                    }
+                    const int before = runs[row.id];
+                    QTest::keyClick(control, keys[0].key(), keys[0].keyboardModifiers());
+                    QVERIFY2(runs[row.id] == before + (fieldKeepsIt ? 0 : 1), qPrintable(where));
+                    // A dialog or window the key opened would take the focus.
+                    QVERIFY(control->hasFocus());
                 }
             }
         }
-        // And the key does what it says: Ctrl+E in a number field asks where to save a picture.
+    }
+
+    // And a key does what it says: Ctrl+E in a number field asks where to save a picture.
+    void pictureKeyInANumberFieldAsksWhereToSave() {
+        Session s;
         s.Widget().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&s.Widget()));
+        QVERIFY(QTest::qWaitForWindowActive(&s.Widget(), kHangGuardMs));
         QLineEdit* edit = s.Control<QLineEdit>(IDC_CIRCLE_SIZE);
         edit->setFocus();
         bool asked = false;

@@ -515,13 +515,15 @@ private slots:
         }
     }
 
-    void theMainWindowCarriesTheHostsActions() {
+    void theMainWindowOpensTheStatisticsTheProgramLendsIt() {
         qt::ScreenHost host;
-        QAction action("Training &Statistics…");
-        action.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-        host.AddWindowAction(&action);
+        bool shown = false;
+        qt::ProgramActions program;
+        program.showStatistics = [&shown] { shown = true; };
+        host.SetProgramActions(program);
         CNovastarDlg dlg(host);
-        QVERIFY(host.WidgetFor(dlg).actions().contains(&action));
+        host.WidgetFor(dlg).Action(qt::WindowAction::TrainingStatistics)->trigger();
+        QVERIFY(shown);
     }
 
 private:

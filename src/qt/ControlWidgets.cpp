@@ -43,6 +43,9 @@ QPlainTextEdit* CreateReport(QWidget* parent) {
     report->setTabChangesFocus(true);
     report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     report->setAcceptDrops(false);
+    // Shown only while the report is empty, in the desktop's faint colour, and never part of it.
+    report->setPlaceholderText(
+        QStringLiteral("F1 opens the help.\nThe menu button or a right-click\nopens the menu."));
     return report;
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "qt/ScreenFit.h"
+#include "qt/WindowActions.h"
 
 namespace qt {
 
@@ -29,9 +30,21 @@ QString HelpPage() {
     return QStringLiteral("qrc:/help/help.html");
 }
 
+// The page's table of the window's keys comes from the window's actions, so that it never tells
+// of a key the window lacks.
+class HelpBrowser : public QTextBrowser {
+protected:
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource) return resource;
+        return QString::fromUtf8(resource.toByteArray())
+            .replace(QStringLiteral("<!--window shortcuts-->"), ShortcutTableRows());
+    }
+};
+
 }  // namespace
 
-HelpWindow::HelpWindow() : m_browser(new QTextBrowser) {
+HelpWindow::HelpWindow() : m_browser(new HelpBrowser) {
     setWindowTitle(tr("Vorlix Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The page sets no colours or sizes of its own: the browser's palette and font carry the

@@ -16,8 +16,10 @@ class WindowWidget;
 
 enum class PictureFormat { Png, Svg };
 
-// The two entries, with their shortcuts (Ctrl+E, Ctrl+C) working on the widget.
-void AddPictureActions(WindowWidget& widget);
+// Asks where, then writes the drawing there as a PNG or SVG file.
+void AskAndSavePicture(WindowWidget& widget);
+// Puts the drawing on the clipboard.
+void CopyPicture(WindowWidget& widget);
 
 // The drawing area as it stands, as a PNG or SVG file.
 QByteArray PictureFile(const WindowWidget& widget, PictureFormat format);

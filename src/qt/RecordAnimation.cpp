@@ -3,7 +3,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -157,32 +156,6 @@ void ShowRecorded(QWidget* parent, const QString& path, const record::RecordSett
     notice->show();
 }
 
-void RecordFromDialog(WindowWidget& widget, const CNovastarDlg& window,
-                      record::RecordSettings& last) {
-    if (auto unavailable = record::RecordingUnavailable()) {
-        ShowWarning(&widget, Title(), MessageText(*unavailable));
-        return;
-    }
-    RecordSettingsDialog dialog(last, &widget);
-    if (dialog.exec() != QDialog::Accepted) return;
-    last = dialog.Settings();
-    const QString path = AskPath(&widget, last.format);
-    if (path.isEmpty()) return;
-    const std::string file = QFile::encodeName(path).toStdString();
-    record::RecordOutcome outcome;
-    try {
-        // The window as it is now; from here on the recording never looks at it again.
-        record::AnimationFrames frames(window, widget.LastPass().Ops(), last.fps, last.scale);
-        outcome = RecordWithProgress(&widget, frames, last, file);
-    } catch (const std::bad_alloc&) {
-        outcome = record::Failed(file, "there was not enough memory");
-    }
-    if (outcome.kind == record::RecordOutcome::Kind::Failed)
-        ShowWarning(&widget, Title(), outcome.message);
-    else if (outcome.kind == record::RecordOutcome::Kind::Written)
-        ShowRecorded(&widget, path, last);
-}
-
 }  // namespace
 
 RecordSettingsDialog::RecordSettingsDialog(const record::RecordSettings& initial, QWidget* parent)
@@ -233,14 +206,30 @@ record::RecordSettings RecordSettingsDialog::Settings() const {
     return settings;
 }
 
-void AddRecordAction(WindowWidget& widget, const CNovastarDlg& window) {
-    auto* action = new QAction(QStringLiteral("Record Animation…"), &widget);
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    widget.addAction(action);
-    // The choices of the last recording are offered again.
-    auto last = std::make_shared<record::RecordSettings>();
-    QObject::connect(action, &QAction::triggered, &widget,
-                     [&widget, &window, last] { RecordFromDialog(widget, window, *last); });
+void RecordFromDialog(WindowWidget& widget, const CNovastarDlg& window) {
+    static record::RecordSettings last;
+    if (auto unavailable = record::RecordingUnavailable()) {
+        ShowWarning(&widget, Title(), MessageText(*unavailable));
+        return;
+    }
+    RecordSettingsDialog dialog(last, &widget);
+    if (dialog.exec() != QDialog::Accepted) return;
+    last = dialog.Settings();
+    const QString path = AskPath(&widget, last.format);
+    if (path.isEmpty()) return;
+    const std::string file = QFile::encodeName(path).toStdString();
+    record::RecordOutcome outcome;
+    try {
+        // The window as it is now; from here on the recording never looks at it again.
+        record::AnimationFrames frames(window, widget.LastPass().Ops(), last.fps, last.scale);
+        outcome = RecordWithProgress(&widget, frames, last, file);
+    } catch (const std::bad_alloc&) {
+        outcome = record::Failed(file, "there was not enough memory");
+    }
+    if (outcome.kind == record::RecordOutcome::Kind::Failed)
+        ShowWarning(&widget, Title(), outcome.message);
+    else if (outcome.kind == record::RecordOutcome::Kind::Written)
+        ShowRecorded(&widget, path, last);
 }
 
 }  // namespace qt

@@ -16,8 +16,9 @@ namespace qt {
 
 class WindowWidget;
 
-// The entry in the widget's context menu, with its shortcut, recording the window's animation.
-void AddRecordAction(WindowWidget& widget, const CNovastarDlg& window);
+// Asks for the settings and the file, then records the window's animation; the choices of the
+// last recording are offered again.
+void RecordFromDialog(WindowWidget& widget, const CNovastarDlg& window);
 
 // The recording's settings, offering only the formats the installed FFmpeg can write.
 class RecordSettingsDialog : public QDialog {

@@ -9,10 +9,8 @@
 #include <QTimer>
 #include <ctime>
 
-#include "app/NovastarDlg.h"
 #include "qt/DialogFont.h"
 #include "qt/NativePath.h"
-#include "qt/RecordAnimation.h"
 #include "qt/TemplateDialog.h"
 #include "qt/TextRoom.h"
 #include "qt/Translation.h"
@@ -89,19 +87,11 @@ ScreenHost::~ScreenHost() = default;
 WindowWidget& ScreenHost::WidgetFor(win::Window& window) {
     std::unique_ptr<WindowWidget>& widget = m_widgets[&window];
     if (!widget) {
-        widget = std::make_unique<WindowWidget>(window);
+        widget = std::make_unique<WindowWidget>(window, m_programActions);
         QObject::connect(widget.get(), &WindowWidget::fileDropped, widget.get(),
                          [this, &window](const QString& path) { OpenFile(window, path); });
-        widget->addActions(m_windowActions);
-        if (auto* main = dynamic_cast<const CNovastarDlg*>(&window))
-            AddRecordAction(*widget, *main);
     }
     return *widget;
-}
-
-void ScreenHost::AddWindowAction(QAction* action) {
-    m_windowActions.append(action);
-    for (auto& entry : m_widgets) entry.second->addAction(action);
 }
 
 const WindowWidget* ScreenHost::Find(const win::Window& window) const {
@@ -200,7 +190,7 @@ void ScreenHost::SetModified(win::Window& window, bool modified) {
     WidgetFor(window).setWindowModified(modified);
     // The set has changed: Undo and Redo name, and are enabled for, the steps now at hand, so
     // that their keys work before the context menu was ever opened.
-    WidgetFor(window).NameDocumentActions();
+    WidgetFor(window).UpdateActions();
 }
 
 std::optional<std::string> ScreenHost::LastSetPath() const {

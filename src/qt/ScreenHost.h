@@ -4,14 +4,12 @@
 // dialogs owned by the window, and the main loop is a QEventLoop that the window's end leaves.
 
 #include <QEventLoop>
-#include <QList>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "qt/WindowWidget.h"
 #include "win/Host.h"
-
-class QAction;
 
 namespace qt {
 
@@ -46,9 +44,9 @@ public:
     void OpenOnStart(const QString& path) { m_startFile = path; }
     // RunMainLoop reopens the last set kept once the window is on the screen.
     void ReopenLastSetOnStart() { m_reopenLastSet = true; }
-    // An action of the host on every main window: in its context menu, its shortcut active
-    // there. The action must outlive the windows.
-    void AddWindowAction(QAction* action);
+    // What the program lends the windows made from now on: the training statistics and the
+    // setting that limits the flashing.
+    void SetProgramActions(ProgramActions actions) { m_programActions = std::move(actions); }
 
     // win::Host
     unsigned RandomSeed() override;
@@ -82,7 +80,7 @@ private:
     QString m_startFile;
     bool m_reopenLastSet = false;
     std::optional<std::string> m_openAnswer;  // answers the next Open dialog without showing it
-    QList<QAction*> m_windowActions;
+    ProgramActions m_programActions;
     QEventLoop* m_loop = nullptr;
     InputClock m_inputClock;
 };

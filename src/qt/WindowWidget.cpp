@@ -21,8 +21,6 @@
 #include <QWindow>
 #include <QtMath>
 #include <algorithm>
-#include <functional>
-#include <tuple>
 #include <utility>
 
 #include "qt/Accessibility.h"
@@ -30,9 +28,8 @@
 #include "qt/ControlWidgets.h"
 #include "qt/DialogFont.h"
 #include "qt/Examples.h"
-#include "qt/HelpWindow.h"
-#include "qt/PictureActions.h"
 #include "qt/ScreenFit.h"
+#include "qt/Translation.h"
 #include "resources/ControlHelp.h"
 #include "resources/resource.h"
 #include "surface/PainterSurface.h"
@@ -54,10 +51,34 @@ QString DraggedFile(const QMimeData* data) {
     return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
 }
 
+// The menu button's place in dialog units: between Hide Controls and Open, level with Open. The
+// full panel and the compact one both keep that spot free, so the button covers no control, moves
+// none and never lies over the figures.
+constexpr int kMenuButtonX = 79, kMenuButtonY = 3, kMenuButtonSide = 14;
+
+// The desktop's menu icon, else three bars in the button's text colour, drawn whole pixels thick
+// at each size so that they stay sharp.
+QIcon MenuIcon(const QWidget& button) {
+    QIcon icon = QIcon::fromTheme(QStringLiteral("open-menu"));
+    if (!icon.isNull()) return icon;
+    for (int side : {16, 24, 32, 48, 64}) {
+        const int bar = std::max(2, side / 8);
+        QPixmap bars(side, side);
+        bars.fill(Qt::transparent);
+        QPainter painter(&bars);
+        for (int quarter = 1; quarter <= 3; ++quarter)
+            painter.fillRect(side / 8, side * quarter / 4 - bar / 2, side - side / 4, bar,
+                             button.palette().color(QPalette::ButtonText));
+        painter.end();
+        icon.addPixmap(bars);
+    }
+    return icon;
+}
+
 }  // namespace
 
-WindowWidget::WindowWidget(win::Window& window)
-    : m_window(window), m_lastPass([](const std::string& text) {
+WindowWidget::WindowWidget(win::Window& window, ProgramActions program)
+    : m_window(window), m_program(std::move(program)), m_lastPass([](const std::string& text) {
           return qtsurface::TextExtent(QFontMetrics(qtsurface::LabelFont()), text);
       }) {
     const win::DialogTemplate& dialog = window.Template();
@@ -78,8 +99,8 @@ WindowWidget::WindowWidget(win::Window& window)
     m_panel = new QScrollArea(this);
     m_panel->setFrameShape(QFrame::NoFrame);
     m_panel->setFocusPolicy(Qt::NoFocus);
-    m_panel->setAccessibleName(QStringLiteral("Control Panel"));
-    m_panel->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the Control Panel"));
+    m_panel->setAccessibleName(tr("Control Panel"));
+    m_panel->verticalScrollBar()->setAccessibleName(tr("Scroll the Control Panel"));
     m_panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_panel->viewport()->setBackgroundRole(QPalette::Window);
     m_panel->setWidget(new QWidget);
@@ -103,74 +124,96 @@ WindowWidget::WindowWidget(win::Window& window)
     FollowDrawingArea();
     FitPanel();
     SetTabOrder();
-    AddPictureActions(*this);
-    AddDocumentActions();
+    AddActions();
+    AddMenuButton();
     // Never so narrow that the panel or its scroll bar is cut off; a low window scrolls the panel
     // instead.
     setMinimumSize(panel.right() + 1 + std::max(panel.left(), PanelScrollBarWidth()),
                    kMinimumHeight);
-    AddShortcuts();
-    AddHelpActions();
     // The panel scrolls to the focus however it comes: Tab, a click or a screen reader.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && m_panel->widget()->isAncestorOf(now)) m_panel->ensureWidgetVisible(now);
     });
 }
 
-// The platform's key sequences for what the panel and the window offer, as actions that the
-// context menu lists with their keys. Quit is the cancel command, as Escape gives it; Ctrl+Q is
-// spelled out since not every platform theme binds Quit.
-void WindowWidget::AddShortcuts() {
-    const std::tuple<QString, QKeySequence, std::function<void()>> shortcuts[] = {
-        {"Open...", QKeySequence::Open, [this] { m_window.UserClick(res::IDC_OPEN); }},
-        {"Save", QKeySequence::Save, [this] { m_window.SaveInPlace(); }},
-        {"Save As...", Qt::CTRL | Qt::SHIFT | Qt::Key_S,
-         [this] { m_window.UserClick(res::IDC_SAVE); }},
-        {"Full Screen", Qt::Key_F11, [this] { ToggleFullScreen(); }},
-        {"Quit", Qt::CTRL | Qt::Key_Q, [this] { m_window.UserKey(win::Key::Escape); }},
-    };
-    for (const auto& [text, key, run] : shortcuts) {
-        auto* action = new QAction(text, this);
-        action->setShortcut(key);
-        connect(action, &QAction::triggered, this, run);
+// One action per row of the table, in its order; the keys work on the set also while a text
+// field has the focus.
+void WindowWidget::AddActions() {
+    for (const WindowActionRow& row : WindowActionTable()) {
+        auto* action = new QAction(ActionText(row.text), this);
+        action->setShortcuts(row.keys);
+        action->setShortcutVisibleInContextMenu(true);
+        action->setCheckable(row.checkable);
+        if (row.id == WindowAction::LimitFlashing) action->setChecked(m_program.limitFlashingOn);
+        connect(action, &QAction::triggered, this,
+                [this, run = row.run](bool checked) { run(*this, checked); });
         addAction(action);
+        m_actions.emplace(row.id, action);
+    }
+    m_menu = new QMenu(this);
+    // On a low screen the menu scrolls rather than breaking into columns.
+    m_menu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
+    m_examples = new QMenu(tr("Examples"), this);
+    connect(m_menu, &QMenu::aboutToShow, this, &WindowWidget::FillMenu);
+    UpdateActions();
+}
+
+void WindowWidget::UpdateActions() {
+    const std::string undo = m_window.UndoName(), redo = m_window.RedoName();
+    Action(WindowAction::Undo)
+        ->setText(undo.empty() ? tr("Undo") : tr("Undo %1").arg(ProgramText("Window", undo)));
+    Action(WindowAction::Redo)
+        ->setText(redo.empty() ? tr("Redo") : tr("Redo %1").arg(ProgramText("Window", redo)));
+    for (const WindowActionRow& row : WindowActionTable())
+        if (row.enabled) Action(row.id)->setEnabled(row.enabled(*this));
+}
+
+// The sections apart, the examples in File and the window menu's entries, which a classic frame
+// offers in its system menu (the about box), at the end of Help.
+void WindowWidget::FillMenu() {
+    m_menu->clear();
+    const std::vector<WindowActionRow>& table = WindowActionTable();
+    for (auto row = table.begin(); row != table.end(); ++row) {
+        if (row != table.begin() && row->section != std::prev(row)->section) m_menu->addSeparator();
+        m_menu->addAction(Action(row->id));
+        if (row->id == WindowAction::ReopenLastSet) {
+            FillExamplesMenu();
+            if (!m_examples->isEmpty()) m_menu->addMenu(m_examples);
+        }
+    }
+    for (const auto& [text, command] : m_window.SystemMenu()) {
+        QAction* entry = m_menu->addAction(ProgramText("Window", text));
+        connect(entry, &QAction::triggered, this,
+                [this, command = command] { m_window.SystemCommand(command); });
     }
 }
 
-// F1 opens the help, Ctrl+? its table of keys; the context menu offers both above the about box.
-void WindowWidget::AddHelpActions() {
-    m_help = new QAction(QStringLiteral("Help"), this);
-    m_help->setShortcut(Qt::Key_F1);
-    connect(m_help, &QAction::triggered, this, [] { HelpWindow::ShowSection(kHelpTop); });
-    m_shortcuts = new QAction(QStringLiteral("Keyboard Shortcuts"), this);
-    m_shortcuts->setShortcuts(kShortcutsKeys);
-    connect(m_shortcuts, &QAction::triggered, this,
-            [] { HelpWindow::ShowSection(kShortcutsSection); });
-    addActions({m_help, m_shortcuts});
+// A visible way to the menu, on the panel, so that it scrolls with the controls. Not a tab stop:
+// the keyboard has F1 and the keys the menu lists.
+void WindowWidget::AddMenuButton() {
+    m_menuButton = new QToolButton(m_panel->widget());
+    m_menuButton->setAccessibleName(tr("Menu"));
+    m_menuButton->setToolTip(tr("Menu"));
+    m_menuButton->setIcon(MenuIcon(*m_menuButton));
+    m_menuButton->setAutoRaise(true);
+    m_menuButton->setFocusPolicy(Qt::NoFocus);
+    // Opened below the button by hand: a menu set on the button would add an arrow to the icon.
+    connect(m_menuButton, &QToolButton::clicked, this,
+            [this] { m_menu->exec(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height()))); });
+    const win::BaseUnits units = m_window.Units();
+    const int side = win::DialogUnitsToPixelsY(kMenuButtonSide, units);
+    m_menuButton->setGeometry(win::DialogUnitsToPixelsX(kMenuButtonX, units),
+                              win::DialogUnitsToPixelsY(kMenuButtonY, units),
+                              win::DialogUnitsToPixelsX(kMenuButtonSide, units), side);
+    const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_menuButton);
+    m_menuButton->setIconSize(QSize(icon, icon));
 }
 
-// Undo, Redo and Reopen Last Set, in the context menu and on their keys, which work on the set
-// also while a text field has the focus.
-void WindowWidget::AddDocumentActions() {
-    m_undo = new QAction(this);
-    m_undo->setShortcut(QKeySequence::Undo);
-    connect(m_undo, &QAction::triggered, this, [this] { m_window.Undo(); });
-    m_redo = new QAction(this);
-    m_redo->setShortcuts({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
-    connect(m_redo, &QAction::triggered, this, [this] { m_window.Redo(); });
-    auto* reopen = new QAction(QStringLiteral("Reopen Last Set"), this);
-    reopen->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_T);
-    connect(reopen, &QAction::triggered, this, [this] { m_window.ReopenLastSet(); });
-    addActions({m_undo, m_redo, reopen});
-    NameDocumentActions();
-}
-
-void WindowWidget::NameDocumentActions() {
-    const std::string undo = m_window.UndoName(), redo = m_window.RedoName();
-    m_undo->setText(QStringLiteral("Undo %1").arg(QString::fromStdString(undo)).trimmed());
-    m_undo->setEnabled(!undo.empty());
-    m_redo->setText(QStringLiteral("Redo %1").arg(QString::fromStdString(redo)).trimmed());
-    m_redo->setEnabled(!redo.empty());
+void WindowWidget::FillExamplesMenu() {
+    m_examples->clear();
+    for (const QFileInfo& example : ExampleFiles())
+        connect(m_examples->addAction(ExampleName(example)), &QAction::triggered, this,
+                [this, path = example.filePath()] { OpenExample(path); });
 }
 
 // Every key of the window's actions works wherever the focus is, except Copy: in a text field
@@ -537,33 +580,7 @@ void WindowWidget::PressEnter() {
     m_window.UserKey(win::Key::Enter);
 }
 
-// The help, then the window menu's entries, which a classic frame offers in its system menu
-// (the about box), then the widget's other actions; each shows its keys.
-void WindowWidget::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
-    menu.addActions({m_help, m_shortcuts});
-    QList<QAction*> systemMenu;
-    for (const auto& [text, command] : m_window.SystemMenu()) {
-        systemMenu << menu.addAction(QString::fromStdString(text));
-        systemMenu.back()->setData(command);
-    }
-    menu.addSeparator();
-    for (QAction* action : actions())
-        if (action != m_help && action != m_shortcuts) menu.addAction(action);
-    for (QAction* action : menu.actions()) action->setShortcutVisibleInContextMenu(true);
-    AddExamplesMenu(menu);
-    QAction* chosen = menu.exec(event->globalPos());
-    if (systemMenu.contains(chosen)) m_window.SystemCommand(chosen->data().toUInt());
-}
-
-void WindowWidget::AddExamplesMenu(QMenu& menu) {
-    const QFileInfoList examples = ExampleFiles();
-    if (examples.isEmpty()) return;
-    QMenu* submenu = menu.addMenu(QStringLiteral("Examples"));
-    for (const QFileInfo& example : examples)
-        connect(submenu->addAction(example.completeBaseName()), &QAction::triggered, this,
-                [this, path = example.filePath()] { OpenExample(path); });
-}
+void WindowWidget::contextMenuEvent(QContextMenuEvent* event) { m_menu->exec(event->globalPos()); }
 
 void WindowWidget::OpenExample(const QString& path) {
     if (!m_window.OpenExample(QFile::encodeName(path).toStdString())) return;

@@ -13,9 +13,11 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <map>
 
+#include "qt/WindowActions.h"
 #include "surface/RecordingSurface.h"
 #include "win/Window.h"
 
@@ -27,13 +29,18 @@ public:
     // The lowest the window goes: the panel then scrolls.
     static constexpr int kMinimumHeight = 200;
 
-    explicit WindowWidget(win::Window& window);
+    explicit WindowWidget(win::Window& window, ProgramActions program = {});
 
     // Shows the window with its icon, painted whole, the focus on its first tab stop.
     void ShowWindow();
     void MirrorControl(int id);
-    // Names Undo and Redo after the steps they would take, and enables them where there is one.
-    void NameDocumentActions();
+    // Names Undo and Redo after the steps they would take, and enables each action where it can
+    // be used.
+    void UpdateActions();
+    QAction* Action(WindowAction id) const { return m_actions.at(id); }
+    // Opens the same menu as a right-click.
+    QToolButton* MenuButton() const { return m_menuButton; }
+    void ToggleFullScreen();
     void SetTimer(int id, unsigned periodMs);
     void KillTimer(int id);
     // Erases the area and runs the paint pass into the backing store at once; the screen
@@ -51,6 +58,10 @@ public:
     int PanelOverlap() const { return m_panelOverlap; }
     // The file the save dialog proposes.
     const QString& CurrentFile() const { return m_currentFile; }
+
+    win::Window& Window() { return m_window; }
+    const win::Window& Window() const { return m_window; }
+    const ProgramActions& Program() const { return m_program; }
 
     win::Rect ClientRect() const;
     win::Rect OuterRectInClient() const;
@@ -101,12 +112,12 @@ private:
     void FitToScreen();
     void PressEnter();
     void FocusFirstTabStop();
-    void AddShortcuts();
-    void AddDocumentActions();
-    void AddHelpActions();
-    void AddExamplesMenu(QMenu& menu);
+    void AddActions();
+    void AddMenuButton();
+    // The menu as it stands when it opens: the sections, the examples found, the window menu.
+    void FillMenu();
+    void FillExamplesMenu();
     bool IsWindowKey(const QKeyEvent* event) const;
-    void ToggleFullScreen();
     void FitFrameToScreen();
     void LeaveFullScreen();
     // Sizes the backing store to the client area at the screen's pixel ratio, keeping what it
@@ -116,6 +127,7 @@ private:
     void Erase(QPainter& painter, const QRect& area) const;
 
     win::Window& m_window;
+    ProgramActions m_program;
     std::map<int, QWidget*> m_controls;  // by control id; children of this widget
     QWidget* m_drawing = nullptr;        // the drawing area's stand-in for assistive technology
     QScrollArea* m_panel = nullptr;      // holds the controls' widgets
@@ -124,10 +136,10 @@ private:
     drawing::RecordingSurface m_lastPass;
     bool m_invalid = false;  // a whole repaint is on its way
     QString m_currentFile;
-    QAction* m_undo = nullptr;
-    QAction* m_redo = nullptr;
-    QAction* m_help = nullptr;
-    QAction* m_shortcuts = nullptr;
+    std::map<WindowAction, QAction*> m_actions;
+    QMenu* m_menu = nullptr;
+    QMenu* m_examples = nullptr;
+    QToolButton* m_menuButton = nullptr;
     bool m_maximizedBeforeFullScreen = false;
     int m_panelOverlap = 0;
     bool m_frameFitted = false;

@@ -1,7 +1,6 @@
 // vorlix [OPTION]... [FILE]: the program on a real Qt window, opening FILE or the last set kept
 // once the window is up.
 
-#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -9,6 +8,7 @@
 #include <QSettings>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "app/NovastarApp.h"
 #include "app/NovastarDlg.h"
@@ -65,16 +65,21 @@ int main(int argc, char** argv) {
         history = std::make_unique<qt::TrainingHistory>(historyPath);
         QObject::connect(history.get(), &qt::TrainingHistory::problem,
                          [](const QString& sentence, const QString& details) {
-                             qt::ShowWarning(QApplication::activeWindow(), "Training history",
-                                             sentence, details);
+                             qt::ShowWarning(
+                                 QApplication::activeWindow(),
+                                 QCoreApplication::translate("History", "Training history"),
+                                 sentence, details);
                          });
     }
 
     // The statistics window is made when first asked for and follows each recorded series.
+    // Limit Flashing is kept across runs; the option turns it on for good.
     QPointer<qt::StatisticsWindow> statistics;
-    QAction showStatistics("Training &Statistics…");
-    showStatistics.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    QObject::connect(&showStatistics, &QAction::triggered, [&] {
+    QSettings settings;
+    if (options.limitFlashing) settings.setValue(kLimitFlashingKey, true);
+    const bool limitFlashing = settings.value(kLimitFlashingKey, false).toBool();
+    qt::ProgramActions program;
+    program.showStatistics = [&] {
         if (!statistics) {
             statistics = new qt::StatisticsWindow(historyPath);
             statistics->setAttribute(Qt::WA_DeleteOnClose);
@@ -83,30 +88,15 @@ int main(int argc, char** argv) {
                                  &qt::StatisticsWindow::Reload);
         }
         statistics->BringToFront();
-    });
-    host.AddWindowAction(&showStatistics);
-
-    // Limit Flashing is kept across runs; the option turns it on for good.
-    QSettings settings;
-    if (options.limitFlashing) settings.setValue(kLimitFlashingKey, true);
-    QAction limitFlashing("&Limit Flashing");
-    limitFlashing.setCheckable(true);
-    limitFlashing.setChecked(settings.value(kLimitFlashingKey, false).toBool());
-    QObject::connect(&limitFlashing, &QAction::toggled, [&settings](bool on) {
+    };
+    program.limitFlashing = [&settings](bool on) {
         settings.setValue(kLimitFlashingKey, on);
         if (CNovastarDlg* window = theApp.MainWindow()) window->SetLimitFlashing(on);
-    });
-    host.AddWindowAction(&limitFlashing);
+    };
+    program.limitFlashingOn = limitFlashing;
+    host.SetProgramActions(std::move(program));
 
-    QAction pause("&Pause Animation");
-    pause.setCheckable(true);
-    pause.setShortcuts({QKeySequence(Qt::Key_Pause), QKeySequence(Qt::CTRL | Qt::Key_Space)});
-    QObject::connect(&pause, &QAction::toggled, [](bool paused) {
-        if (CNovastarDlg* window = theApp.MainWindow()) window->PauseAnimation(paused);
-    });
-    host.AddWindowAction(&pause);
-
-    theApp.InitInstance(host, history ? &history->Sink() : nullptr, limitFlashing.isChecked());
+    theApp.InitInstance(host, history ? &history->Sink() : nullptr, limitFlashing);
     delete statistics;
     return 0;
 }

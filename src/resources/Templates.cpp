@@ -135,6 +135,8 @@ constexpr win::DialogTemplate kAboutDialog = {IDD_ABOUTBOX, "Vorlix", 235, 115, 
 const win::DialogTemplate& MainDialogTemplate() { return kMainDialog; }
 const win::DialogTemplate& AboutDialogTemplate() { return kAboutDialog; }
 
-const char* LoadString(int id) { return id == IDS_ABOUTBOX ? "&About Novastar..." : ""; }
+const char* LoadString(int id) {
+    return id == IDS_ABOUTBOX ? TRANSLATABLE("Window", "&About Novastar...") : "";
+}
 
 }  // namespace res
