@@ -284,6 +284,41 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
     </message>
 </context>
 <context>
+    <name>Examples</name>
+    <message>
+        <source>Calm Figure for the Games</source>
+        <translation>Ruhige Figur für die Spiele</translation>
+    </message>
+    <message>
+        <source>Diatonic Hexagram</source>
+        <translation>Diatonisches Hexagramm</translation>
+    </message>
+    <message>
+        <source>Fifty Colours</source>
+        <translation>Fünfzig Farben</translation>
+    </message>
+    <message>
+        <source>Nine-Point Figure with Notes</source>
+        <translation>Neun-Punkte-Figur mit Noten</translation>
+    </message>
+    <message>
+        <source>Random Figures</source>
+        <translation>Zufällige Figuren</translation>
+    </message>
+    <message>
+        <source>Slow Pentacle</source>
+        <translation>Langsames Pentakel</translation>
+    </message>
+    <message>
+        <source>Spinning Hexagram with Dot</source>
+        <translation>Wendendes Hexagramm mit Punkt</translation>
+    </message>
+    <message>
+        <source>Twelve Points and Evoligram</source>
+        <translation>Zwölf Zacken und Evoligramm</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>Novastar</source>
@@ -337,6 +372,10 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
         <source>The training history cannot take new series.</source>
         <translation>Der Trainingsverlauf kann keine neuen Serien aufnehmen.</translation>
     </message>
+    <message>
+        <source>Training history</source>
+        <translation>Trainingsverlauf</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -387,6 +426,25 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
     <message>
         <source>Recording is not available: the installed FFmpeg can write none of the formats.</source>
         <translation>Aufnehmen ist nicht möglich: Das installierte FFmpeg kann keines der Formate schreiben.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as “%1”.</source>
+        <translation>Das Bild konnte nicht als »%1« gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1008,77 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
         <source>Vorlix Files (*.vlx)</source>
         <translation>Vorlix-Dateien (*.vlx)</translation>
     </message>
+    <message>
+        <source>&amp;About Novastar...</source>
+        <translation>&amp;Über Novastar …</translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen …</translation>
+    </message>
+    <message>
+        <source>Reopen Last Set</source>
+        <translation>Letzten Satz wieder öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter …</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Bild speichern …</translation>
+    </message>
+    <message>
+        <source>Record Animation…</source>
+        <translation>Animation aufnehmen …</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>&amp;Pause Animation</source>
+        <translation>Animation an&amp;halten</translation>
+    </message>
+    <message>
+        <source>&amp;Limit Flashing</source>
+        <translation>&amp;Blinken begrenzen</translation>
+    </message>
+    <message>
+        <source>Training &amp;Statistics…</source>
+        <translation>Trainings&amp;statistik …</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
 </context>
 <context>
     <name>qt::HelpWindow</name>
@@ -1120,6 +1249,41 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
     <message>
         <source>The training history could not be changed.</source>
         <translation>Der Trainingsverlauf konnte nicht geändert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>qt::WindowWidget</name>
+    <message>
+        <source>Control Panel</source>
+        <translation>Bedienfeld</translation>
+    </message>
+    <message>
+        <source>Scroll the Control Panel</source>
+        <translation>Bedienfeld rollen</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Beispiele</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
 </context>
 </TS>

@@ -284,6 +284,41 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     </message>
 </context>
 <context>
+    <name>Examples</name>
+    <message>
+        <source>Calm Figure for the Games</source>
+        <translation>Figure calme pour les jeux</translation>
+    </message>
+    <message>
+        <source>Diatonic Hexagram</source>
+        <translation>Hexagramme diatonique</translation>
+    </message>
+    <message>
+        <source>Fifty Colours</source>
+        <translation>Cinquante couleurs</translation>
+    </message>
+    <message>
+        <source>Nine-Point Figure with Notes</source>
+        <translation>Figure à neuf points avec les notes</translation>
+    </message>
+    <message>
+        <source>Random Figures</source>
+        <translation>Figures au hasard</translation>
+    </message>
+    <message>
+        <source>Slow Pentacle</source>
+        <translation>Pentacle lent</translation>
+    </message>
+    <message>
+        <source>Spinning Hexagram with Dot</source>
+        <translation>Hexagramme qui pivote, avec son point</translation>
+    </message>
+    <message>
+        <source>Twelve Points and Evoligram</source>
+        <translation>Douze pointes et évoligramme</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>Novastar</source>
@@ -337,6 +372,10 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
         <source>The training history cannot take new series.</source>
         <translation>L&apos;historique d&apos;entraînement ne peut plus recevoir de séries.</translation>
     </message>
+    <message>
+        <source>Training history</source>
+        <translation>Historique d&apos;entraînement</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -387,6 +426,25 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     <message>
         <source>Recording is not available: the installed FFmpeg can write none of the formats.</source>
         <translation>L&apos;enregistrement n&apos;est pas disponible&#xa0;: le FFmpeg installé ne sait écrire aucun des formats.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as “%1”.</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -950,6 +1008,77 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
         <source>Vorlix Files (*.vlx)</source>
         <translation>Fichiers Vorlix (*.vlx)</translation>
     </message>
+    <message>
+        <source>&amp;About Novastar...</source>
+        <translation>&amp;À propos de Novastar…</translation>
+    </message>
+</context>
+<context>
+    <name>WindowActions</name>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Reopen Last Set</source>
+        <translation>Rouvrir le dernier ensemble</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Enregistrer sous…</translation>
+    </message>
+    <message>
+        <source>Save Picture...</source>
+        <translation>Enregistrer l&apos;image…</translation>
+    </message>
+    <message>
+        <source>Record Animation…</source>
+        <translation>Enregistrer l&apos;animation…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Copy Picture</source>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>&amp;Pause Animation</source>
+        <translation>Mettre l&apos;animation en &amp;pause</translation>
+    </message>
+    <message>
+        <source>&amp;Limit Flashing</source>
+        <translation>&amp;Limiter le clignotement</translation>
+    </message>
+    <message>
+        <source>Training &amp;Statistics…</source>
+        <translation>&amp;Statistiques d&apos;entraînement…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
 </context>
 <context>
     <name>qt::HelpWindow</name>
@@ -1120,6 +1249,41 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     <message>
         <source>The training history could not be changed.</source>
         <translation>L&apos;historique d&apos;entraînement n&apos;a pas pu être modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>qt::WindowWidget</name>
+    <message>
+        <source>Control Panel</source>
+        <translation>Panneau de réglages</translation>
+    </message>
+    <message>
+        <source>Scroll the Control Panel</source>
+        <translation>Faire défiler le panneau de réglages</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Exemples</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
 </context>
 </TS>
