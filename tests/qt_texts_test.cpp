@@ -10,9 +10,11 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableView>
@@ -73,6 +75,24 @@ QStringList Faults(QWidget* window) {
     return faults;
 }
 
+// A menu's entries, and those of its submenus, in the made-up language carry brackets; menus
+// size themselves to their entries, so they are whole while the screen is wide enough.
+QStringList MenuFaults(QMenu* menu) {
+    static const QStringList qtsOwn = QtsOwnTexts();
+    emit menu->aboutToShow();
+    QStringList faults;
+    if (menu->sizeHint().width() > menu->screen()->availableGeometry().width())
+        faults << QString("menu \"%1\" is wider than the screen").arg(menu->title());
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        if (action->menu()) faults << MenuFaults(action->menu());
+        const bool bracketed = !qEnvironmentVariableIsEmpty("VORLIX_TEST_TRANSLATION");
+        if (bracketed && !action->text().contains('['))
+            faults << QString("untranslated: \"%1\"").arg(action->text());
+    }
+    return faults;
+}
+
 // Checks the next modal box once it is up, then closes it.
 void CheckNextModal(QStringList* faults) {
     QTimer::singleShot(0, [faults] {
@@ -127,6 +147,8 @@ private slots:
             faults << Faults(&widget);
         }
         dlg.UserClick(res::IDC_NOVASTAR);
+        for (QMenu* menu : widget.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+            faults << MenuFaults(menu);
         dlg.UserClick(res::IDC_FORCE_TRAINING);
         faults << Faults(&widget);
         dlg.UserClick(res::IDC_FORCE_TRAINING);

@@ -1,5 +1,6 @@
 #include "qt/ControlWidgets.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,8 +45,8 @@ QPlainTextEdit* CreateReport(QWidget* parent) {
     report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     report->setAcceptDrops(false);
     // Shown only while the report is empty, in the desktop's faint colour, and never part of it.
-    report->setPlaceholderText(
-        QStringLiteral("F1 opens the help.\nThe menu button or a right-click\nopens the menu."));
+    report->setPlaceholderText(QCoreApplication::translate(
+        "Report", "F1 opens the help.\nThe menu button or a right-click\nopens the menu."));
     return report;
 }
 
