@@ -141,6 +141,10 @@ private slots:
         host.Show(dlg);
         qt::WindowWidget& widget = host.WidgetFor(dlg);
         faults << Faults(&widget);
+        // For a person to look at.
+        widget.grab().save(
+            QString(VORLIX_TEST_OUTPUT) + "/texts-" + qEnvironmentVariable("LANGUAGE") +
+            (qEnvironmentVariableIsEmpty("VORLIX_TEST_TRANSLATION") ? "" : "-made") + ".png");
         // The kinds' and games' controls come and go.
         for (int kind : {res::IDC_EVOLIGRAM, res::IDC_BE_HERE_NOW, res::IDC_PENTACLE}) {
             dlg.UserClick(kind);
@@ -198,6 +202,9 @@ private slots:
         QStringList faults = Faults(&window);
         CheckNextModal(&faults);
         window.AskAndClear();
+        window.findChild<QTableView*>()->selectRow(0);
+        CheckNextModal(&faults);
+        window.AskAndDeleteSelected();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };
