@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 #include <QTestAccessibility>
 #include <QToolButton>
 #include <QtTest>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +24,9 @@
 #include "qt/ScreenFit.h"
 #include "qt/ScreenHost.h"
 #include "qt/Translation.h"
+#include "qt/Warning.h"
 #include "qt/statistics/StatisticsWindow.h"
+#include "resources/Templates.h"
 #include "resources/resource.h"
 
 using namespace res;
@@ -71,6 +76,36 @@ struct Session {
     }
     const Figure& Current() { return *dlg.Figures().At(1); }
 };
+
+// The frame of the next modal box, which is then closed.
+void TakeNextModal(QRect* frame) {
+    QTimer::singleShot(0, [frame] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box) return TakeNextModal(frame);
+        *frame = box->frameGeometry();
+        box->reject();
+    });
+}
+
+// Opens a modal box and gives back its frame once it is shown; the box is then closed.
+QRect ModalFrame(const std::function<void()>& open) {
+    QRect frame;
+    TakeNextModal(&frame);
+    open();
+    return frame;
+}
+
+QString Text(const QRect& r) {
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Over its owner along one axis: their middles within the frame's allowance, or as near as the
+// free area lets it, against the free area's edge on the side away from the owner's middle.
+bool OverAlong(int first, int last, int ownerMiddle, int freeFirst, int freeLast, int slack) {
+    const int middle = (first + last) / 2;
+    if (std::abs(middle - ownerMiddle) <= slack) return true;
+    return middle > ownerMiddle ? first - freeFirst <= slack : freeLast - last <= slack;
+}
 
 bool LabelledBy(QAccessibleInterface* control, QWidget* label) {
     for (const auto& [other, relation] : control->relations(QAccessible::Label))
@@ -311,6 +346,66 @@ private slots:
         }
         QTest::mouseClick(s.Control(IDC_QUIT), Qt::LeftButton);
         QVERIFY(s.dlg.HasEnded());
+    }
+
+    // Each box and window the program opens, opens over the window it belongs to and wholly
+    // within the free area of that window's screen, wherever that window is.
+    void windowsOpenOverTheirWindow() {
+        Session s;
+        qt::WindowWidget& w = s.Widget();
+        QTemporaryDir dir;
+        const std::string history = dir.filePath("history.sqlite").toStdString();
+        const win::FileDialogSpec open{win::FileDialogKind::Open, "vlx", "*.vlx",
+                                       "Vorlix Files (*.vlx)", "*.vlx"};
+        auto trigger = [&w](const QString& text) {
+            for (QAction* action : w.actions())
+                if (action->text() == text) action->trigger();
+        };
+        // Each opens its window and gives back its frame.
+        const std::pair<const char*, std::function<QRect()>> kinds[] = {
+            {"warning",
+             [&] { return ModalFrame([&] { qt::ShowWarning(&w, "V", "Sorry.", "Why."); }); }},
+            {"question", [&] { return ModalFrame([&] { s.host.AskToGoOn(s.dlg, "Go on?"); }); }},
+            {"about box",
+             [&] {
+                 return ModalFrame([&] { s.host.RunModal(s.dlg, res::AboutDialogTemplate()); });
+             }},
+            {"open dialog", [&] { return ModalFrame([&] { s.host.AskFileName(s.dlg, open); }); }},
+            {"save picture", [&] { return ModalFrame([&] { trigger("Save Picture..."); }); }},
+            {"record", [&] { return ModalFrame([&] { trigger("Record Animation…"); }); }},
+            {"statistics",
+             [&] {
+                 qt::StatisticsWindow statistics(history);
+                 statistics.show();
+                 if (!QTest::qWaitForWindowExposed(&statistics, kHangGuardMs)) return QRect();
+                 return statistics.frameGeometry();
+             }},
+        };
+        const QRect free = w.screen()->availableGeometry();
+        const QSize slack = qt::kFrameAllowance;
+        const QSize size = w.frameGeometry().size();
+        // In a corner, in the other, and half past the screen's right edge.
+        const QPoint places[] = {free.topLeft(),
+                                 free.bottomRight() - QPoint(size.width(), size.height()),
+                                 QPoint(free.right() - size.width() / 2, free.top())};
+        for (const QPoint& place : places) {
+            w.move(place);
+            for (const auto& [kind, openIt] : kinds) {
+                w.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&w, kHangGuardMs));
+                const QRect frame = openIt();
+                const QRect owner = w.frameGeometry();
+                const QString where =
+                    QString("%1 at %2 over %3").arg(kind, Text(frame), Text(owner));
+                QVERIFY2(free.contains(frame), qPrintable(where));
+                QVERIFY2(OverAlong(frame.left(), frame.right(), owner.center().x(), free.left(),
+                                   free.right(), slack.width()),
+                         qPrintable(where));
+                QVERIFY2(OverAlong(frame.top(), frame.bottom(), owner.center().y(), free.top(),
+                                   free.bottom(), slack.height()),
+                         qPrintable(where));
+            }
+        }
     }
 
     void statisticsWindowFitsTheScreen() {

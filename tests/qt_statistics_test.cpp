@@ -32,6 +32,7 @@
 #include "history/Trends.h"
 #include "qt/ScreenFit.h"
 #include "qt/ScreenHost.h"
+#include "qt/statistics/AimPage.h"
 #include "qt/statistics/PointColours.h"
 #include "qt/statistics/StatisticsWindow.h"
 #include "qt/statistics/TimeLabels.h"
@@ -84,6 +85,38 @@ QList<qreal> Ys(const QList<QPointF>& points) {
 // How long a wait on the window system may take before it counts as a hang: far beyond any
 // machine, however busy.
 constexpr int kHangGuardMs = 600'000;
+
+// A series of releases at the target point, each off by its offset.
+history::StoredSeries Releases(const std::vector<QPoint>& offsets, int point = 1) {
+    SeriesRecord r = Series(0, 0, 0);
+    r.steps.clear();
+    for (const QPoint& o : offsets)
+        r.steps.push_back({0, point, {400, 300}, {400 + o.x(), 300 + o.y()}, {o.x(), o.y()}, 0});
+    return {point, {r, kStart}};
+}
+
+// An aim page showing those releases, on the screen at that size, once its plot is square.
+struct ShownAim {
+    qt::statistics::AimPage page;
+    QChartView* view;
+    QValueAxis* x;
+    QValueAxis* y;
+
+    ShownAim(const std::vector<history::StoredSeries>& series, QSize size) {
+        page.Show(series);
+        page.resize(size);
+        page.show();
+        view = page.findChild<QChartView*>("aim");
+        x = static_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).front());
+        y = static_cast<QValueAxis*>(view->chart()->axes(Qt::Vertical).front());
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kHangGuardMs));
+        const QChart* chart = view->chart();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::abs(chart->plotArea().width() - chart->plotArea().height()) < 1, kHangGuardMs);
+        // The chart lays its axes out around the square plot.
+        QCoreApplication::sendPostedEvents();
+    }
+};
 
 // A desktop theme's palette: its window colour and the text on it.
 QPalette Theme(QColor window, QColor text) {
@@ -494,6 +527,77 @@ private slots:
             }
             QVERIFY(arrows);
         }
+    }
+
+    // Both axes reach as far as the farthest release with a little to spare, on a square plot,
+    // however wide or tall the page.
+    void aimRangeFitsTheReleases() {
+        const struct {
+            const char* name;
+            std::vector<QPoint> offsets;
+            double top;
+        } cases[] = {
+            {"within 50", {{-48, 20}, {30, -50}, {12, 7}}, 60},
+            {"within 300", {{-290, 40}, {150, 300}, {-20, -10}}, 400},
+            {"one outlier", {{5, -3}, {-8, 6}, {2, 2}, {180, -40}}, 200},
+            {"a single release", {{3, -4}}, 5},
+        };
+        for (const QSize size : {QSize(900, 300), QSize(400, 700)}) {
+            for (const auto& c : cases) {
+                ShownAim aim({Releases(c.offsets)}, size);
+                if (QTest::currentTestFailed()) return;
+                const QString what =
+                    QString("%1 at %2x%3").arg(c.name).arg(size.width()).arg(size.height());
+                for (const QValueAxis* axis : {aim.x, aim.y}) {
+                    QVERIFY2(
+                        axis->min() == -c.top && axis->max() == c.top,
+                        qPrintable(
+                            QString("%1: %2 to %3").arg(what).arg(axis->min()).arg(axis->max())));
+                }
+            }
+        }
+    }
+
+    // The mean's arrow, over its halo, is drawn above the releases around it; every point's
+    // name and colour stays in view in a short page.
+    void aimArrowsAreAboveThePointsAndTheKeyIsWhole() {
+        // Point 2's arrow points 10 to the right, over a release of point 1 halfway, whose own
+        // mean is on the target and has no arrow.
+        std::vector<QPoint> second(10, {0, 0});
+        second.insert(second.end(), 10, {20, 0});
+        ShownAim aim({Releases({{5, 0}, {-5, 0}}, 1), Releases(second, 2)}, QSize(600, 400));
+        if (QTest::currentTestFailed()) return;
+        QChart* chart = aim.view->chart();
+        const QImage picture = aim.view->grab().toImage();
+        const QPoint halfway = aim.view->mapFromScene(
+            chart->mapToScene(chart->mapToPosition({5, 0}, chart->series().front())));
+        const QColor drawn = picture.pixelColor(halfway * picture.devicePixelRatio());
+        const auto distance = [drawn](const QColor& c) {
+            return std::hypot(drawn.red() - c.red(), drawn.green() - c.green(),
+                              drawn.blue() - c.blue());
+        };
+        const QColor arrow = qt::statistics::PointColour(2, false);
+        const QColor release = qt::statistics::PointColour(1, false);
+        QVERIFY2(distance(arrow) < distance(release),
+                 qPrintable(drawn.name() + " where the arrow is " + arrow.name()));
+
+        // Nine points on a small screen at twice the scale: the key folds into lines.
+        std::vector<history::StoredSeries> nine;
+        for (int point = 1; point <= 9; ++point) nine.push_back(Releases({{point, -point}}, point));
+        qt::statistics::AimPage page;
+        page.Show(nine);
+        page.resize(560, 200);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page, kHangGuardMs));
+        auto* key = page.findChild<QLabel*>("aimKey");
+        QVERIFY(key);
+        for (int point = 1; point <= 9; ++point)
+            QVERIFY(key->text().contains(QString("&nbsp;%1").arg(point)));
+        QVERIFY(key->isVisible());
+        QVERIFY2(
+            key->height() >= key->heightForWidth(key->width()),
+            qPrintable(
+                QString("%1 of %2").arg(key->height()).arg(key->heightForWidth(key->width()))));
     }
 
     void bringingToFrontRestoresAndFocuses() {

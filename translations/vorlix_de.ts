@@ -31,7 +31,7 @@
     <name>CommandLine</name>
     <message>
         <source>vorlix: %1
-Try &apos;vorlix --help&apos;.
+Try 'vorlix --help'.
 </source>
         <translation>vorlix: %1
 »vorlix --help« zeigt die Optionen.
@@ -51,7 +51,7 @@ Draws and animates geometric figures and offers two games that train eye and han
   -h, --help        show this help and exit
   -v, --version     show the version and exit
 
-Qt&apos;s own options, such as -platform NAME, are accepted too.
+Qt's own options, such as -platform NAME, are accepted too.
 In the window, F1 opens the help and a right-click the menu.
 </source>
         <translation>Aufruf: vorlix [OPTION]... [DATEI]
@@ -79,7 +79,7 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
         <translation>Figurnummer</translation>
     </message>
     <message>
-        <source>The figure that the panel shows and edits: 1 to the count beside &quot;of&quot;.</source>
+        <source>The figure that the panel shows and edits: 1 to the count beside "of".</source>
         <translation>Die Figur, die das Bedienfeld zeigt und bearbeitet: 1 bis zur Anzahl hinter »/«.</translation>
     </message>
     <message>
@@ -95,7 +95,7 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
         <translation>Kreisgröße</translation>
     </message>
     <message>
-        <source>The radius of the figure&apos;s circle in pixels; the arrows step by 25.</source>
+        <source>The radius of the figure's circle in pixels; the arrows step by 25.</source>
         <translation>Der Radius des Kreises der Figur in Pixeln; die Pfeile gehen in Schritten von 25.</translation>
     </message>
     <message>
@@ -103,7 +103,7 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
         <translation>Stiftbreite</translation>
     </message>
     <message>
-        <source>The width of the figure&apos;s lines in pixels; 0 and 1 both draw one pixel.</source>
+        <source>The width of the figure's lines in pixels; 0 and 1 both draw one pixel.</source>
         <translation>Die Breite der Linien der Figur in Pixeln; 0 und 1 zeichnen beide ein Pixel breit.</translation>
     </message>
     <message>
@@ -111,7 +111,7 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
         <translation>Farbwechsel-Tempo</translation>
     </message>
     <message>
-        <source>New random colours on every (N + 1)-th core tick; 0 keeps the colours. &quot;Limit Flashing&quot; in the window&apos;s menu keeps changes to three a second.</source>
+        <source>New random colours on every (N + 1)-th core tick; 0 keeps the colours. "Limit Flashing" in the window's menu keeps changes to three a second.</source>
         <translation>Neue Zufallsfarben bei jedem (N + 1)-ten Grundtakt; 0 behält die Farben. »Blinken begrenzen« im Menü des Fensters lässt höchstens drei Wechsel pro Sekunde zu.</translation>
     </message>
     <message>
@@ -151,7 +151,7 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
         <translation>Grundtakt</translation>
     </message>
     <message>
-        <source>The core tick&apos;s period in milliseconds, shared by every animation: smaller is faster; the arrows step by 5.</source>
+        <source>The core tick's period in milliseconds, shared by every animation: smaller is faster; the arrows step by 5.</source>
         <translation>Die Dauer des Grundtakts in Millisekunden, für jede Bewegung derselbe: kleiner ist schneller; die Pfeile gehen in Schritten von 5.</translation>
     </message>
     <message>
@@ -167,7 +167,7 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
         <translation>Spielbericht</translation>
     </message>
     <message>
-        <source>The games&apos; results, the latest on top: each release&apos;s distance from its point in pixels.</source>
+        <source>The games' results, the latest on top: each release's distance from its point in pixels.</source>
         <translation>Die Ergebnisse der Spiele, das neueste oben: wie weit jedes Loslassen in Pixeln von seinem Punkt entfernt war.</translation>
     </message>
     <message>
@@ -187,11 +187,11 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
         <translation>Der fünfzackige Stern. Die beiden Spiele brauchen die Figur Novastar.</translation>
     </message>
     <message>
-        <source>Force Training asks for the triangle&apos;s points 9, 3 and 6.</source>
+        <source>Force Training asks for the triangle's points 9, 3 and 6.</source>
         <translation>Das Kräftetraining fragt nach den Punkten 9, 3 und 6 des Dreiecks.</translation>
     </message>
     <message>
-        <source>Force Training asks for the hexagram&apos;s points 1, 4, 2, 8, 5 and 7.</source>
+        <source>Force Training asks for the hexagram's points 1, 4, 2, 8, 5 and 7.</source>
         <translation>Das Kräftetraining fragt nach den Punkten 1, 4, 2, 8, 5 und 7 des Hexagramms.</translation>
     </message>
     <message>
@@ -199,11 +199,11 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
         <translation>Blendet das Bedienfeld aus, damit die Figuren das ganze Fenster haben; beendet ein laufendes Spiel.</translation>
     </message>
     <message>
-        <source>Moves the hexagram&apos;s six points into the diatonic layout.</source>
+        <source>Moves the hexagram's six points into the diatonic layout.</source>
         <translation>Legt die sechs Punkte des Hexagramms diatonisch an.</translation>
     </message>
     <message>
-        <source>Draws the figure&apos;s circle.</source>
+        <source>Draws the figure's circle.</source>
         <translation>Zeichnet den Kreis der Figur.</translation>
     </message>
     <message>
@@ -243,7 +243,7 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
         <translation>Schreibt die Notennamen der Tonleiter neben die Figur.</translation>
     </message>
     <message>
-        <source>Fills the figure&apos;s circle with white.</source>
+        <source>Fills the figure's circle with white.</source>
         <translation>Füllt den Kreis der Figur weiß.</translation>
     </message>
     <message>
@@ -392,11 +392,11 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
         <translation>Die Figuren konnten nicht als »%1« gespeichert werden.</translation>
     </message>
     <message>
-        <source>Only the first %1 figures of &quot;%2&quot; are shown. The file holds %3 figures, and a set holds at most %1.</source>
+        <source>Only the first %1 figures of "%2" are shown. The file holds %3 figures, and a set holds at most %1.</source>
         <translation>Nur die ersten %1 Figuren aus »%2« werden gezeigt. Die Datei enthält %3 Figuren, ein Satz höchstens %1.</translation>
     </message>
     <message>
-        <source>Save over &quot;%1&quot; and lose all but its first %2 figures? The file holds %3 figures and only the first %2 are open. Save As keeps the file whole.</source>
+        <source>Save over "%1" and lose all but its first %2 figures? The file holds %3 figures and only the first %2 are open. Save As keeps the file whole.</source>
         <translation>»%1« überschreiben und alle Figuren außer den ersten %2 verlieren? Die Datei enthält %3 Figuren, geöffnet sind nur die ersten %2. »Speichern unter« lässt die Datei vollständig.</translation>
     </message>
     <message>
@@ -505,7 +505,7 @@ Im Fenster öffnet F1 die Hilfe und ein Rechtsklick das Menü.
         <translation>Schritt %1: (%2; %3), Abstand %4</translation>
     </message>
     <message>
-        <source>Your overall off-by&apos;s:%1...</source>
+        <source>Your overall off-by's:%1...</source>
         <translation>Ihre Abstände gesamt: %1 …</translation>
     </message>
     <message>
@@ -712,6 +712,10 @@ Der Menüknopf oder ein Rechtsklick
     <message>
         <source>Time per step</source>
         <translation>Zeit je Schritt</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Punkte:</translation>
     </message>
 </context>
 <context>
@@ -1185,7 +1189,7 @@ Der Menüknopf oder ein Rechtsklick
         <translation>Wie die letzte Serie</translation>
     </message>
     <message>
-        <source>Only the series played with the figure&apos;s size and speeds of the latest series</source>
+        <source>Only the series played with the figure's size and speeds of the latest series</source>
         <translation>Nur die Serien, die mit der Größe und dem Tempo der Figur der letzten Serie gespielt wurden</translation>
     </message>
     <message>

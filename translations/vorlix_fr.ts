@@ -24,16 +24,16 @@
     </message>
     <message>
         <source>%1; figure %2: %3</source>
-        <translation>%1&#xa0;; figure %2&#xa0;: %3</translation>
+        <translation>%1 ; figure %2 : %3</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>vorlix: %1
-Try &apos;vorlix --help&apos;.
+Try 'vorlix --help'.
 </source>
-        <translation>vorlix&#xa0;: %1
+        <translation>vorlix : %1
 « vorlix --help » liste les options.
 </translation>
     </message>
@@ -51,24 +51,24 @@ Draws and animates geometric figures and offers two games that train eye and han
   -h, --help        show this help and exit
   -v, --version     show the version and exit
 
-Qt&apos;s own options, such as -platform NAME, are accepted too.
+Qt's own options, such as -platform NAME, are accepted too.
 In the window, F1 opens the help and a right-click the menu.
 </source>
-        <translation>Utilisation&#xa0;: vorlix [OPTION]... [FICHIER]
-Dessine et anime des figures géométriques et propose deux jeux qui exercent l&apos;œil et la main.
+        <translation>Utilisation : vorlix [OPTION]... [FICHIER]
+Dessine et anime des figures géométriques et propose deux jeux qui exercent l'œil et la main.
 
   FICHIER           ouvrir ce fichier de figures (*.vlx) dès que la fenêtre est là
-  --last            rouvrir l&apos;ensemble gardé lors de la dernière exécution
-  --history CHEMIN  tenir l&apos;historique d&apos;entraînement dans la base SQLite CHEMIN
+  --last            rouvrir l'ensemble gardé lors de la dernière exécution
+  --history CHEMIN  tenir l'historique d'entraînement dans la base SQLite CHEMIN
                     (par défaut ~/.local/share/Vorlix/history.sqlite)
-  --no-history      n&apos;enregistrer aucun historique d&apos;entraînement
-  --limit-flashing  ne changer les couleurs que trois fois par seconde au plus&#xa0;;
+  --no-history      n'enregistrer aucun historique d'entraînement
+  --limit-flashing  ne changer les couleurs que trois fois par seconde au plus ;
                     ce choix est gardé pour les exécutions suivantes
   -h, --help        afficher cette aide et quitter
   -v, --version     afficher la version et quitter
 
 Les options propres à Qt, comme -platform NOM, sont aussi acceptées.
-Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
+Dans la fenêtre, F1 ouvre l'aide et un clic droit le menu.
 </translation>
     </message>
 </context>
@@ -79,8 +79,8 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
         <translation>Numéro de la figure</translation>
     </message>
     <message>
-        <source>The figure that the panel shows and edits: 1 to the count beside &quot;of&quot;.</source>
-        <translation>La figure que le panneau affiche et modifie&#xa0;: de 1 au nombre inscrit après « / ».</translation>
+        <source>The figure that the panel shows and edits: 1 to the count beside "of".</source>
+        <translation>La figure que le panneau affiche et modifie : de 1 au nombre inscrit après « / ».</translation>
     </message>
     <message>
         <source>Figure Count</source>
@@ -88,31 +88,31 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     </message>
     <message>
         <source>How many figures are drawn: 1 to 50 typed, 1 to 25 with the arrows.</source>
-        <translation>Combien de figures sont dessinées&#xa0;: de 1 à 50 au clavier, de 1 à 25 avec les flèches.</translation>
+        <translation>Combien de figures sont dessinées : de 1 à 50 au clavier, de 1 à 25 avec les flèches.</translation>
     </message>
     <message>
         <source>Circle Size</source>
         <translation>Taille du cercle</translation>
     </message>
     <message>
-        <source>The radius of the figure&apos;s circle in pixels; the arrows step by 25.</source>
-        <translation>Le rayon du cercle de la figure, en pixels&#xa0;; les flèches avancent de 25 en 25.</translation>
+        <source>The radius of the figure's circle in pixels; the arrows step by 25.</source>
+        <translation>Le rayon du cercle de la figure, en pixels ; les flèches avancent de 25 en 25.</translation>
     </message>
     <message>
         <source>Pen Width</source>
         <translation>Épaisseur du trait</translation>
     </message>
     <message>
-        <source>The width of the figure&apos;s lines in pixels; 0 and 1 both draw one pixel.</source>
-        <translation>L&apos;épaisseur des lignes de la figure, en pixels&#xa0;; 0 et 1 tracent tous deux un pixel.</translation>
+        <source>The width of the figure's lines in pixels; 0 and 1 both draw one pixel.</source>
+        <translation>L'épaisseur des lignes de la figure, en pixels ; 0 et 1 tracent tous deux un pixel.</translation>
     </message>
     <message>
         <source>Color Change Speed</source>
         <translation>Vitesse des couleurs</translation>
     </message>
     <message>
-        <source>New random colours on every (N + 1)-th core tick; 0 keeps the colours. &quot;Limit Flashing&quot; in the window&apos;s menu keeps changes to three a second.</source>
-        <translation>De nouvelles couleurs au hasard à chaque (N + 1)-ième battement&#xa0;; 0 garde les couleurs. « Limiter le clignotement » dans le menu de la fenêtre s&apos;en tient à trois changements par seconde.</translation>
+        <source>New random colours on every (N + 1)-th core tick; 0 keeps the colours. "Limit Flashing" in the window's menu keeps changes to three a second.</source>
+        <translation>De nouvelles couleurs au hasard à chaque (N + 1)-ième battement ; 0 garde les couleurs. « Limiter le clignotement » dans le menu de la fenêtre s'en tient à trois changements par seconde.</translation>
     </message>
     <message>
         <source>Rotate Speed</source>
@@ -120,7 +120,7 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     </message>
     <message>
         <source>Turns the figure 10 degrees on every (|N| + 1)-th core tick; negative turns it anticlockwise, 0 stops it upright.</source>
-        <translation>Tourne la figure de 10 degrés à chaque (|N| + 1)-ième battement&#xa0;; négatif la tourne dans le sens inverse des aiguilles d&apos;une montre, 0 l&apos;arrête droite.</translation>
+        <translation>Tourne la figure de 10 degrés à chaque (|N| + 1)-ième battement ; négatif la tourne dans le sens inverse des aiguilles d'une montre, 0 l'arrête droite.</translation>
     </message>
     <message>
         <source>Bounce Speed</source>
@@ -128,7 +128,7 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     </message>
     <message>
         <source>Moves the figure one step on every (N + 1)-th core tick, bouncing off the edges; 0 puts it back in its corner.</source>
-        <translation>Avance la figure d&apos;un pas à chaque (N + 1)-ième battement, en rebondissant sur les bords&#xa0;; 0 la remet dans son coin.</translation>
+        <translation>Avance la figure d'un pas à chaque (N + 1)-ième battement, en rebondissant sur les bords ; 0 la remet dans son coin.</translation>
     </message>
     <message>
         <source>Spin Speed X</source>
@@ -136,7 +136,7 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     </message>
     <message>
         <source>Spins the figure about its upright axis on every (|N| + 1)-th core tick; the sign gives the direction, 0 stops it facing you.</source>
-        <translation>Fait pivoter la figure autour de son axe vertical à chaque (|N| + 1)-ième battement&#xa0;; le signe donne le sens, 0 l&apos;arrête face à vous.</translation>
+        <translation>Fait pivoter la figure autour de son axe vertical à chaque (|N| + 1)-ième battement ; le signe donne le sens, 0 l'arrête face à vous.</translation>
     </message>
     <message>
         <source>Spin Speed Y</source>
@@ -144,15 +144,15 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     </message>
     <message>
         <source>Spins the figure about its level axis on every (|N| + 1)-th core tick; the sign gives the direction, 0 stops it facing you.</source>
-        <translation>Fait pivoter la figure autour de son axe horizontal à chaque (|N| + 1)-ième battement&#xa0;; le signe donne le sens, 0 l&apos;arrête face à vous.</translation>
+        <translation>Fait pivoter la figure autour de son axe horizontal à chaque (|N| + 1)-ième battement ; le signe donne le sens, 0 l'arrête face à vous.</translation>
     </message>
     <message>
         <source>Core Speed</source>
         <translation>Cadence</translation>
     </message>
     <message>
-        <source>The core tick&apos;s period in milliseconds, shared by every animation: smaller is faster; the arrows step by 5.</source>
-        <translation>La période du battement en millisecondes, commune à toutes les animations&#xa0;: plus petit va plus vite&#xa0;; les flèches avancent de 5 en 5.</translation>
+        <source>The core tick's period in milliseconds, shared by every animation: smaller is faster; the arrows step by 5.</source>
+        <translation>La période du battement en millisecondes, commune à toutes les animations : plus petit va plus vite ; les flèches avancent de 5 en 5.</translation>
     </message>
     <message>
         <source>Visualization Speed</source>
@@ -160,19 +160,19 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     </message>
     <message>
         <source>Moves a dot along the hexagram on every (|N| + 1)-th core tick; the sign gives the direction, 0 stops it at the start.</source>
-        <translation>Fait avancer un point le long de l&apos;hexagramme à chaque (|N| + 1)-ième battement&#xa0;; le signe donne le sens, 0 l&apos;arrête au départ.</translation>
+        <translation>Fait avancer un point le long de l'hexagramme à chaque (|N| + 1)-ième battement ; le signe donne le sens, 0 l'arrête au départ.</translation>
     </message>
     <message>
         <source>Game Report</source>
         <translation>Compte rendu du jeu</translation>
     </message>
     <message>
-        <source>The games&apos; results, the latest on top: each release&apos;s distance from its point in pixels.</source>
-        <translation>Les résultats des jeux, le dernier en haut&#xa0;: la distance de chaque relâchement à son point, en pixels.</translation>
+        <source>The games' results, the latest on top: each release's distance from its point in pixels.</source>
+        <translation>Les résultats des jeux, le dernier en haut : la distance de chaque relâchement à son point, en pixels.</translation>
     </message>
     <message>
         <source>The nine-point figure: circle, triangle and hexagram. Only this figure offers the Accuracy Game and Force Training.</source>
-        <translation>La figure à neuf points&#xa0;: cercle, triangle et hexagramme. Seule cette figure propose le jeu de précision et l&apos;entraînement des forces.</translation>
+        <translation>La figure à neuf points : cercle, triangle et hexagramme. Seule cette figure propose le jeu de précision et l'entraînement des forces.</translation>
     </message>
     <message>
         <source>The line figures Two, Three and Four. The two games need the Novastar figure.</source>
@@ -184,26 +184,26 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     </message>
     <message>
         <source>The five-pointed star. The two games need the Novastar figure.</source>
-        <translation>L&apos;étoile à cinq branches. Les deux jeux demandent la figure Novastar.</translation>
+        <translation>L'étoile à cinq branches. Les deux jeux demandent la figure Novastar.</translation>
     </message>
     <message>
-        <source>Force Training asks for the triangle&apos;s points 9, 3 and 6.</source>
-        <translation>L&apos;entraînement des forces demande les points 9, 3 et 6 du triangle.</translation>
+        <source>Force Training asks for the triangle's points 9, 3 and 6.</source>
+        <translation>L'entraînement des forces demande les points 9, 3 et 6 du triangle.</translation>
     </message>
     <message>
-        <source>Force Training asks for the hexagram&apos;s points 1, 4, 2, 8, 5 and 7.</source>
-        <translation>L&apos;entraînement des forces demande les points 1, 4, 2, 8, 5 et 7 de l&apos;hexagramme.</translation>
+        <source>Force Training asks for the hexagram's points 1, 4, 2, 8, 5 and 7.</source>
+        <translation>L'entraînement des forces demande les points 1, 4, 2, 8, 5 et 7 de l'hexagramme.</translation>
     </message>
     <message>
         <source>Hides the panel so that the figures have the whole window; ends a running game.</source>
-        <translation>Masque le panneau pour laisser toute la fenêtre aux figures&#xa0;; termine un jeu en cours.</translation>
+        <translation>Masque le panneau pour laisser toute la fenêtre aux figures ; termine un jeu en cours.</translation>
     </message>
     <message>
-        <source>Moves the hexagram&apos;s six points into the diatonic layout.</source>
-        <translation>Place les six points de l&apos;hexagramme selon la disposition diatonique.</translation>
+        <source>Moves the hexagram's six points into the diatonic layout.</source>
+        <translation>Place les six points de l'hexagramme selon la disposition diatonique.</translation>
     </message>
     <message>
-        <source>Draws the figure&apos;s circle.</source>
+        <source>Draws the figure's circle.</source>
         <translation>Dessine le cercle de la figure.</translation>
     </message>
     <message>
@@ -232,7 +232,7 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     </message>
     <message>
         <source>Draws the five-pointed star.</source>
-        <translation>Dessine l&apos;étoile à cinq branches.</translation>
+        <translation>Dessine l'étoile à cinq branches.</translation>
     </message>
     <message>
         <source>Writes the point numbers beside the figure.</source>
@@ -243,7 +243,7 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
         <translation>Écrit le nom des notes de la gamme à côté de la figure.</translation>
     </message>
     <message>
-        <source>Fills the figure&apos;s circle with white.</source>
+        <source>Fills the figure's circle with white.</source>
         <translation>Remplit de blanc le cercle de la figure.</translation>
     </message>
     <message>
@@ -252,7 +252,7 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     </message>
     <message>
         <source>Marks the point to aim at with a cross.</source>
-        <translation>Marque d&apos;une croix le point à viser.</translation>
+        <translation>Marque d'une croix le point à viser.</translation>
     </message>
     <message>
         <source>Opens a figure file (Ctrl+O).</source>
@@ -264,15 +264,15 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     </message>
     <message>
         <source>Puts every setting back to its default: one plain figure.</source>
-        <translation>Remet chaque réglage à sa valeur par défaut&#xa0;: une seule figure simple.</translation>
+        <translation>Remet chaque réglage à sa valeur par défaut : une seule figure simple.</translation>
     </message>
     <message>
         <source>Starts or ends the Accuracy Game: release the mouse button right on each named point.</source>
-        <translation>Lance ou termine le jeu de précision&#xa0;: relâchez le bouton de la souris juste sur chaque point demandé.</translation>
+        <translation>Lance ou termine le jeu de précision : relâchez le bouton de la souris juste sur chaque point demandé.</translation>
     </message>
     <message>
         <source>Starts or ends Force Training: the figure keeps changing while you aim at its points.</source>
-        <translation>Lance ou termine l&apos;entraînement des forces&#xa0;: la figure ne cesse de changer pendant que vous visez ses points.</translation>
+        <translation>Lance ou termine l'entraînement des forces : la figure ne cesse de changer pendant que vous visez ses points.</translation>
     </message>
     <message>
         <source>Replaces the figures with 3 to 12 random ones (Enter), sized from half to all of Circle Size.</source>
@@ -342,78 +342,78 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     </message>
     <message>
         <source>Force Training: Law of Three</source>
-        <translation>Entraînement des forces&#xa0;: loi de trois</translation>
+        <translation>Entraînement des forces : loi de trois</translation>
     </message>
     <message>
         <source>Force Training: Law of Octaves</source>
-        <translation>Entraînement des forces&#xa0;: loi d&apos;octave</translation>
+        <translation>Entraînement des forces : loi d'octave</translation>
     </message>
     <message>
         <source>Another program is using the training history; your series are kept aside and added once it is free.</source>
-        <translation>Un autre programme utilise l&apos;historique d&apos;entraînement&#xa0;; vos séries sont mises de côté et ajoutées dès qu&apos;il sera libre.</translation>
+        <translation>Un autre programme utilise l'historique d'entraînement ; vos séries sont mises de côté et ajoutées dès qu'il sera libre.</translation>
     </message>
     <message>
         <source>Some series could not be written to the training history yet; they are kept aside and added once it can take them.</source>
-        <translation>Certaines séries n&apos;ont pas encore pu être écrites dans l&apos;historique d&apos;entraînement&#xa0;; elles sont mises de côté et ajoutées dès qu&apos;il pourra les recevoir.</translation>
+        <translation>Certaines séries n'ont pas encore pu être écrites dans l'historique d'entraînement ; elles sont mises de côté et ajoutées dès qu'il pourra les recevoir.</translation>
     </message>
     <message>
         <source>Series that were kept aside are now in the training history.</source>
-        <translation>Les séries mises de côté sont maintenant dans l&apos;historique d&apos;entraînement.</translation>
+        <translation>Les séries mises de côté sont maintenant dans l'historique d'entraînement.</translation>
     </message>
     <message>
         <source>The training history was found damaged.</source>
-        <translation>L&apos;historique d&apos;entraînement est endommagé.</translation>
+        <translation>L'historique d'entraînement est endommagé.</translation>
     </message>
     <message>
         <source>The training history could not be written; the disk may be full.</source>
-        <translation>L&apos;historique d&apos;entraînement n&apos;a pas pu être écrit&#xa0;; le disque est peut-être plein.</translation>
+        <translation>L'historique d'entraînement n'a pas pu être écrit ; le disque est peut-être plein.</translation>
     </message>
     <message>
         <source>The training history cannot take new series.</source>
-        <translation>L&apos;historique d&apos;entraînement ne peut plus recevoir de séries.</translation>
+        <translation>L'historique d'entraînement ne peut plus recevoir de séries.</translation>
     </message>
     <message>
         <source>Training history</source>
-        <translation>Historique d&apos;entraînement</translation>
+        <translation>Historique d'entraînement</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Vorlix could not open “%1”.</source>
-        <translation>Vorlix n&apos;a pas pu ouvrir «&#xa0;%1&#xa0;».</translation>
+        <translation>Vorlix n'a pas pu ouvrir « %1 ».</translation>
     </message>
     <message>
         <source>“%1” is not a Vorlix figure file.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier de figures Vorlix.</translation>
+        <translation>« %1 » n'est pas un fichier de figures Vorlix.</translation>
     </message>
     <message>
         <source>The figures could not be saved as “%1”.</source>
-        <translation>Les figures n&apos;ont pas pu être enregistrées sous «&#xa0;%1&#xa0;».</translation>
+        <translation>Les figures n'ont pas pu être enregistrées sous « %1 ».</translation>
     </message>
     <message>
-        <source>Only the first %1 figures of &quot;%2&quot; are shown. The file holds %3 figures, and a set holds at most %1.</source>
-        <translation>Seules les %1 premières figures de «&#xa0;%2&#xa0;» sont affichées. Le fichier contient %3 figures, un ensemble en compte %1 au plus.</translation>
+        <source>Only the first %1 figures of "%2" are shown. The file holds %3 figures, and a set holds at most %1.</source>
+        <translation>Seules les %1 premières figures de « %2 » sont affichées. Le fichier contient %3 figures, un ensemble en compte %1 au plus.</translation>
     </message>
     <message>
-        <source>Save over &quot;%1&quot; and lose all but its first %2 figures? The file holds %3 figures and only the first %2 are open. Save As keeps the file whole.</source>
-        <translation>Écraser «&#xa0;%1&#xa0;» et perdre toutes ses figures sauf les %2 premières&#xa0;? Le fichier contient %3 figures et seules les %2 premières sont ouvertes. « Enregistrer sous » garde le fichier entier.</translation>
+        <source>Save over "%1" and lose all but its first %2 figures? The file holds %3 figures and only the first %2 are open. Save As keeps the file whole.</source>
+        <translation>Écraser « %1 » et perdre toutes ses figures sauf les %2 premières ? Le fichier contient %3 figures et seules les %2 premières sont ouvertes. « Enregistrer sous » garde le fichier entier.</translation>
     </message>
     <message>
         <source>Vorlix cannot keep your set for Reopen Last Set; reopening it may bring back an older set.</source>
-        <translation>Vorlix ne peut pas garder votre ensemble pour « Rouvrir le dernier ensemble »&#xa0;; le rouvrir peut ramener un ensemble plus ancien.</translation>
+        <translation>Vorlix ne peut pas garder votre ensemble pour « Rouvrir le dernier ensemble » ; le rouvrir peut ramener un ensemble plus ancien.</translation>
     </message>
     <message>
         <source>The set reopened may be old: Vorlix cannot keep your set for Reopen Last Set.</source>
-        <translation>L&apos;ensemble rouvert peut être ancien&#xa0;: Vorlix ne peut pas garder votre ensemble pour « Rouvrir le dernier ensemble ».</translation>
+        <translation>L'ensemble rouvert peut être ancien : Vorlix ne peut pas garder votre ensemble pour « Rouvrir le dernier ensemble ».</translation>
     </message>
     <message>
         <source>Cannot record to “%1”: %2.</source>
-        <translation>Impossible d&apos;enregistrer dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+        <translation>Impossible d'enregistrer dans « %1 » : %2.</translation>
     </message>
     <message>
         <source>there was not enough memory</source>
-        <translation>la mémoire n&apos;a pas suffi</translation>
+        <translation>la mémoire n'a pas suffi</translation>
     </message>
     <message>
         <source>the window shows no drawing to record</source>
@@ -421,11 +421,11 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     </message>
     <message>
         <source>Recording is not available: its encoding module or the FFmpeg libraries it needs are not installed.</source>
-        <translation>L&apos;enregistrement n&apos;est pas disponible&#xa0;: son module d&apos;encodage ou les bibliothèques FFmpeg dont il a besoin ne sont pas installés.</translation>
+        <translation>L'enregistrement n'est pas disponible : son module d'encodage ou les bibliothèques FFmpeg dont il a besoin ne sont pas installés.</translation>
     </message>
     <message>
         <source>Recording is not available: the installed FFmpeg can write none of the formats.</source>
-        <translation>L&apos;enregistrement n&apos;est pas disponible&#xa0;: le FFmpeg installé ne sait écrire aucun des formats.</translation>
+        <translation>L'enregistrement n'est pas disponible : le FFmpeg installé ne sait écrire aucun des formats.</translation>
     </message>
 </context>
 <context>
@@ -440,18 +440,18 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     </message>
     <message>
         <source>Save Picture</source>
-        <translation>Enregistrer l&apos;image</translation>
+        <translation>Enregistrer l'image</translation>
     </message>
     <message>
         <source>The picture could not be saved as “%1”.</source>
-        <translation>L&apos;image n&apos;a pas pu être enregistrée sous «&#xa0;%1&#xa0;».</translation>
+        <translation>L'image n'a pas pu être enregistrée sous « %1 ».</translation>
     </message>
 </context>
 <context>
     <name>Record</name>
     <message>
         <source>Record Animation</source>
-        <translation>Enregistrer l&apos;animation</translation>
+        <translation>Enregistrer l'animation</translation>
     </message>
     <message>
         <source>Choosing the colours, frame %1 of %2</source>
@@ -463,7 +463,7 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     </message>
     <message>
         <source>, about %1 s left</source>
-        <translation>, encore %1&#xa0;s environ</translation>
+        <translation>, encore %1 s environ</translation>
     </message>
     <message>
         <source>Cancelling…</source>
@@ -471,7 +471,7 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     </message>
     <message>
         <source>The animation was recorded into “%1”: %2, %3 s long.</source>
-        <translation>L&apos;animation a été enregistrée dans «&#xa0;%1&#xa0;»&#xa0;: %2, %3&#xa0;s.</translation>
+        <translation>L'animation a été enregistrée dans « %1 » : %2, %3 s.</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -479,7 +479,7 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     </message>
     <message>
         <source>No file manager could show the folder of “%1”.</source>
-        <translation>Aucun gestionnaire de fichiers n&apos;a pu montrer le dossier de «&#xa0;%1&#xa0;».</translation>
+        <translation>Aucun gestionnaire de fichiers n'a pu montrer le dossier de « %1 ».</translation>
     </message>
     <message>
         <source>WebM video (VP9, keeps colours)</source>
@@ -502,17 +502,17 @@ Dans la fenêtre, F1 ouvre l&apos;aide et un clic droit le menu.
     <name>Report</name>
     <message>
         <source>Step %1:%2,%3-off by:%4</source>
-        <translation>Étape %1&#xa0;: (%2&#xa0;; %3), écart %4</translation>
+        <translation>Étape %1 : (%2 ; %3), écart %4</translation>
     </message>
     <message>
-        <source>Your overall off-by&apos;s:%1...</source>
-        <translation>Total de vos écarts&#xa0;: %1…</translation>
+        <source>Your overall off-by's:%1...</source>
+        <translation>Total de vos écarts : %1…</translation>
     </message>
     <message>
         <source>F1 opens the help.
 The menu button or a right-click
 opens the menu.</source>
-        <translation>F1 ouvre l&apos;aide.
+        <translation>F1 ouvre l'aide.
 Le bouton de menu ou un clic droit
 ouvre le menu.</translation>
     </message>
@@ -533,11 +533,11 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Target p&amp;oint:</source>
-        <translation>&amp;Point visé&#xa0;:</translation>
+        <translation>&amp;Point visé :</translation>
     </message>
     <message>
         <source>Sho&amp;w:</source>
-        <translation>Affi&amp;cher&#xa0;:</translation>
+        <translation>Affi&amp;cher :</translation>
     </message>
     <message>
         <source>Point %1</source>
@@ -555,11 +555,11 @@ ouvre le menu.</translation>
         <source>
 %1 mean: %2, %3</source>
         <translation>
-%1, moyenne&#xa0;: %2&#xa0;; %3</translation>
+%1, moyenne : %2 ; %3</translation>
     </message>
     <message>
         <source>%1 %2: %3</source>
-        <translation>%1 %2&#xa0;: %3</translation>
+        <translation>%1 %2 : %3</translation>
     </message>
     <message>
         <source>none</source>
@@ -579,7 +579,7 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Mean distance per target point (lower is better)</source>
-        <translation>Distance moyenne par point visé (plus bas, c&apos;est mieux)</translation>
+        <translation>Distance moyenne par point visé (plus bas, c'est mieux)</translation>
     </message>
     <message>
         <source>Mean distance</source>
@@ -635,7 +635,7 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Total of each series (lower is better)</source>
-        <translation>Total de chaque série (plus bas, c&apos;est mieux)</translation>
+        <translation>Total de chaque série (plus bas, c'est mieux)</translation>
     </message>
     <message>
         <source>Total (px)</source>
@@ -647,7 +647,7 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Best and mean total of each day (lower is better)</source>
-        <translation>Meilleur total et total moyen de chaque jour (plus bas, c&apos;est mieux)</translation>
+        <translation>Meilleur total et total moyen de chaque jour (plus bas, c'est mieux)</translation>
     </message>
     <message>
         <source>Best of the day</source>
@@ -659,7 +659,7 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Mean time per step (lower is better)</source>
-        <translation>Temps moyen par étape (plus bas, c&apos;est mieux)</translation>
+        <translation>Temps moyen par étape (plus bas, c'est mieux)</translation>
     </message>
     <message>
         <source>Mean time per step</source>
@@ -671,7 +671,7 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Speed and accuracy together (higher is better)</source>
-        <translation>Vitesse et précision ensemble (plus haut, c&apos;est mieux)</translation>
+        <translation>Vitesse et précision ensemble (plus haut, c'est mieux)</translation>
     </message>
     <message>
         <source>Throughput</source>
@@ -699,19 +699,23 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>%1 % better than the week before</source>
-        <translation>%1&#xa0;% de mieux que la semaine précédente</translation>
+        <translation>%1 % de mieux que la semaine précédente</translation>
     </message>
     <message>
         <source>%1 % worse than the week before</source>
-        <translation>%1&#xa0;% de moins bien que la semaine précédente</translation>
+        <translation>%1 % de moins bien que la semaine précédente</translation>
     </message>
     <message>
         <source>%1: best %2 on %3; last 7 days %4, %5.</source>
-        <translation>%1&#xa0;: meilleur %2 le %3&#xa0;; 7 derniers jours %4, %5.</translation>
+        <translation>%1 : meilleur %2 le %3 ; 7 derniers jours %4, %5.</translation>
     </message>
     <message>
         <source>Time per step</source>
         <translation>Temps par étape</translation>
+    </message>
+    <message>
+        <source>Points:</source>
+        <translation>Points :</translation>
     </message>
 </context>
 <context>
@@ -786,75 +790,75 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Accuracy Game: Hold button down and release when on top of upper point of the triangle</source>
-        <translation>Jeu de précision&#xa0;: maintenez le bouton et relâchez-le sur le sommet du triangle</translation>
+        <translation>Jeu de précision : maintenez le bouton et relâchez-le sur le sommet du triangle</translation>
     </message>
     <message>
         <source>Force Training: Try to Hold button down and release when on top of the third force, NITROGEN, the neutralizing principle...</source>
-        <translation>Entraînement des forces&#xa0;: maintenez le bouton et relâchez-le sur la troisième force, l&apos;AZOTE, le principe neutralisant…</translation>
+        <translation>Entraînement des forces : maintenez le bouton et relâchez-le sur la troisième force, l'AZOTE, le principe neutralisant…</translation>
     </message>
     <message>
         <source>Accuracy Game: Hold button down and release when on top of lower right part of the triangle</source>
-        <translation>Jeu de précision&#xa0;: maintenez le bouton et relâchez-le sur le coin inférieur droit du triangle</translation>
+        <translation>Jeu de précision : maintenez le bouton et relâchez-le sur le coin inférieur droit du triangle</translation>
     </message>
     <message>
         <source>Force Training: Try to Hold button down and release when on top of the first force, CARBON, the active principle...</source>
-        <translation>Entraînement des forces&#xa0;: maintenez le bouton et relâchez-le sur la première force, le CARBONE, le principe actif…</translation>
+        <translation>Entraînement des forces : maintenez le bouton et relâchez-le sur la première force, le CARBONE, le principe actif…</translation>
     </message>
     <message>
         <source>Accuracy Game: Hold button down and release when on top of lower left of the triangle</source>
-        <translation>Jeu de précision&#xa0;: maintenez le bouton et relâchez-le sur le coin inférieur gauche du triangle</translation>
+        <translation>Jeu de précision : maintenez le bouton et relâchez-le sur le coin inférieur gauche du triangle</translation>
     </message>
     <message>
         <source>Force Training: Try to Hold button down and release when on top of the second force, OXYGEN, the passive principle...</source>
-        <translation>Entraînement des forces&#xa0;: maintenez le bouton et relâchez-le sur la deuxième force, l&apos;OXYGÈNE, le principe passif…</translation>
+        <translation>Entraînement des forces : maintenez le bouton et relâchez-le sur la deuxième force, l'OXYGÈNE, le principe passif…</translation>
     </message>
     <message>
         <source>Accuracy Game: Hold button down and release when on top of 1 of hexagram</source>
-        <translation>Jeu de précision&#xa0;: maintenez le bouton et relâchez-le sur le point 1 de l&apos;hexagramme</translation>
+        <translation>Jeu de précision : maintenez le bouton et relâchez-le sur le point 1 de l'hexagramme</translation>
     </message>
     <message>
         <source>Force Training: Try to Hold button down and release when on top of 1 of inner-hexgram</source>
-        <translation>Entraînement des forces&#xa0;: maintenez le bouton et relâchez-le sur le point 1 de l&apos;hexagramme intérieur</translation>
+        <translation>Entraînement des forces : maintenez le bouton et relâchez-le sur le point 1 de l'hexagramme intérieur</translation>
     </message>
     <message>
         <source>Accuracy Game: Hold button down and release when on top of 4 of hexagram</source>
-        <translation>Jeu de précision&#xa0;: maintenez le bouton et relâchez-le sur le point 4 de l&apos;hexagramme</translation>
+        <translation>Jeu de précision : maintenez le bouton et relâchez-le sur le point 4 de l'hexagramme</translation>
     </message>
     <message>
         <source>Force Training: Try to Hold button down and release when on top of 4 of inner-hexgram</source>
-        <translation>Entraînement des forces&#xa0;: maintenez le bouton et relâchez-le sur le point 4 de l&apos;hexagramme intérieur</translation>
+        <translation>Entraînement des forces : maintenez le bouton et relâchez-le sur le point 4 de l'hexagramme intérieur</translation>
     </message>
     <message>
         <source>Accuracy Game: Hold button down and release when on top of 2 of hexagram</source>
-        <translation>Jeu de précision&#xa0;: maintenez le bouton et relâchez-le sur le point 2 de l&apos;hexagramme</translation>
+        <translation>Jeu de précision : maintenez le bouton et relâchez-le sur le point 2 de l'hexagramme</translation>
     </message>
     <message>
         <source>Force Training: Try to Hold button down and release when on top of 2 of inner-hexgram</source>
-        <translation>Entraînement des forces&#xa0;: maintenez le bouton et relâchez-le sur le point 2 de l&apos;hexagramme intérieur</translation>
+        <translation>Entraînement des forces : maintenez le bouton et relâchez-le sur le point 2 de l'hexagramme intérieur</translation>
     </message>
     <message>
         <source>Accuracy Game: Hold button down and release when on top of 8 of hexagram</source>
-        <translation>Jeu de précision&#xa0;: maintenez le bouton et relâchez-le sur le point 8 de l&apos;hexagramme</translation>
+        <translation>Jeu de précision : maintenez le bouton et relâchez-le sur le point 8 de l'hexagramme</translation>
     </message>
     <message>
         <source>Force Training: Try to Hold button down and release when on top of 8 of inner-hexgram</source>
-        <translation>Entraînement des forces&#xa0;: maintenez le bouton et relâchez-le sur le point 8 de l&apos;hexagramme intérieur</translation>
+        <translation>Entraînement des forces : maintenez le bouton et relâchez-le sur le point 8 de l'hexagramme intérieur</translation>
     </message>
     <message>
         <source>Accuracy Game: Hold button down and release when on top of 5 of hexagram</source>
-        <translation>Jeu de précision&#xa0;: maintenez le bouton et relâchez-le sur le point 5 de l&apos;hexagramme</translation>
+        <translation>Jeu de précision : maintenez le bouton et relâchez-le sur le point 5 de l'hexagramme</translation>
     </message>
     <message>
         <source>Force Training: Try to Hold button down and release when on top of 5 of inner-hexgram</source>
-        <translation>Entraînement des forces&#xa0;: maintenez le bouton et relâchez-le sur le point 5 de l&apos;hexagramme intérieur</translation>
+        <translation>Entraînement des forces : maintenez le bouton et relâchez-le sur le point 5 de l'hexagramme intérieur</translation>
     </message>
     <message>
         <source>Accuracy Game: Hold button down and release when on top of 7 of hexagram</source>
-        <translation>Jeu de précision&#xa0;: maintenez le bouton et relâchez-le sur le point 7 de l&apos;hexagramme</translation>
+        <translation>Jeu de précision : maintenez le bouton et relâchez-le sur le point 7 de l'hexagramme</translation>
     </message>
     <message>
         <source>Force Training: Try to Hold button down and release when on top of 7 of inner-hexgram</source>
-        <translation>Entraînement des forces&#xa0;: maintenez le bouton et relâchez-le sur le point 7 de l&apos;hexagramme intérieur</translation>
+        <translation>Entraînement des forces : maintenez le bouton et relâchez-le sur le point 7 de l'hexagramme intérieur</translation>
     </message>
     <message>
         <source>Novastar</source>
@@ -906,7 +910,7 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Law of Octaves</source>
-        <translation>Loi d&apos;octave</translation>
+        <translation>Loi d'octave</translation>
     </message>
     <message>
         <source>Rotate Speed  (-/+)</source>
@@ -930,7 +934,7 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Accuracy Game: Click on upper pt. of the triangle</source>
-        <translation>Jeu de précision&#xa0;: cliquez sur le sommet du triangle</translation>
+        <translation>Jeu de précision : cliquez sur le sommet du triangle</translation>
     </message>
     <message>
         <source>Default</source>
@@ -994,7 +998,7 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Figures that move, for eye and hand.</source>
-        <translation>Des figures qui bougent, pour l&apos;œil et la main.</translation>
+        <translation>Des figures qui bougent, pour l'œil et la main.</translation>
     </message>
     <message>
         <source>Free software, GPL-3.0-or-later.</source>
@@ -1002,7 +1006,7 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Choose a figure, set its speeds and watch it move; the two games ask you to release the mouse button right on a moving point. F1 opens the help, a right-click the menu.</source>
-        <translation>Choisissez une figure, réglez ses vitesses et regardez-la bouger&#xa0;; les deux jeux vous demandent de relâcher le bouton de la souris juste sur un point en mouvement. F1 ouvre l&apos;aide, un clic droit le menu.</translation>
+        <translation>Choisissez une figure, réglez ses vitesses et regardez-la bouger ; les deux jeux vous demandent de relâcher le bouton de la souris juste sur un point en mouvement. F1 ouvre l'aide, un clic droit le menu.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1041,11 +1045,11 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Save Picture...</source>
-        <translation>Enregistrer l&apos;image…</translation>
+        <translation>Enregistrer l'image…</translation>
     </message>
     <message>
         <source>Record Animation…</source>
-        <translation>Enregistrer l&apos;animation…</translation>
+        <translation>Enregistrer l'animation…</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -1061,7 +1065,7 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Copy Picture</source>
-        <translation>Copier l&apos;image</translation>
+        <translation>Copier l'image</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -1069,7 +1073,7 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>&amp;Pause Animation</source>
-        <translation>Mettre l&apos;animation en &amp;pause</translation>
+        <translation>Mettre l'animation en &amp;pause</translation>
     </message>
     <message>
         <source>&amp;Limit Flashing</source>
@@ -1077,7 +1081,7 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Training &amp;Statistics…</source>
-        <translation>&amp;Statistiques d&apos;entraînement…</translation>
+        <translation>&amp;Statistiques d'entraînement…</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1099,7 +1103,7 @@ ouvre le menu.</translation>
     <name>qt::RecordSettingsDialog</name>
     <message>
         <source> s</source>
-        <translation>&#xa0;s</translation>
+        <translation> s</translation>
     </message>
     <message>
         <source> frames a second</source>
@@ -1111,26 +1115,26 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
-        <translation>&amp;Format&#xa0;:</translation>
+        <translation>&amp;Format :</translation>
     </message>
     <message>
         <source>&amp;Duration:</source>
-        <translation>&amp;Durée&#xa0;:</translation>
+        <translation>&amp;Durée :</translation>
     </message>
     <message>
         <source>Frame &amp;rate:</source>
-        <translation>&amp;Cadence d&apos;images&#xa0;:</translation>
+        <translation>&amp;Cadence d'images :</translation>
     </message>
     <message>
         <source>&amp;Scale:</source>
-        <translation>É&amp;chelle&#xa0;:</translation>
+        <translation>É&amp;chelle :</translation>
     </message>
 </context>
 <context>
     <name>qt::StatisticsWindow</name>
     <message>
         <source>Training Statistics</source>
-        <translation>Statistiques d&apos;entraînement</translation>
+        <translation>Statistiques d'entraînement</translation>
     </message>
     <message>
         <source>&amp;Totals</source>
@@ -1158,7 +1162,7 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Speed and accuracy together, higher is better: the effective throughput in bits per second after ISO 9241-9</source>
-        <translation>Vitesse et précision ensemble, plus haut, c&apos;est mieux&#xa0;: le débit effectif en bits par seconde selon ISO 9241-9</translation>
+        <translation>Vitesse et précision ensemble, plus haut, c'est mieux : le débit effectif en bits par seconde selon ISO 9241-9</translation>
     </message>
     <message>
         <source>D&amp;elete…</source>
@@ -1166,7 +1170,7 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>C&amp;lear History…</source>
-        <translation>&amp;Vider l&apos;historique…</translation>
+        <translation>&amp;Vider l'historique…</translation>
     </message>
     <message>
         <source>Export &amp;Selected…</source>
@@ -1185,16 +1189,16 @@ ouvre le menu.</translation>
         <translation>Comme la dernière série</translation>
     </message>
     <message>
-        <source>Only the series played with the figure&apos;s size and speeds of the latest series</source>
+        <source>Only the series played with the figure's size and speeds of the latest series</source>
         <translation>Seulement les séries jouées avec la taille et les vitesses de la figure de la dernière série</translation>
     </message>
     <message>
         <source>&amp;Game:</source>
-        <translation>&amp;Jeu&#xa0;:</translation>
+        <translation>&amp;Jeu :</translation>
     </message>
     <message>
         <source>&amp;Difficulty:</source>
-        <translation>&amp;Difficulté&#xa0;:</translation>
+        <translation>&amp;Difficulté :</translation>
     </message>
     <message>
         <source>Include &amp;unfinished</source>
@@ -1202,7 +1206,7 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Play the Accuracy Game or Force Training: each series you play appears here.</source>
-        <translation>Jouez au jeu de précision ou à l&apos;entraînement des forces&#xa0;: chaque série jouée apparaît ici.</translation>
+        <translation>Jouez au jeu de précision ou à l'entraînement des forces : chaque série jouée apparaît ici.</translation>
     </message>
     <message numerus="yes">
         <source>%n series</source>
@@ -1213,11 +1217,11 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>No finished series yet.</source>
-        <translation>Aucune série terminée pour l&apos;instant.</translation>
+        <translation>Aucune série terminée pour l'instant.</translation>
     </message>
     <message>
         <source>No series is selected.</source>
-        <translation>Aucune série n&apos;est sélectionnée.</translation>
+        <translation>Aucune série n'est sélectionnée.</translation>
     </message>
     <message>
         <source>Export Selected Series</source>
@@ -1233,13 +1237,13 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>The series could not be exported to “%1”.</source>
-        <translation>Les séries n&apos;ont pas pu être exportées vers «&#xa0;%1&#xa0;».</translation>
+        <translation>Les séries n'ont pas pu être exportées vers « %1 ».</translation>
     </message>
     <message numerus="yes">
         <source>Delete the %n selected series from the training history? This cannot be undone.</source>
         <translation>
-            <numerusform>Supprimer la série sélectionnée de l&apos;historique d&apos;entraînement&#xa0;? Impossible de revenir en arrière.</numerusform>
-            <numerusform>Supprimer les %n séries sélectionnées de l&apos;historique d&apos;entraînement&#xa0;? Impossible de revenir en arrière.</numerusform>
+            <numerusform>Supprimer la série sélectionnée de l'historique d'entraînement ? Impossible de revenir en arrière.</numerusform>
+            <numerusform>Supprimer les %n séries sélectionnées de l'historique d'entraînement ? Impossible de revenir en arrière.</numerusform>
         </translation>
     </message>
     <message>
@@ -1248,15 +1252,15 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation>Vider l&apos;historique</translation>
+        <translation>Vider l'historique</translation>
     </message>
     <message>
         <source>Delete every series of every game from the training history? This cannot be undone.</source>
-        <translation>Supprimer toutes les séries de tous les jeux de l&apos;historique d&apos;entraînement&#xa0;? Impossible de revenir en arrière.</translation>
+        <translation>Supprimer toutes les séries de tous les jeux de l'historique d'entraînement ? Impossible de revenir en arrière.</translation>
     </message>
     <message>
         <source>The training history could not be changed.</source>
-        <translation>L&apos;historique d&apos;entraînement n&apos;a pas pu être modifié.</translation>
+        <translation>L'historique d'entraînement n'a pas pu être modifié.</translation>
     </message>
 </context>
 <context>
@@ -1279,7 +1283,7 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation>Annuler «&#xa0;%1&#xa0;»</translation>
+        <translation>Annuler « %1 »</translation>
     </message>
     <message>
         <source>Redo</source>
@@ -1287,7 +1291,7 @@ ouvre le menu.</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation>Rétablir «&#xa0;%1&#xa0;»</translation>
+        <translation>Rétablir « %1 »</translation>
     </message>
     <message>
         <source>Menu</source>

@@ -67,8 +67,6 @@ HelpWindow::HelpWindow() : m_browser(new HelpBrowser) {
     // Some ten words a line, in whatever font, and never larger than the screen.
     const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
     resize(FitToScreen(QSize(em * 50, em * 50), *screen()));
-    // In the middle of the free area, wholly on the screen.
-    move(screen()->availableGeometry().center() - rect().center());
 }
 
 HelpWindow* HelpWindow::Instance() {

@@ -7,7 +7,10 @@
 #include <QInputEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 #include <ctime>
+#include <functional>
+#include <utility>
 
 #include "qt/DialogFont.h"
 #include "qt/NativePath.h"
@@ -65,6 +68,37 @@ std::optional<std::string> AskInDialog(WindowWidget& owner, const win::FileDialo
     }
     return std::nullopt;
 }
+
+// Runs the action once, soon after the window's first exposure (at once if it is exposed), and
+// goes.
+class FirstExposure : public QObject {
+public:
+    FirstExposure(QWidget& widget, std::function<void()> action)
+        : QObject(&widget), m_action(std::move(action)) {
+        if (widget.windowHandle()->isExposed())
+            Run();
+        else
+            widget.windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            Run();
+        }
+        return false;
+    }
+
+private:
+    void Run() {
+        // After the window has drawn itself for this exposure.
+        QTimer::singleShot(0, parent(), std::move(m_action));
+        deleteLater();
+    }
+
+    std::function<void()> m_action;
+};
 
 }  // namespace
 
@@ -200,11 +234,12 @@ std::optional<std::string> ScreenHost::LastSetPath() const {
 void ScreenHost::RunMainLoop(win::Window& window) {
     Show(window);
     if (window.HasEnded()) return;
-    if (!m_startFile.isEmpty())
-        QTimer::singleShot(0, &WidgetFor(window),
-                           [this, &window] { OpenFile(window, m_startFile); });
-    if (m_reopenLastSet)
-        QTimer::singleShot(0, &WidgetFor(window), [&window] { window.ReopenLastSet(); });
+    // Once the window system has put the window on the screen, so that a box they open opens
+    // over it, not where the window was before the window system placed it.
+    new FirstExposure(WidgetFor(window), [this, &window] {
+        if (!m_startFile.isEmpty()) OpenFile(window, m_startFile);
+        if (m_reopenLastSet) window.ReopenLastSet();
+    });
     QEventLoop loop;
     m_loop = &loop;
     loop.exec();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "qt/ScreenFit.h"
 #include "qt/WindowWidget.h"
 #include "win/Host.h"
 
@@ -83,6 +84,7 @@ private:
     ProgramActions m_programActions;
     QEventLoop* m_loop = nullptr;
     InputClock m_inputClock;
+    WindowPlacement m_windowPlacement;
 };
 
 }  // namespace qt

@@ -2,8 +2,8 @@
 
 #include <QChartView>
 #include <QEvent>
-#include <QLegend>
-#include <QLegendMarker>
+#include <QLabel>
+#include <QLayout>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QSignalBlocker>
@@ -21,8 +21,9 @@ namespace qt::statistics {
 
 namespace {
 
-// The chart's smallest height, 30 less than the others' for the choosers above it.
-constexpr int kSmallestHeight = 70;
+// The chart's smallest height, 50 less than the others' for the choosers above it and the
+// colours' key below.
+constexpr int kSmallestHeight = 50;
 
 }  // namespace
 
@@ -49,6 +50,16 @@ AimPage::AimPage()
     LayOutPage(this, m_view,
                {{QT_TRANSLATE_NOOP("Statistics", "Target p&oint:"), m_point},
                 {QT_TRANSLATE_NOOP("Statistics", "Sho&w:"), m_period}});
+    // The colours' key under the plot, in as many lines as the page's width takes: a legend
+    // beside it has not the height for nine points on a small screen.
+    m_chart->legend()->hide();
+    // A chart lays out its axes around a plot area it is given only where the plot has a
+    // background.
+    m_chart->setPlotAreaBackgroundVisible(true);
+    m_key = new QLabel;
+    m_key->setObjectName("aimKey");
+    m_key->setWordWrap(true);
+    layout()->addWidget(m_key);
     for (QComboBox* chooser : {m_point, m_period})
         connect(chooser, &QComboBox::currentIndexChanged, this, &AimPage::ShowChosen);
     // Queued: the new ranges change the labels, which the chart lays out once it is done with
@@ -80,7 +91,8 @@ void AimPage::ShowChosen() {
     for (const history::TargetOffsets& target : targets)
         for (const history::Offset& o : target.offsets)
             largest = std::max({largest, std::abs(o.x), std::abs(o.y)});
-    m_top = history::FitValueAxis(largest).top;
+    // A tenth to spare, so that the farthest release is drawn whole.
+    m_top = history::FitValueAxis(largest * 1.1).top;
     for (const history::TargetOffsets& target : targets) {
         const QString name =
             Text(QT_TRANSLATE_NOOP("Statistics", "Point %1")).arg(target.targetPoint);
@@ -98,14 +110,13 @@ void AimPage::ShowChosen() {
             for (const history::Offset& p : history::ArrowPath(targets[i].bias, m_top / 8))
                 (*line)->append(p.x, p.y);
             (*line)->setObjectName(kDrawnShape);
-            m_chart->legend()->markers(*line).front()->setVisible(false);
         }
     }
     for (QAbstractSeries* s : m_chart->series()) {
         s->attachAxis(m_x);
         s->attachAxis(m_y);
     }
-    KeepSquare();
+    LayOutAgain();
     StylePoints();
     Describe();
 }
@@ -123,22 +134,35 @@ void AimPage::ChooseAimPoints(const std::vector<history::TargetOffsets>& targets
 
 void AimPage::KeepSquare() {
     const QRectF area = m_chart->plotArea();
-    const double ratio = area.height() > 0 ? area.width() / area.height() : 1.0;
-    const double x = m_top * std::max(1.0, ratio);
-    const double y = m_top * std::max(1.0, ratio > 0 ? 1.0 / ratio : 1.0);
-    // Only when it changes: a new range may change the labels' width and so the plot's.
-    if (!qFuzzyCompare(m_x->max(), x)) m_x->setRange(-x, x);
-    if (!qFuzzyCompare(m_y->max(), y)) m_y->setRange(-y, y);
-    // One step on both axes, so that the grid is square, and few enough ticks on the longer.
-    const history::ValueAxis fit = history::FitValueAxis(std::max(x, y));
+    const double side = std::min(area.width(), area.height());
+    // A label every three lines of text at the most; on a small plot only the ends and 0.
+    const history::ValueAxis fit = history::FitValueAxis(m_top);
+    const bool few = side / 2 < fit.steps * 3 * fontMetrics().height();
     for (QValueAxis* axis : {m_x, m_y}) {
-        axis->setTickInterval(fit.step);
+        axis->setRange(-m_top, m_top);
+        axis->setTickInterval(few ? m_top : fit.step);
         axis->setLabelFormat(LabelFormat(fit));
     }
+    // The plot square in the middle of the area the chart's layout gives it: both axes show the
+    // same range, at one scale.
+    if (area.width() - side < 1 && area.height() - side < 1) return;
+    m_chart->setPlotArea(QRectF(area.center() - QPointF(side, side) / 2, QSizeF(side, side)));
 }
 
-// The legend stays beside the square plot, where there is width to spare.
-void AimPage::ShowTitles(bool show) { statistics::ShowTitles(m_chart, show); }
+void AimPage::LayOutAgain() {
+    m_chart->setPlotArea(QRectF());
+    QMetaObject::invokeMethod(this, &AimPage::KeepSquare, Qt::QueuedConnection);
+}
+
+void AimPage::resizeEvent(QResizeEvent* event) {
+    LayOutAgain();
+    QWidget::resizeEvent(event);
+}
+
+void AimPage::ShowTitles(bool show) {
+    statistics::ShowTitles(m_chart, show);
+    LayOutAgain();
+}
 
 void AimPage::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) FollowPalette();
@@ -147,11 +171,19 @@ void AimPage::changeEvent(QEvent* event) {
 
 void AimPage::FollowPalette() {
     statistics::FollowPalette(m_chart, palette());
+    m_chart->setPlotAreaBackgroundBrush(palette().window());
     StylePoints();
 }
 
 void AimPage::StylePoints() {
     const QColor text = palette().color(QPalette::WindowText);
+    // Short, so that the nine points take one line in the narrowest window.
+    QString key = Text(QT_TRANSLATE_NOOP("Statistics", "Points:")).toHtmlEscaped();
+    for (const PointSeries& p : m_points)
+        key += QString(" &nbsp;<span style=\"color:%1\">\u25A0</span>&nbsp;%2")
+                   .arg(PointColour(p.point, IsDark(palette())).name())
+                   .arg(p.point);
+    m_key->setText(key);
     for (const PointSeries& p : m_points) {
         const QColor colour = PointColour(p.point, IsDark(palette()));
         p.offsets->setColor(colour);

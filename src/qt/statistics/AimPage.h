@@ -11,6 +11,7 @@
 class QChart;
 class QChartView;
 class QComboBox;
+class QLabel;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
@@ -27,13 +28,16 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ShowChosen();
     // The sequence's target points to choose from, the choice kept where the point is still there.
     void ChooseAimPoints(const std::vector<history::TargetOffsets>& targets);
-    // The plot's longer side shows more of the offsets, so that both axes have one scale.
+    // Both axes from -m_top to m_top on a square plot, so that they have one scale.
     void KeepSquare();
+    // The chart lays out its plot anew, which is then made square.
+    void LayOutAgain();
     void FollowPalette();
     // Each point's colour, and its arrow's, which the chart's theme would reset.
     void StylePoints();
@@ -41,6 +45,7 @@ private:
     void Describe();
 
     QChartView* m_view;
+    QLabel* m_key;  // each point's colour and name
     QChart* m_chart;
     QValueAxis* m_x;
     QValueAxis* m_y;
@@ -55,7 +60,7 @@ private:
         QLineSeries* arrow;
     };
     std::vector<PointSeries> m_points;
-    double m_top = 1.0;  // the axes reach at least this far each way
+    double m_top = 1.0;  // the axes reach this far each way
 };
 
 }  // namespace qt::statistics
