@@ -23,6 +23,7 @@
 #include "app/NovastarDlg.h"
 #include "qt/ScreenFit.h"
 #include "qt/ScreenHost.h"
+#include "qt/Translation.h"
 #include "qt/Warning.h"
 #include "qt/statistics/StatisticsWindow.h"
 #include "resources/Templates.h"
@@ -136,7 +137,10 @@ class QtAccessTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QTestAccessibility::initialize(); }
+    void initTestCase() {
+        QTestAccessibility::initialize();
+        qt::InstallTranslations(*QCoreApplication::instance());
+    }
     void cleanupTestCase() { QTestAccessibility::cleanup(); }
 
     // Every control a user can work has its role, a name and a tooltip; edits name their label.

@@ -1,6 +1,7 @@
 #include "games/Targets.h"
 
 #include "render/NinePoint.h"
+#include "win/Translatable.h"
 
 namespace {
 
@@ -11,31 +12,73 @@ struct Target {
 };
 
 constexpr Target kTargets[kGameSteps] = {
-    {9, "Accuracy Game: Hold button down and release when on top of upper point of the triangle",
-     "Force Training: Try to Hold button down and release when on top of the third force, "
-     "NITROGEN, the neutralizing principle..."},
+    {9,
+     TRANSLATABLE(
+         "Window",
+         "Accuracy Game: Hold button down and release when on top of upper point of the triangle"),
+     TRANSLATABLE(
+         "Window",
+         "Force Training: Try to Hold button down and release when on top of the third force, "
+         "NITROGEN, the neutralizing principle...")},
     {3,
-     "Accuracy Game: Hold button down and release when on top of lower right part of the "
-     "triangle",
-     "Force Training: Try to Hold button down and release when on top of the first force, "
-     "CARBON, the active principle..."},
-    {6, "Accuracy Game: Hold button down and release when on top of lower left of the triangle",
-     "Force Training: Try to Hold button down and release when on top of the second force, "
-     "OXYGEN, the passive principle..."},
-    {1, "Accuracy Game: Hold button down and release when on top of 1 of hexagram",
-     "Force Training: Try to Hold button down and release when on top of 1 of inner-hexgram"},
-    {4, "Accuracy Game: Hold button down and release when on top of 4 of hexagram",
-     "Force Training: Try to Hold button down and release when on top of 4 of inner-hexgram"},
-    {2, "Accuracy Game: Hold button down and release when on top of 2 of hexagram",
-     "Force Training: Try to Hold button down and release when on top of 2 of inner-hexgram"},
-    {8, "Accuracy Game: Hold button down and release when on top of 8 of hexagram",
-     "Force Training: Try to Hold button down and release when on top of 8 of inner-hexgram"},
-    {5, "Accuracy Game: Hold button down and release when on top of 5 of hexagram",
-     "Force Training: Try to Hold button down and release when on top of 5 of inner-hexgram"},
-    {7, "Accuracy Game: Hold button down and release when on top of 7 of hexagram",
-     "Force Training: Try to Hold button down and release when on top of 7 of inner-hexgram"},
-    {1, "Accuracy Game: Hold button down and release when on top of 1 of hexagram",
-     "Force Training: Try to Hold button down and release when on top of 1 of inner-hexgram"},
+     TRANSLATABLE(
+         "Window",
+         "Accuracy Game: Hold button down and release when on top of lower right part of the "
+         "triangle"),
+     TRANSLATABLE(
+         "Window",
+         "Force Training: Try to Hold button down and release when on top of the first force, "
+         "CARBON, the active principle...")},
+    {6,
+     TRANSLATABLE(
+         "Window",
+         "Accuracy Game: Hold button down and release when on top of lower left of the triangle"),
+     TRANSLATABLE(
+         "Window",
+         "Force Training: Try to Hold button down and release when on top of the second force, "
+         "OXYGEN, the passive principle...")},
+    {1,
+     TRANSLATABLE("Window",
+                  "Accuracy Game: Hold button down and release when on top of 1 of hexagram"),
+     TRANSLATABLE(
+         "Window",
+         "Force Training: Try to Hold button down and release when on top of 1 of inner-hexgram")},
+    {4,
+     TRANSLATABLE("Window",
+                  "Accuracy Game: Hold button down and release when on top of 4 of hexagram"),
+     TRANSLATABLE(
+         "Window",
+         "Force Training: Try to Hold button down and release when on top of 4 of inner-hexgram")},
+    {2,
+     TRANSLATABLE("Window",
+                  "Accuracy Game: Hold button down and release when on top of 2 of hexagram"),
+     TRANSLATABLE(
+         "Window",
+         "Force Training: Try to Hold button down and release when on top of 2 of inner-hexgram")},
+    {8,
+     TRANSLATABLE("Window",
+                  "Accuracy Game: Hold button down and release when on top of 8 of hexagram"),
+     TRANSLATABLE(
+         "Window",
+         "Force Training: Try to Hold button down and release when on top of 8 of inner-hexgram")},
+    {5,
+     TRANSLATABLE("Window",
+                  "Accuracy Game: Hold button down and release when on top of 5 of hexagram"),
+     TRANSLATABLE(
+         "Window",
+         "Force Training: Try to Hold button down and release when on top of 5 of inner-hexgram")},
+    {7,
+     TRANSLATABLE("Window",
+                  "Accuracy Game: Hold button down and release when on top of 7 of hexagram"),
+     TRANSLATABLE(
+         "Window",
+         "Force Training: Try to Hold button down and release when on top of 7 of inner-hexgram")},
+    {1,
+     TRANSLATABLE("Window",
+                  "Accuracy Game: Hold button down and release when on top of 1 of hexagram"),
+     TRANSLATABLE(
+         "Window",
+         "Force Training: Try to Hold button down and release when on top of 1 of inner-hexgram")},
 };
 
 const Target* Find(std::int32_t step) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "games/SeriesRecord.h"
+#include "win/Translatable.h"
 
 namespace history {
 
@@ -16,10 +17,10 @@ struct KindNames {
 };
 
 inline constexpr KindNames kKindNames[] = {
-    {FigureKindName::Novastar, "novastar", "Novastar"},
-    {FigureKindName::BeHereNow, "be-here-now", "Be Here Now"},
-    {FigureKindName::Evoligram, "evoligram", "Evoligram"},
-    {FigureKindName::Pentacle, "pentacle", "Pentacle"},
+    {FigureKindName::Novastar, "novastar", TRANSLATABLE("History", "Novastar")},
+    {FigureKindName::BeHereNow, "be-here-now", TRANSLATABLE("History", "Be Here Now")},
+    {FigureKindName::Evoligram, "evoligram", TRANSLATABLE("History", "Evoligram")},
+    {FigureKindName::Pentacle, "pentacle", TRANSLATABLE("History", "Pentacle")},
 };
 
 inline const KindNames& NamesOf(FigureKindName kind) {

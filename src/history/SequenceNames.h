@@ -6,6 +6,7 @@
 #include <string>
 
 #include "games/SeriesRecord.h"
+#include "win/Translatable.h"
 
 namespace history {
 
@@ -17,10 +18,11 @@ struct SequenceNames {
 };
 
 inline constexpr SequenceNames kSequenceNames[] = {
-    {GameSequence::Accuracy, "accuracy", "accuracy-game", "Accuracy Game"},
-    {GameSequence::LawOfThree, "law-of-three", "force-training", "Force Training: Law of Three"},
+    {GameSequence::Accuracy, "accuracy", "accuracy-game", TRANSLATABLE("History", "Accuracy Game")},
+    {GameSequence::LawOfThree, "law-of-three", "force-training",
+     TRANSLATABLE("History", "Force Training: Law of Three")},
     {GameSequence::LawOfOctaves, "law-of-octaves", "force-training",
-     "Force Training: Law of Octaves"},
+     TRANSLATABLE("History", "Force Training: Law of Octaves")},
 };
 
 inline const SequenceNames& NamesOf(GameSequence sequence) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "qt/ControlWidgets.h"
+#include "qt/Translation.h"
 #include "resources/ControlHelp.h"
 #include "resources/resource.h"
 
@@ -63,12 +64,15 @@ bool TakesKeyboard(win::ControlKind kind) {
 void NameArrows(int upDownId, QWidget* upDown) {
     const res::ControlHelp* edit = res::FindEditOfUpDown(upDownId);
     if (!edit) return;
-    const QString name = QString::fromUtf8(edit->name);
-    upDown->setAccessibleName(name + " Arrows");
-    for (const auto& [child, verb] : {std::pair{"up", "Increase "}, {"down", "Decrease "}}) {
+    const QString name = ProgramText("ControlHelp", edit->name);
+    upDown->setAccessibleName(QCoreApplication::translate("Accessibility", "%1 Arrows").arg(name));
+    for (const auto& [child, verb] :
+         {std::pair{"up", QT_TRANSLATE_NOOP("Accessibility", "Increase %1")},
+          {"down", QT_TRANSLATE_NOOP("Accessibility", "Decrease %1")}}) {
         auto* arrow = upDown->findChild<QToolButton*>(child);
-        arrow->setAccessibleName(verb + name);
-        arrow->setToolTip(verb + name);
+        const QString text = QCoreApplication::translate("Accessibility", verb).arg(name);
+        arrow->setAccessibleName(text);
+        arrow->setToolTip(text);
     }
 }
 
@@ -98,8 +102,8 @@ void DescribeControl(const win::Control& control, const std::map<int, QWidget*>&
     }
     const res::ControlHelp* help = res::FindControlHelp(control.id);
     if (!help) return;
-    if (help->name) widget->setAccessibleName(QString::fromUtf8(help->name));
-    widget->setToolTip(QString::fromUtf8(help->toolTip));
+    if (help->name) widget->setAccessibleName(ProgramText("ControlHelp", help->name));
+    widget->setToolTip(ProgramText("ControlHelp", help->toolTip));
     // The label's buddy is what ties the two together for a screen reader.
     if (help->labelId != 0)
         if (auto* label = qobject_cast<QLabel*>(widgets.at(help->labelId))) label->setBuddy(widget);
@@ -108,13 +112,14 @@ void DescribeControl(const win::Control& control, const std::map<int, QWidget*>&
 QString DrawingDescription(const win::Window& window) {
     QString kind;
     for (int id : {res::IDC_NOVASTAR, res::IDC_BE_HERE_NOW, res::IDC_EVOLIGRAM, res::IDC_PENTACLE})
-        if (window.IsDlgButtonChecked(id)) kind = QString::fromStdString(window.GetDlgItemText(id));
-    const QString count = QString::fromStdString(window.GetDlgItemText(res::IDC_FIGURE_COUNT));
+        if (window.IsDlgButtonChecked(id)) kind = ProgramText("Window", window.GetDlgItemText(id));
+    const int count = QString::fromStdString(window.GetDlgItemText(res::IDC_FIGURE_COUNT)).toInt();
     const QString number = QString::fromStdString(window.GetDlgItemText(res::IDC_NUMBER));
-    QString text = count == "1" ? QStringLiteral("Drawing of 1 figure")
-                                : QStringLiteral("Drawing of %1 figures").arg(count);
-    if (!kind.isEmpty()) text += QStringLiteral("; figure %1: %2").arg(number, kind);
-    return text;
+    const QString drawing =
+        QCoreApplication::translate("Accessibility", "Drawing of %n figure(s)", nullptr, count);
+    if (kind.isEmpty()) return drawing;
+    return QCoreApplication::translate("Accessibility", "%1; figure %2: %3")
+        .arg(drawing, number, kind);
 }
 
 std::vector<int> VisualOrder(const std::vector<win::Control>& controls) {

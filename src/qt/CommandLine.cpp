@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "qt/Translation.h"
+
 namespace qt {
 
 namespace {
@@ -34,14 +36,24 @@ void AddQtOptions(QCommandLineParser& parser) {
         parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
 }
 
+// The answers are given before the application exists, so from Vorlix's own translation itself.
+QString Translated(const char* text) {
+    static const std::unique_ptr<QTranslator> translation = LoadProgramTranslation();
+    const QString translated =
+        translation ? translation->translate("CommandLine", text) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
+
 QString Refusal(const QString& error) {
-    return QStringLiteral("vorlix: %1\nTry 'vorlix --help'.\n").arg(error);
+    return Translated(QT_TRANSLATE_NOOP("CommandLine", "vorlix: %1\nTry 'vorlix --help'.\n"))
+        .arg(error);
 }
 
 }  // namespace
 
 QString HelpText() {
-    return QStringLiteral(
+    return Translated(QT_TRANSLATE_NOOP(
+        "CommandLine",
         "Usage: vorlix [OPTION]... [FILE]\n"
         "Draws and animates geometric figures and offers two games that train eye and hand.\n"
         "\n"
@@ -56,7 +68,7 @@ QString HelpText() {
         "  -v, --version     show the version and exit\n"
         "\n"
         "Qt's own options, such as -platform NAME, are accepted too.\n"
-        "In the window, F1 opens the help and a right-click the menu.\n");
+        "In the window, F1 opens the help and a right-click the menu.\n"));
 }
 
 std::optional<EarlyAnswer> CommandLineAnswer(const QStringList& arguments) {

@@ -1,5 +1,6 @@
 #include "qt/ControlWidgets.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "qt/AppIcon.h"
+#include "qt/Translation.h"
 
 namespace qt {
 
@@ -43,8 +45,8 @@ QPlainTextEdit* CreateReport(QWidget* parent) {
     report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     report->setAcceptDrops(false);
     // Shown only while the report is empty, in the desktop's faint colour, and never part of it.
-    report->setPlaceholderText(
-        QStringLiteral("F1 opens the help.\nThe menu button or a right-click\nopens the menu."));
+    report->setPlaceholderText(QCoreApplication::translate(
+        "Report", "F1 opens the help.\nThe menu button or a right-click\nopens the menu."));
     return report;
 }
 
@@ -204,7 +206,10 @@ QWidget* CreateControlWidget(const win::Control& control, QWidget* parent) {
 
 void MirrorControl(const win::Control& control, QWidget* widget) {
     using K = win::ControlKind;
-    QString text = QString::fromStdString(control.text);
+    // Captions and prompts are the program's English; edits hold what the user typed.
+    const QString text = control.kind == K::Edit || control.kind == K::MultiLineEdit
+                             ? QString::fromStdString(control.text)
+                             : ProgramText("Window", control.text);
     switch (control.kind) {
         case K::Edit: {
             auto* edit = static_cast<QLineEdit*>(widget);
@@ -213,9 +218,9 @@ void MirrorControl(const win::Control& control, QWidget* widget) {
             break;
         }
         case K::MultiLineEdit: {
-            text.replace("\r\n", "\n");
-            auto* report = static_cast<QPlainTextEdit*>(widget);
-            if (report->toPlainText() != text) report->setPlainText(text);
+            const QString report = GameReportText(text);
+            auto* edit = static_cast<QPlainTextEdit*>(widget);
+            if (edit->toPlainText() != report) edit->setPlainText(report);
             break;
         }
         case K::CheckBox:

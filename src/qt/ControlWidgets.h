@@ -57,13 +57,13 @@ protected:
 // A group box drawn in the classic way, its frame starting half a line below its top.
 class ClassicGroupBox : public QGroupBox {
 public:
+    // Where the title starts.
+    static constexpr int kTitleIndent = 6;
+
     explicit ClassicGroupBox(QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    static constexpr int kTitleIndent = 6;
 };
 
 // An up-down control with no buddy: two arrow buttons stacked.

@@ -1,6 +1,8 @@
 #include "qt/HelpWindow.h"
 
 #include <QAction>
+#include <QFile>
+#include <QLocale>
 #include <QPointer>
 #include <QScreen>
 #include <QTextBrowser>
@@ -14,6 +16,19 @@
 namespace qt {
 
 namespace {
+
+// The page in the first of the user's languages that it is written in; help.html is English.
+QString HelpPage() {
+    for (QString language : QLocale::system().uiLanguages()) {
+        language.replace('-', '_');
+        if (language.startsWith(QStringLiteral("en"))) break;
+        for (const QString& name : {language, language.section('_', 0, 0)}) {
+            const QString page = QStringLiteral(":/help/help_%1.html").arg(name);
+            if (QFile::exists(page)) return QStringLiteral("qrc") + page;
+        }
+    }
+    return QStringLiteral("qrc:/help/help.html");
+}
 
 // The page's table of the window's keys comes from the window's actions, so that it never tells
 // of a key the window lacks.
@@ -30,7 +45,7 @@ protected:
 }  // namespace
 
 HelpWindow::HelpWindow() : m_browser(new HelpBrowser) {
-    setWindowTitle(QStringLiteral("Vorlix Help"));
+    setWindowTitle(tr("Vorlix Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The page sets no colours or sizes of its own: the browser's palette and font carry the
     // desktop's dark theme and font size into it.
@@ -63,7 +78,7 @@ HelpWindow* HelpWindow::Instance() {
 void HelpWindow::ShowSection(const QString& anchor) {
     HelpWindow* window = Instance();
     window->show();
-    window->m_browser->setSource(QUrl(QStringLiteral("qrc:/help/help.html#") + anchor));
+    window->m_browser->setSource(QUrl(HelpPage() + '#' + anchor));
     window->raise();
     window->activateWindow();
 }

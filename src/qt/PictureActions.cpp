@@ -1,6 +1,7 @@
 #include "qt/PictureActions.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -16,8 +17,8 @@ namespace qt {
 
 namespace {
 
-const QString kPngFilter = QStringLiteral("PNG image (*.png)");
-const QString kSvgFilter = QStringLiteral("SVG drawing (*.svg)");
+QString PngFilter() { return QCoreApplication::translate("Pictures", "PNG image (*.png)"); }
+QString SvgFilter() { return QCoreApplication::translate("Pictures", "SVG drawing (*.svg)"); }
 
 // The drawing area in the screen's device pixels, printing at the size it is seen.
 QImage ScreenPicture(const WindowWidget& widget) {
@@ -35,7 +36,7 @@ PictureFormat FormatOf(const QString& path, const QString& filter) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == "svg") return PictureFormat::Svg;
     if (suffix == "png") return PictureFormat::Png;
-    return filter == kSvgFilter ? PictureFormat::Svg : PictureFormat::Png;
+    return filter == SvgFilter() ? PictureFormat::Svg : PictureFormat::Png;
 }
 
 }  // namespace
@@ -44,12 +45,12 @@ void AskAndSavePicture(WindowWidget& widget) {
     // The drawing the user chose to save: it goes on moving while the dialog is open.
     const QByteArray png = PictureFile(widget, PictureFormat::Png);
     const QByteArray svg = PictureFile(widget, PictureFormat::Svg);
-    QFileDialog box(&widget, QStringLiteral("Save Picture"));
+    QFileDialog box(&widget, QCoreApplication::translate("Pictures", "Save Picture"));
     box.setAcceptMode(QFileDialog::AcceptSave);
-    box.setNameFilters({kPngFilter, kSvgFilter});
+    box.setNameFilters({PngFilter(), SvgFilter()});
     box.setDefaultSuffix("png");
     QObject::connect(&box, &QFileDialog::filterSelected, &box, [&box](const QString& filter) {
-        box.setDefaultSuffix(filter == kSvgFilter ? "svg" : "png");
+        box.setDefaultSuffix(filter == SvgFilter() ? "svg" : "png");
     });
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return;
     const QString path = box.selectedFiles().front();
@@ -58,7 +59,8 @@ void AskAndSavePicture(WindowWidget& widget) {
         qtsurface::WritePicture(NativePath(path), asSvg ? svg : png);
     if (error)
         ShowWarning(&widget, widget.windowTitle(),
-                    QString::fromUtf8("The picture could not be saved as \u201C%1\u201D.")
+                    QCoreApplication::translate("Pictures",
+                                                "The picture could not be saved as \u201C%1\u201D.")
                         .arg(QFileInfo(path).fileName()),
                     QString::fromStdString(*error));
 }

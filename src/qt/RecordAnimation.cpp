@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -25,6 +26,7 @@
 
 #include "app/recording/AnimationFrames.h"
 #include "qt/FileManager.h"
+#include "qt/Translation.h"
 #include "qt/Warning.h"
 #include "qt/WindowWidget.h"
 
@@ -32,7 +34,7 @@ namespace qt {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Record Animation");
+QString Title() { return QCoreApplication::translate("Record", "Record Animation"); }
 
 // What the recording thread tells the progress dialog, and the dialog's Cancel.
 struct Shared {
@@ -43,15 +45,16 @@ struct Shared {
 };
 
 QString ProgressText(const Shared& shared, long long frameCount, qint64 elapsedMs) {
-    QString text = QStringLiteral("%1 %2 of %3")
-                       .arg(shared.choosingPalette ? QStringLiteral("Choosing the colours, frame")
-                                                   : QStringLiteral("Frame"))
-                       .arg(shared.framesDone.load())
-                       .arg(frameCount);
+    QString text =
+        (shared.choosingPalette
+             ? QCoreApplication::translate("Record", "Choosing the colours, frame %1 of %2")
+             : QCoreApplication::translate("Record", "Frame %1 of %2"))
+            .arg(shared.framesDone.load())
+            .arg(frameCount);
     const double done = shared.fraction;
     if (done > 0.02) {
         const auto left = std::lround(static_cast<double>(elapsedMs) * (1 - done) / done / 1000);
-        text += QStringLiteral(", about %1 s left").arg(left);
+        text += QCoreApplication::translate("Record", ", about %1 s left").arg(left);
     }
     return text;
 }
@@ -59,9 +62,10 @@ QString ProgressText(const Shared& shared, long long frameCount, qint64 elapsedM
 // The file to record into, with the format's suffix unless the name has one.
 QString AskPath(QWidget* parent, record::VideoFormat format) {
     const record::FormatInfo& info = record::InfoOf(format);
-    QFileDialog box(parent, kTitle);
+    QFileDialog box(parent, Title());
     box.setAcceptMode(QFileDialog::AcceptSave);
-    box.setNameFilter(QStringLiteral("%1 (*.%2)").arg(info.name, info.suffix));
+    box.setNameFilter(
+        QStringLiteral("%1 (*.%2)").arg(ProgramText("Record", info.name), info.suffix));
     box.setDefaultSuffix(info.suffix);
     box.selectFile(QStringLiteral("animation.%1").arg(info.suffix));
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return {};
@@ -93,7 +97,7 @@ record::RecordOutcome RecordWithProgress(QWidget* parent, record::AnimationFrame
     }));
 
     QProgressDialog progress(parent);
-    progress.setWindowTitle(kTitle);
+    progress.setWindowTitle(Title());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * 48);
     progress.setRange(0, 1000);
@@ -102,7 +106,7 @@ record::RecordOutcome RecordWithProgress(QWidget* parent, record::AnimationFrame
     progress.setAutoReset(false);
     QObject::connect(&progress, &QProgressDialog::canceled, &progress, [&] {
         shared.cancel = true;
-        progress.setLabelText(QStringLiteral("Cancelling…"));
+        progress.setLabelText(QCoreApplication::translate("Record", "Cancelling…"));
     });
     QElapsedTimer elapsed;
     elapsed.start();
@@ -129,20 +133,22 @@ record::RecordOutcome RecordWithProgress(QWidget* parent, record::AnimationFrame
 void ShowRecorded(QWidget* parent, const QString& path, const record::RecordSettings& settings) {
     const QFileInfo file(path);
     auto* notice = new QMessageBox(
-        QMessageBox::Information, kTitle,
-        QStringLiteral("The animation was recorded into \u201c%1\u201d: %2, %3 s long.")
+        QMessageBox::Information, Title(),
+        QCoreApplication::translate(
+            "Record", "The animation was recorded into \u201c%1\u201d: %2, %3 s long.")
             .arg(file.fileName(), QLocale().formattedDataSize(file.size()))
             .arg(settings.seconds),
         QMessageBox::Close, parent);
     notice->setObjectName(QStringLiteral("recordedNotice"));
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->setWindowModality(Qt::NonModal);
-    QPushButton* openFolder =
-        notice->addButton(QStringLiteral("Open Folder"), QMessageBox::ActionRole);
+    QPushButton* openFolder = notice->addButton(
+        QCoreApplication::translate("Record", "Open Folder"), QMessageBox::ActionRole);
     QObject::connect(openFolder, &QPushButton::clicked, parent, [parent, path] {
         ShowInFileManager(path, QDBusConnection::sessionBus(), parent, [parent, path] {
-            ShowWarning(parent, kTitle,
-                        QStringLiteral("No file manager could show the folder of \u201c%1\u201d.")
+            ShowWarning(parent, Title(),
+                        QCoreApplication::translate(
+                            "Record", "No file manager could show the folder of \u201c%1\u201d.")
                             .arg(QFileInfo(path).fileName()),
                         QFileInfo(path).absolutePath());
         });
@@ -158,15 +164,16 @@ RecordSettingsDialog::RecordSettingsDialog(const record::RecordSettings& initial
       m_seconds(new QSpinBox),
       m_fps(new QSpinBox),
       m_scale(new QComboBox) {
-    setWindowTitle(kTitle);
+    setWindowTitle(Title());
     for (record::VideoFormat format : record::AvailableFormats()) {
-        m_format->addItem(record::InfoOf(format).name, static_cast<int>(format));
+        m_format->addItem(ProgramText("Record", record::InfoOf(format).name),
+                          static_cast<int>(format));
         if (format == initial.format) m_format->setCurrentIndex(m_format->count() - 1);
     }
     m_seconds->setRange(1, record::RecordSettings::kMaxSeconds);
-    m_seconds->setSuffix(" s");
+    m_seconds->setSuffix(tr(" s"));
     m_seconds->setValue(initial.seconds);
-    m_fps->setSuffix(" frames a second");
+    m_fps->setSuffix(tr(" frames a second"));
     for (int scale = 1; scale <= record::RecordSettings::kMaxScale; ++scale)
         m_scale->addItem(QStringLiteral("%1×").arg(scale), scale);
     m_scale->setCurrentIndex(initial.scale - 1);
@@ -175,14 +182,14 @@ RecordSettingsDialog::RecordSettingsDialog(const record::RecordSettings& initial
     connect(m_format, &QComboBox::currentIndexChanged, this, &RecordSettingsDialog::FitFrameRate);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Record…"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Record…"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("&Format:"), m_format);
-    form->addRow(QStringLiteral("&Duration:"), m_seconds);
-    form->addRow(QStringLiteral("Frame &rate:"), m_fps);
-    form->addRow(QStringLiteral("&Scale:"), m_scale);
+    form->addRow(tr("&Format:"), m_format);
+    form->addRow(tr("&Duration:"), m_seconds);
+    form->addRow(tr("Frame &rate:"), m_fps);
+    form->addRow(tr("&Scale:"), m_scale);
     form->addRow(buttons);
 }
 
@@ -202,7 +209,7 @@ record::RecordSettings RecordSettingsDialog::Settings() const {
 void RecordFromDialog(WindowWidget& widget, const CNovastarDlg& window) {
     static record::RecordSettings last;
     if (auto unavailable = record::RecordingUnavailable()) {
-        ShowWarning(&widget, kTitle, QString::fromStdString(*unavailable));
+        ShowWarning(&widget, Title(), MessageText(*unavailable));
         return;
     }
     RecordSettingsDialog dialog(last, &widget);
@@ -220,7 +227,7 @@ void RecordFromDialog(WindowWidget& widget, const CNovastarDlg& window) {
         outcome = record::Failed(file, "there was not enough memory");
     }
     if (outcome.kind == record::RecordOutcome::Kind::Failed)
-        ShowWarning(&widget, kTitle, outcome.message);
+        ShowWarning(&widget, Title(), outcome.message);
     else if (outcome.kind == record::RecordOutcome::Kind::Written)
         ShowRecorded(&widget, path, last);
 }

@@ -15,8 +15,11 @@
 #include "qt/DialogFont.h"
 #include "qt/NativePath.h"
 #include "qt/TemplateDialog.h"
+#include "qt/TextRoom.h"
+#include "qt/Translation.h"
 #include "qt/Warning.h"
 #include "qt/XdgBaseDir.h"
+#include "resources/Templates.h"
 #include "resources/resource.h"
 
 namespace qt {
@@ -25,7 +28,7 @@ namespace {
 
 // Qt reads a filter's patterns from the parentheses at the end of its name.
 QString NameFilter(const win::FileDialogSpec& spec) {
-    const QString name = QString::fromUtf8(spec.filterName);
+    const QString name = ProgramText("Window", spec.filterName);
     const QString pattern = QString::fromUtf8(spec.filterPattern);
     return name.endsWith("(" + pattern + ")") ? name : name + " (" + pattern + ")";
 }
@@ -138,7 +141,10 @@ void ScreenHost::OpenFile(win::Window& window, const QString& path) {
     m_openAnswer.reset();
 }
 
-win::BaseUnits ScreenHost::DialogBaseUnits() const { return qt::DialogBaseUnits(DialogFont()); }
+// Wider where the user's language needs it, so that no caption of the panel is cut.
+win::BaseUnits ScreenHost::DialogBaseUnits() const {
+    return RoomyBaseUnits(res::MainDialogTemplate(), DialogFont());
+}
 
 unsigned ScreenHost::RandomSeed() { return static_cast<unsigned>(std::time(nullptr)); }
 
@@ -202,8 +208,7 @@ void ScreenHost::ReportFileError(win::Window& owner, const win::Message& message
 bool ScreenHost::AskToGoOn(win::Window& owner, const std::string& question) {
     // No is the default: a slip of the Enter key loses nothing.
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(owner.Template().caption),
-                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No,
-                    &WidgetFor(owner));
+                    MessageText(question), QMessageBox::Yes | QMessageBox::No, &WidgetFor(owner));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
     const bool yes = box.exec() == QMessageBox::Yes;

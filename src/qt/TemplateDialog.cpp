@@ -4,6 +4,7 @@
 
 #include "qt/ControlWidgets.h"
 #include "qt/DialogFont.h"
+#include "qt/TextRoom.h"
 #include "win/Window.h"
 
 namespace qt {
@@ -11,7 +12,7 @@ namespace qt {
 TemplateDialog::TemplateDialog(const win::DialogTemplate& dialog, QWidget* owner) : QDialog(owner) {
     setWindowTitle(QString::fromUtf8(dialog.caption));
     setFont(DialogFont());
-    const win::BaseUnits units = DialogBaseUnits(font());
+    const win::BaseUnits units = RoomyBaseUnits(dialog, font());
     const win::Rect client = win::DialogPixelRect(dialog, units);
     setFixedSize(client.Width(), client.Height());
     for (std::size_t i = 0; i < dialog.controlCount; ++i) {

@@ -1,5 +1,6 @@
 #include "qt/TrainingHistory.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
 
@@ -14,19 +15,27 @@ QString PlainSentence(history::Problem problem) {
     using history::Problem;
     switch (problem) {
         case Problem::Locked:
-            return "Another program is using the training history; your series are kept aside "
-                   "and added once it is free.";
+            return QCoreApplication::translate(
+                "History",
+                "Another program is using the training history; your series are kept aside "
+                "and added once it is free.");
         case Problem::KeptAside:
-            return "Some series could not be written to the training history yet; they are kept "
-                   "aside and added once it can take them.";
+            return QCoreApplication::translate(
+                "History",
+                "Some series could not be written to the training history yet; they are kept "
+                "aside and added once it can take them.");
         case Problem::Merged:
-            return "Series that were kept aside are now in the training history.";
+            return QCoreApplication::translate(
+                "History", "Series that were kept aside are now in the training history.");
         case Problem::Corrupt:
-            return "The training history was found damaged.";
+            return QCoreApplication::translate("History",
+                                               "The training history was found damaged.");
         case Problem::WriteFailed:
-            return "The training history could not be written; the disk may be full.";
+            return QCoreApplication::translate(
+                "History", "The training history could not be written; the disk may be full.");
         default:
-            return "The training history cannot take new series.";
+            return QCoreApplication::translate("History",
+                                               "The training history cannot take new series.");
     }
 }
 

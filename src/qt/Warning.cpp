@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "qt/Translation.h"
+
 namespace qt {
 
 void ShowWarning(QWidget* parent, const QString& title, const QString& text,
@@ -13,8 +15,7 @@ void ShowWarning(QWidget* parent, const QString& title, const QString& text,
 }
 
 void ShowWarning(QWidget* parent, const QString& title, const win::Message& message) {
-    ShowWarning(parent, title, QString::fromStdString(message.lead),
-                QString::fromStdString(message.details));
+    ShowWarning(parent, title, MessageText(message.lead), MessageText(message.details));
 }
 
 }  // namespace qt

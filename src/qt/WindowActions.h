@@ -38,7 +38,8 @@ enum class MenuSection { File, Edit, View, Training, Help };
 struct WindowActionRow {
     WindowAction id;
     MenuSection section;
-    // Plain English; & marks the menu's mnemonic.
+    // Plain English, marked for translation and shown through ActionText; & marks the menu's
+    // mnemonic.
     const char* text;
     QList<QKeySequence> keys;
     void (*run)(WindowWidget& widget, bool checked);
@@ -57,6 +58,8 @@ struct ProgramActions {
     bool limitFlashingOn = false;
 };
 
+// A row's text in the user's language.
+QString ActionText(const char* text);
 // The help's rows of keys, one per action that has keys: its keys, then its text.
 QString ShortcutTableRows();
 // Keys as the menus and the help show them: each sequence, separated by commas.

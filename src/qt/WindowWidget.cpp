@@ -29,6 +29,7 @@
 #include "qt/DialogFont.h"
 #include "qt/Examples.h"
 #include "qt/ScreenFit.h"
+#include "qt/Translation.h"
 #include "resources/ControlHelp.h"
 #include "resources/resource.h"
 #include "surface/PainterSurface.h"
@@ -98,8 +99,8 @@ WindowWidget::WindowWidget(win::Window& window, ProgramActions program)
     m_panel = new QScrollArea(this);
     m_panel->setFrameShape(QFrame::NoFrame);
     m_panel->setFocusPolicy(Qt::NoFocus);
-    m_panel->setAccessibleName(QStringLiteral("Control Panel"));
-    m_panel->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the Control Panel"));
+    m_panel->setAccessibleName(tr("Control Panel"));
+    m_panel->verticalScrollBar()->setAccessibleName(tr("Scroll the Control Panel"));
     m_panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_panel->viewport()->setBackgroundRole(QPalette::Window);
     m_panel->setWidget(new QWidget);
@@ -139,7 +140,7 @@ WindowWidget::WindowWidget(win::Window& window, ProgramActions program)
 // field has the focus.
 void WindowWidget::AddActions() {
     for (const WindowActionRow& row : WindowActionTable()) {
-        auto* action = new QAction(QString::fromUtf8(row.text), this);
+        auto* action = new QAction(ActionText(row.text), this);
         action->setShortcuts(row.keys);
         action->setShortcutVisibleInContextMenu(true);
         action->setCheckable(row.checkable);
@@ -152,7 +153,7 @@ void WindowWidget::AddActions() {
     m_menu = new QMenu(this);
     // On a low screen the menu scrolls rather than breaking into columns.
     m_menu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
-    m_examples = new QMenu(QStringLiteral("Examples"), this);
+    m_examples = new QMenu(tr("Examples"), this);
     connect(m_menu, &QMenu::aboutToShow, this, &WindowWidget::FillMenu);
     UpdateActions();
 }
@@ -160,9 +161,9 @@ void WindowWidget::AddActions() {
 void WindowWidget::UpdateActions() {
     const std::string undo = m_window.UndoName(), redo = m_window.RedoName();
     Action(WindowAction::Undo)
-        ->setText(QStringLiteral("Undo %1").arg(QString::fromStdString(undo)).trimmed());
+        ->setText(undo.empty() ? tr("Undo") : tr("Undo %1").arg(ProgramText("Window", undo)));
     Action(WindowAction::Redo)
-        ->setText(QStringLiteral("Redo %1").arg(QString::fromStdString(redo)).trimmed());
+        ->setText(redo.empty() ? tr("Redo") : tr("Redo %1").arg(ProgramText("Window", redo)));
     for (const WindowActionRow& row : WindowActionTable())
         if (row.enabled) Action(row.id)->setEnabled(row.enabled(*this));
 }
@@ -181,7 +182,7 @@ void WindowWidget::FillMenu() {
         }
     }
     for (const auto& [text, command] : m_window.SystemMenu()) {
-        QAction* entry = m_menu->addAction(QString::fromStdString(text));
+        QAction* entry = m_menu->addAction(ProgramText("Window", text));
         connect(entry, &QAction::triggered, this,
                 [this, command = command] { m_window.SystemCommand(command); });
     }
@@ -191,8 +192,8 @@ void WindowWidget::FillMenu() {
 // the keyboard has F1 and the keys the menu lists.
 void WindowWidget::AddMenuButton() {
     m_menuButton = new QToolButton(m_panel->widget());
-    m_menuButton->setAccessibleName(QStringLiteral("Menu"));
-    m_menuButton->setToolTip(QStringLiteral("Menu"));
+    m_menuButton->setAccessibleName(tr("Menu"));
+    m_menuButton->setToolTip(tr("Menu"));
     m_menuButton->setIcon(MenuIcon(*m_menuButton));
     m_menuButton->setAutoRaise(true);
     m_menuButton->setFocusPolicy(Qt::NoFocus);
@@ -211,7 +212,7 @@ void WindowWidget::AddMenuButton() {
 void WindowWidget::FillExamplesMenu() {
     m_examples->clear();
     for (const QFileInfo& example : ExampleFiles())
-        connect(m_examples->addAction(example.completeBaseName()), &QAction::triggered, this,
+        connect(m_examples->addAction(ExampleName(example)), &QAction::triggered, this,
                 [this, path = example.filePath()] { OpenExample(path); });
 }
 

@@ -17,6 +17,7 @@
 #include "qt/ScreenHost.h"
 #include "qt/StatisticsModule.h"
 #include "qt/TrainingHistory.h"
+#include "qt/Translation.h"
 #include "qt/Warning.h"
 
 namespace {
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Vorlix");
     QApplication::setApplicationVersion(VORLIX_VERSION);
     QApplication::setDesktopFileName("vorlix");
+    qt::InstallTranslations(app);
     // The main window's own loop decides when the program ends, not its last closed window.
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(qt::ApplicationIcon());
@@ -63,8 +65,10 @@ int main(int argc, char** argv) {
         history = std::make_unique<qt::TrainingHistory>(historyPath);
         QObject::connect(history.get(), &qt::TrainingHistory::problem,
                          [](const QString& sentence, const QString& details) {
-                             qt::ShowWarning(QApplication::activeWindow(), "Training history",
-                                             sentence, details);
+                             qt::ShowWarning(
+                                 QApplication::activeWindow(),
+                                 QCoreApplication::translate("History", "Training history"),
+                                 sentence, details);
                          });
     }
 

@@ -9,13 +9,14 @@
 #include "model/FigureFile.h"
 #include "resources/resource.h"
 #include "win/FileAccess.h"
+#include "win/Translatable.h"
 
 using namespace res;
 
 namespace {
 
 win::FileDialogSpec FigureFileDialog(win::FileDialogKind kind) {
-    return {kind, "vlx", "*.vlx", "Vorlix Files (*.vlx)", "*.vlx"};
+    return {kind, "vlx", "*.vlx", TRANSLATABLE("Window", "Vorlix Files (*.vlx)"), "*.vlx"};
 }
 
 // The file's name as a person knows it; the details name the whole path.
@@ -38,7 +39,7 @@ void CNovastarDlg::LoadFigures(const std::string& path) {
     if (!file) return;
     SetState before = CaptureState(m_history.Current());
     ShowOpenedFigures(*file);
-    RecordStep("Open", "", std::move(before));
+    RecordStep(TRANSLATABLE("Window", "Open"), "", std::move(before));
     FigureFileStored(path);
     if (file->count > static_cast<std::int32_t>(kMaxFigures)) {
         m_figureFileExcess = file->count;
@@ -70,7 +71,7 @@ bool CNovastarDlg::OpenExample(const std::string& path) {
     if (!file) return false;
     SetState before = CaptureState(m_history.Current());
     ShowOpenedFigures(*file);
-    RecordStep("Open Example", "", std::move(before));
+    RecordStep(TRANSLATABLE("Window", "Open Example"), "", std::move(before));
     m_figureFile.clear();
     m_history.MarkUnmodified();
     SetModified(false);

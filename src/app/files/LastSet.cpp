@@ -14,6 +14,7 @@
 
 #include "app/NovastarDlg.h"
 #include "win/FileAccess.h"
+#include "win/Translatable.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void CNovastarDlg::ReopenLastSet() {
     if (problem) m_lastSetFailed = true;
     SetState before = CaptureState(m_history.Current());
     ShowOpenedFigures(*file);
-    RecordStep("Reopen Last Set", "", std::move(before));
+    RecordStep(TRANSLATABLE("Window", "Reopen Last Set"), "", std::move(before));
     if (problem)
         ReportFileError(
             {"The set reopened may be old: Vorlix cannot keep your set for Reopen "

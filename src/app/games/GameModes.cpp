@@ -3,6 +3,7 @@
 #include "app/NovastarDlg.h"
 #include "games/Targets.h"
 #include "resources/resource.h"
+#include "win/Translatable.h"
 
 using namespace res;
 
@@ -36,9 +37,12 @@ void CNovastarDlg::StopGames() {
 
 // Each game's button offers to stop it while it runs and to start it otherwise.
 void CNovastarDlg::UpdateGameCaptions() {
-    SetDlgItemText(IDC_FORCE_TRAINING,
-                   m_game.trainingStep != -1 ? "Stop Training" : "Force Training");
-    SetDlgItemText(IDC_ACCURACY_GAME, m_game.accuracyStep != -1 ? "Stop Game" : "Accuracy Game");
+    SetDlgItemText(IDC_FORCE_TRAINING, m_game.trainingStep != -1
+                                           ? TRANSLATABLE("Window", "Stop Training")
+                                           : TRANSLATABLE("Window", "Force Training"));
+    SetDlgItemText(IDC_ACCURACY_GAME, m_game.accuracyStep != -1
+                                          ? TRANSLATABLE("Window", "Stop Game")
+                                          : TRANSLATABLE("Window", "Accuracy Game"));
 }
 
 void CNovastarDlg::UpdateAccuracyPrompt() {

@@ -10,6 +10,7 @@
 #include "app/NovastarDlg.h"
 #include "panel/PanelTable.h"
 #include "resources/resource.h"
+#include "win/Translatable.h"
 
 using namespace res;
 
@@ -34,26 +35,27 @@ struct StepField {
 // The fields whose typing and arrows are steps; the check boxes, kind radios and buttons take
 // their captions as names.
 constexpr StepField kStepFields[] = {
-    {IDC_NUMBER, IDC_NUMBER, "Number"},
-    {IDC_NUMBER_SPIN, IDC_NUMBER, "Number"},
-    {IDC_FIGURE_COUNT, IDC_FIGURE_COUNT, "Figure Count"},
-    {IDC_FIGURE_COUNT_SPIN, IDC_FIGURE_COUNT, "Figure Count"},
-    {IDC_CIRCLE_SIZE, IDC_CIRCLE_SIZE, "Circle Size"},
-    {IDC_CIRCLE_SIZE_SPIN, IDC_CIRCLE_SIZE, "Circle Size"},
-    {IDC_PEN_WIDTH, IDC_PEN_WIDTH, "Pen Width"},
-    {IDC_PEN_WIDTH_SPIN, IDC_PEN_WIDTH, "Pen Width"},
-    {IDC_COLOR_CHANGE_SPEED, IDC_COLOR_CHANGE_SPEED, "Color Change Speed"},
-    {IDC_COLOR_CHANGE_SPEED_SPIN, IDC_COLOR_CHANGE_SPEED, "Color Change Speed"},
-    {IDC_ROTATE_SPEED, IDC_ROTATE_SPEED, "Rotate Speed"},
-    {IDC_ROTATE_SPEED_SPIN, IDC_ROTATE_SPEED, "Rotate Speed"},
-    {IDC_BOUNCE_SPEED, IDC_BOUNCE_SPEED, "Bounce Speed"},
-    {IDC_BOUNCE_SPEED_SPIN, IDC_BOUNCE_SPEED, "Bounce Speed"},
-    {IDC_VIS_SPEED, IDC_VIS_SPEED, "Visualization Speed"},
-    {IDC_VIS_SPEED_SPIN, IDC_VIS_SPEED, "Visualization Speed"},
-    {IDC_SPIN_SPEED_X, IDC_SPIN_SPEED_X, "Spin Speed X"},
-    {IDC_SPIN_SPEED_X_SPIN, IDC_SPIN_SPEED_X, "Spin Speed X"},
-    {IDC_SPIN_SPEED_Y, IDC_SPIN_SPEED_Y, "Spin Speed Y"},
-    {IDC_SPIN_SPEED_Y_SPIN, IDC_SPIN_SPEED_Y, "Spin Speed Y"},
+    {IDC_NUMBER, IDC_NUMBER, TRANSLATABLE("Window", "Number")},
+    {IDC_NUMBER_SPIN, IDC_NUMBER, TRANSLATABLE("Window", "Number")},
+    {IDC_FIGURE_COUNT, IDC_FIGURE_COUNT, TRANSLATABLE("Window", "Figure Count")},
+    {IDC_FIGURE_COUNT_SPIN, IDC_FIGURE_COUNT, TRANSLATABLE("Window", "Figure Count")},
+    {IDC_CIRCLE_SIZE, IDC_CIRCLE_SIZE, TRANSLATABLE("Window", "Circle Size")},
+    {IDC_CIRCLE_SIZE_SPIN, IDC_CIRCLE_SIZE, TRANSLATABLE("Window", "Circle Size")},
+    {IDC_PEN_WIDTH, IDC_PEN_WIDTH, TRANSLATABLE("Window", "Pen Width")},
+    {IDC_PEN_WIDTH_SPIN, IDC_PEN_WIDTH, TRANSLATABLE("Window", "Pen Width")},
+    {IDC_COLOR_CHANGE_SPEED, IDC_COLOR_CHANGE_SPEED, TRANSLATABLE("Window", "Color Change Speed")},
+    {IDC_COLOR_CHANGE_SPEED_SPIN, IDC_COLOR_CHANGE_SPEED,
+     TRANSLATABLE("Window", "Color Change Speed")},
+    {IDC_ROTATE_SPEED, IDC_ROTATE_SPEED, TRANSLATABLE("Window", "Rotate Speed")},
+    {IDC_ROTATE_SPEED_SPIN, IDC_ROTATE_SPEED, TRANSLATABLE("Window", "Rotate Speed")},
+    {IDC_BOUNCE_SPEED, IDC_BOUNCE_SPEED, TRANSLATABLE("Window", "Bounce Speed")},
+    {IDC_BOUNCE_SPEED_SPIN, IDC_BOUNCE_SPEED, TRANSLATABLE("Window", "Bounce Speed")},
+    {IDC_VIS_SPEED, IDC_VIS_SPEED, TRANSLATABLE("Window", "Visualization Speed")},
+    {IDC_VIS_SPEED_SPIN, IDC_VIS_SPEED, TRANSLATABLE("Window", "Visualization Speed")},
+    {IDC_SPIN_SPEED_X, IDC_SPIN_SPEED_X, TRANSLATABLE("Window", "Spin Speed X")},
+    {IDC_SPIN_SPEED_X_SPIN, IDC_SPIN_SPEED_X, TRANSLATABLE("Window", "Spin Speed X")},
+    {IDC_SPIN_SPEED_Y, IDC_SPIN_SPEED_Y, TRANSLATABLE("Window", "Spin Speed Y")},
+    {IDC_SPIN_SPEED_Y_SPIN, IDC_SPIN_SPEED_Y, TRANSLATABLE("Window", "Spin Speed Y")},
 };
 
 constexpr int kStepButtons[] = {IDC_NOVASTAR, IDC_BE_HERE_NOW, IDC_EVOLIGRAM,

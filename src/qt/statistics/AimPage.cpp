@@ -28,13 +28,14 @@ constexpr int kSmallestHeight = 50;
 }  // namespace
 
 AimPage::AimPage()
-    : m_chart(MakeChart("Releases around each target point, with their mean as an arrow")) {
+    : m_chart(MakeChart(QT_TRANSLATE_NOOP(
+          "Statistics", "Releases around each target point, with their mean as an arrow"))) {
     m_view = new QChartView(m_chart);
     SetUpView(m_view, "aim", kSmallestHeight);
     m_x = new QValueAxis;
-    m_x->setTitleText("Right (px)");
+    m_x->setTitleText(Text(QT_TRANSLATE_NOOP("Statistics", "Right (px)")));
     m_y = new QValueAxis;
-    m_y->setTitleText("Below (px)");
+    m_y->setTitleText(Text(QT_TRANSLATE_NOOP("Statistics", "Below (px)")));
     // Below the target is down, as on the screen.
     m_y->setReverse(true);
     for (QValueAxis* axis : {m_x, m_y}) {
@@ -46,7 +47,9 @@ AimPage::AimPage()
     m_chart->addAxis(m_y, Qt::AlignLeft);
     m_point = new QComboBox;
     m_period = MakePeriodChooser();
-    LayOutPage(this, m_view, {{"Target p&oint:", m_point}, {"Sho&w:", m_period}});
+    LayOutPage(this, m_view,
+               {{QT_TRANSLATE_NOOP("Statistics", "Target p&oint:"), m_point},
+                {QT_TRANSLATE_NOOP("Statistics", "Sho&w:"), m_period}});
     // The colours' key under the plot, in as many lines as the page's width takes: a legend
     // beside it has not the height for nine points on a small screen.
     m_chart->legend()->hide();
@@ -91,7 +94,8 @@ void AimPage::ShowChosen() {
     // A tenth to spare, so that the farthest release is drawn whole.
     m_top = history::FitValueAxis(largest * 1.1).top;
     for (const history::TargetOffsets& target : targets) {
-        const QString name = QString("Point %1").arg(target.targetPoint);
+        const QString name =
+            Text(QT_TRANSLATE_NOOP("Statistics", "Point %1")).arg(target.targetPoint);
         auto* offsets = AddSeries<QScatterSeries>(m_chart, qPrintable(name));
         offsets->setMarkerSize(8);
         for (const history::Offset& o : target.offsets) offsets->append(o.x, o.y);
@@ -99,7 +103,8 @@ void AimPage::ShowChosen() {
     }
     // The arrows over every point, so that none hides under another point's releases.
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        const QString name = QString("Point %1 mean").arg(targets[i].targetPoint);
+        const QString name =
+            Text(QT_TRANSLATE_NOOP("Statistics", "Point %1 mean")).arg(targets[i].targetPoint);
         for (QLineSeries** line : {&m_points[i].halo, &m_points[i].arrow}) {
             *line = AddSeries<QLineSeries>(m_chart, qPrintable(name));
             for (const history::Offset& p : history::ArrowPath(targets[i].bias, m_top / 8))
@@ -120,9 +125,10 @@ void AimPage::ChooseAimPoints(const std::vector<history::TargetOffsets>& targets
     const QSignalBlocker quiet(m_point);
     const int chosen = m_point->currentData().toInt();
     m_point->clear();
-    m_point->addItem("All points", 0);
+    m_point->addItem(Text(QT_TRANSLATE_NOOP("Statistics", "All points")), 0);
     for (const history::TargetOffsets& target : targets)
-        m_point->addItem(QString("Point %1").arg(target.targetPoint), target.targetPoint);
+        m_point->addItem(Text(QT_TRANSLATE_NOOP("Statistics", "Point %1")).arg(target.targetPoint),
+                         target.targetPoint);
     m_point->setCurrentIndex(std::max(0, m_point->findData(chosen)));
 }
 
@@ -172,7 +178,7 @@ void AimPage::FollowPalette() {
 void AimPage::StylePoints() {
     const QColor text = palette().color(QPalette::WindowText);
     // Short, so that the nine points take one line in the narrowest window.
-    QString key = "Points:";
+    QString key = Text(QT_TRANSLATE_NOOP("Statistics", "Points:")).toHtmlEscaped();
     for (const PointSeries& p : m_points)
         key += QString(" &nbsp;<span style=\"color:%1\">\u25A0</span>&nbsp;%2")
                    .arg(PointColour(p.point, IsDark(palette())).name())
@@ -196,7 +202,7 @@ void AimPage::Describe() {
     QString text = ChartDescription(m_chart);
     for (const PointSeries& p : m_points) {
         const QPointF tip = p.arrow->count() > 1 ? p.arrow->at(1) : QPointF();
-        text += QString("\n%1 mean: %2, %3")
+        text += Text(QT_TRANSLATE_NOOP("Statistics", "\n%1 mean: %2, %3"))
                     .arg(p.offsets->name(), locale().toString(tip.x(), 'g', 3),
                          locale().toString(tip.y(), 'g', 3));
     }

@@ -4,6 +4,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QXYSeries>
@@ -37,12 +38,13 @@ QString ChartDescription(const QChart* chart) {
                 qobject_cast<const QBarCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
             for (const QBarSet* set : bars->barSets())
                 for (int i = 0; i < set->count(); ++i)
-                    values << QString("%1 %2: %3")
+                    values << QCoreApplication::translate("Statistics", "%1 %2: %3")
                                   .arg(axis->titleText(), axis->at(i),
                                        QLocale().toString(set->at(i), 'g', 4));
         }
-        lines << QString("%1: %2").arg(series->name(),
-                                       values.isEmpty() ? "none" : values.join("; "));
+        lines << QString("%1: %2").arg(
+            series->name(), values.isEmpty() ? QCoreApplication::translate("Statistics", "none")
+                                             : values.join("; "));
     }
     return lines.join('\n');
 }

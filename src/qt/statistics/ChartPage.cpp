@@ -5,12 +5,14 @@
 #include <QVBoxLayout>
 
 #include "history/Trends.h"
+#include "qt/statistics/Charts.h"
 
 namespace qt::statistics {
 
 QComboBox* MakePeriodChooser() {
     auto* period = new QComboBox;
-    period->addItems({"Everything", "Last 7 days"});
+    period->addItems({Text(QT_TRANSLATE_NOOP("Statistics", "Everything")),
+                      Text(QT_TRANSLATE_NOOP("Statistics", "Last 7 days"))});
     return period;
 }
 
@@ -23,7 +25,7 @@ void LayOutPage(QWidget* page, QWidget* chart,
                 std::initializer_list<std::pair<const char*, QComboBox*>> choosers) {
     auto* row = new QHBoxLayout;
     for (const auto& [text, chooser] : choosers) {
-        auto* label = new QLabel(text);
+        auto* label = new QLabel(Text(text));
         label->setBuddy(chooser);
         row->addWidget(label);
         row->addWidget(chooser);

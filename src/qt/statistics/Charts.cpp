@@ -1,6 +1,7 @@
 #include "qt/statistics/Charts.h"
 
 #include <QCategoryAxis>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QGraphicsLayout>
 #include <QLegend>
@@ -12,9 +13,11 @@
 
 namespace qt::statistics {
 
+QString Text(const char* source) { return QCoreApplication::translate("Statistics", source); }
+
 QChart* MakeChart(const char* title) {
     auto* chart = new QChart;
-    chart->setTitle(title);
+    chart->setTitle(Text(title));
     // Beside the plot: a window has more width to spare than height.
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -49,7 +52,7 @@ void SetValueRange(QValueAxis* axis, double largest, const QWidget* view) {
 QCategoryAxis* MakeTimeAxis() {
     auto* axis = new QCategoryAxis;
     axis->setObjectName("time");
-    axis->setTitleText("Date and time played");
+    axis->setTitleText(QCoreApplication::translate("Statistics", "Date and time played"));
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     return axis;
 }

@@ -23,10 +23,15 @@ QChart* MakeChart(const char* title);
 // screen reader says its name and data, and small enough for a small screen at twice the scale.
 void SetUpView(QChartView* view, const char* name, int smallestHeight);
 
+// A text of the statistics in the user's language, its source marked
+// QT_TRANSLATE_NOOP("Statistics", ...); the functions here that take a const char* text
+// translate it so.
+QString Text(const char* source);
+
 template <typename Series>
 Series* AddSeries(QChart* chart, const char* name) {
     auto* series = new Series(chart);
-    series->setName(name);
+    series->setName(Text(name));
     chart->addSeries(series);
     return series;
 }

@@ -24,24 +24,26 @@ constexpr int kSmallestHeight = 70;
 
 }  // namespace
 
-MeansPage::MeansPage() : m_chart(MakeChart("Mean distance per target point (lower is better)")) {
+MeansPage::MeansPage()
+    : m_chart(MakeChart(
+          QT_TRANSLATE_NOOP("Statistics", "Mean distance per target point (lower is better)"))) {
     m_view = new QChartView(m_chart);
     SetUpView(m_view, "means", kSmallestHeight);
     auto* bars = new QBarSeries(m_chart);
-    m_bars = new QBarSet("Mean distance");
+    m_bars = new QBarSet(Text(QT_TRANSLATE_NOOP("Statistics", "Mean distance")));
     bars->append(m_bars);
     m_chart->addSeries(bars);
     m_pointAxis = new QBarCategoryAxis;
-    m_pointAxis->setTitleText("Target point");
+    m_pointAxis->setTitleText(Text(QT_TRANSLATE_NOOP("Statistics", "Target point")));
     m_meanAxis = new QValueAxis;
-    m_meanAxis->setTitleText("Distance off (px)");
+    m_meanAxis->setTitleText(Text(QT_TRANSLATE_NOOP("Statistics", "Distance off (px)")));
     m_chart->addAxis(m_pointAxis, Qt::AlignBottom);
     m_chart->addAxis(m_meanAxis, Qt::AlignLeft);
     bars->attachAxis(m_pointAxis);
     bars->attachAxis(m_meanAxis);
     m_chart->legend()->hide();
     m_period = MakePeriodChooser();
-    LayOutPage(this, m_view, {{"Sho&w:", m_period}});
+    LayOutPage(this, m_view, {{QT_TRANSLATE_NOOP("Statistics", "Sho&w:"), m_period}});
     connect(m_period, &QComboBox::currentIndexChanged, this, &MeansPage::ShowChosen);
     FollowPalette(m_chart, palette());
 }

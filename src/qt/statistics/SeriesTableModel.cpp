@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "history/KindNames.h"
+#include "qt/Translation.h"
+#include "qt/statistics/Charts.h"
 
 namespace qt::statistics {
 
@@ -12,23 +14,25 @@ namespace {
 
 enum Column { kEnded, kFigure, kLayout, kSteps, kTotal, kFinished, kColumns };
 
-QString Text(const history::SeriesSummary& row, int column) {
+QString CellText(const history::SeriesSummary& row, int column) {
     const QLocale locale;
     switch (column) {
         case kEnded:
             return locale.toString(QDateTime::fromMSecsSinceEpoch(row.endedAtMs),
                                    QLocale::ShortFormat);
         case kFigure:
-            return history::KindLabel(row.kind);
+            return ProgramText("History", history::KindLabel(row.kind));
         case kLayout:
-            return row.diatonic ? "diatonic" : "regular";
+            return Text(row.diatonic ? QT_TRANSLATE_NOOP("Statistics", "diatonic")
+                                     : QT_TRANSLATE_NOOP("Statistics", "regular"));
         case kSteps:
             return locale.toString(row.stepCount);
         case kTotal:
             return std::isfinite(row.total) ? locale.toString(row.total, 'f', 1)
                                             : QString::fromStdString(row.totalText);
         default:
-            return row.finished ? "yes" : "no";
+            return Text(row.finished ? QT_TRANSLATE_NOOP("Statistics", "yes")
+                                     : QT_TRANSLATE_NOOP("Statistics", "no"));
     }
 }
 
@@ -55,7 +59,7 @@ int SeriesTableModel::columnCount(const QModelIndex& parent) const {
 QVariant SeriesTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::DisplayRole)
-        return Text(m_rows.at(static_cast<std::size_t>(index.row())), index.column());
+        return CellText(m_rows.at(static_cast<std::size_t>(index.row())), index.column());
     if (role == Qt::TextAlignmentRole) {
         const bool number = index.column() == kSteps || index.column() == kTotal;
         return QVariant::fromValue((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -65,9 +69,11 @@ QVariant SeriesTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant SeriesTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const kTitles[kColumns] = {"Ended", "Figure", "Layout",
-                                                  "Steps", "Total",  "Finished"};
-    return section >= 0 && section < kColumns ? QString(kTitles[section]) : QVariant();
+    static const char* const kTitles[kColumns] = {
+        QT_TRANSLATE_NOOP("Statistics", "Ended"),  QT_TRANSLATE_NOOP("Statistics", "Figure"),
+        QT_TRANSLATE_NOOP("Statistics", "Layout"), QT_TRANSLATE_NOOP("Statistics", "Steps"),
+        QT_TRANSLATE_NOOP("Statistics", "Total"),  QT_TRANSLATE_NOOP("Statistics", "Finished")};
+    return section >= 0 && section < kColumns ? Text(kTitles[section]) : QVariant();
 }
 
 }  // namespace qt::statistics

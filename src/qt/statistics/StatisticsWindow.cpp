@@ -23,6 +23,7 @@
 #include "history/SequenceNames.h"
 #include "history/Trends.h"
 #include "qt/ScreenFit.h"
+#include "qt/Translation.h"
 #include "qt/statistics/AimPage.h"
 #include "qt/statistics/MeansPage.h"
 #include "qt/statistics/SeriesTableModel.h"
@@ -42,7 +43,7 @@ constexpr int kNarrowWindow = 700;
 
 StatisticsWindow::StatisticsWindow(const std::string& historyPath, QWidget* parent)
     : QWidget(parent, Qt::Window), m_path(historyPath) {
-    setWindowTitle("Training Statistics");
+    setWindowTitle(tr("Training Statistics"));
     // Never more than nine tenths of the screen's free area, so that its buttons stay in reach.
     resize(FitToScreen({900, 720}, *screen(), 0.9));
     m_verdict = new QLabel;
@@ -63,28 +64,37 @@ StatisticsWindow::StatisticsWindow(const std::string& historyPath, QWidget* pare
 
 QTabWidget* StatisticsWindow::BuildChartTabs() {
     using statistics::TimeChartView;
-    m_totals = new TimeChartView("totals", "Total of each series (lower is better)", "Total",
-                                 "Total (px)");
-    m_totals->AddDashedLine("Moving average", false);
-    m_perDay = new TimeChartView("days", "Best and mean total of each day (lower is better)",
-                                 "Best of the day", "Total (px)");
-    m_perDay->AddDashedLine("Mean of the day", true);
-    m_meanTime = new TimeChartView("time", "Mean time per step (lower is better)",
-                                   "Mean time per step", "Time (ms)");
-    m_throughput = new TimeChartView("throughput", "Speed and accuracy together (higher is better)",
-                                     "Throughput", "Throughput (bits/s)");
+    m_totals = new TimeChartView(
+        "totals", QT_TRANSLATE_NOOP("Statistics", "Total of each series (lower is better)"),
+        QT_TRANSLATE_NOOP("Statistics", "Total"), QT_TRANSLATE_NOOP("Statistics", "Total (px)"));
+    m_totals->AddDashedLine(QT_TRANSLATE_NOOP("Statistics", "Moving average"), false);
+    m_perDay = new TimeChartView(
+        "days",
+        QT_TRANSLATE_NOOP("Statistics", "Best and mean total of each day (lower is better)"),
+        QT_TRANSLATE_NOOP("Statistics", "Best of the day"),
+        QT_TRANSLATE_NOOP("Statistics", "Total (px)"));
+    m_perDay->AddDashedLine(QT_TRANSLATE_NOOP("Statistics", "Mean of the day"), true);
+    m_meanTime = new TimeChartView(
+        "time", QT_TRANSLATE_NOOP("Statistics", "Mean time per step (lower is better)"),
+        QT_TRANSLATE_NOOP("Statistics", "Mean time per step"),
+        QT_TRANSLATE_NOOP("Statistics", "Time (ms)"));
+    m_throughput = new TimeChartView(
+        "throughput",
+        QT_TRANSLATE_NOOP("Statistics", "Speed and accuracy together (higher is better)"),
+        QT_TRANSLATE_NOOP("Statistics", "Throughput"),
+        QT_TRANSLATE_NOOP("Statistics", "Throughput (bits/s)"));
     m_aim = new statistics::AimPage;
     m_means = new statistics::MeansPage;
     m_tabs = new QTabWidget;
-    m_tabs->addTab(m_totals, "&Totals");
-    m_tabs->addTab(m_perDay, "Per Da&y");
-    m_tabs->addTab(m_meanTime, "T&ime per Step");
-    const int throughput = m_tabs->addTab(m_throughput, "Speed and Accu&racy");
-    m_tabs->addTab(m_aim, "Ai&m");
-    m_tabs->addTab(m_means, "Per &Point");
-    const char* what =
-        "Speed and accuracy together, higher is better: the effective throughput in bits per "
-        "second after ISO 9241-9";
+    m_tabs->addTab(m_totals, tr("&Totals"));
+    m_tabs->addTab(m_perDay, tr("Per Da&y"));
+    m_tabs->addTab(m_meanTime, tr("T&ime per Step"));
+    const int throughput = m_tabs->addTab(m_throughput, tr("Speed and Accu&racy"));
+    m_tabs->addTab(m_aim, tr("Ai&m"));
+    m_tabs->addTab(m_means, tr("Per &Point"));
+    const QString what =
+        tr("Speed and accuracy together, higher is better: the effective throughput in bits per "
+           "second after ISO 9241-9");
     m_tabs->setTabToolTip(throughput, what);
     m_throughput->setToolTip(what);
     return m_tabs;
@@ -109,13 +119,13 @@ QTableView* StatisticsWindow::BuildTable() {
 
 QDialogButtonBox* StatisticsWindow::BuildButtons() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    m_delete = buttons->addButton("D&elete…", QDialogButtonBox::ActionRole);
+    m_delete = buttons->addButton(tr("D&elete…"), QDialogButtonBox::ActionRole);
     m_delete->setObjectName("delete");
-    m_clear = buttons->addButton("C&lear History…", QDialogButtonBox::ActionRole);
+    m_clear = buttons->addButton(tr("C&lear History…"), QDialogButtonBox::ActionRole);
     m_clear->setObjectName("clear");
-    m_exportSelected = buttons->addButton("Export &Selected…", QDialogButtonBox::ActionRole);
+    m_exportSelected = buttons->addButton(tr("Export &Selected…"), QDialogButtonBox::ActionRole);
     m_exportSelected->setObjectName("exportSelected");
-    m_exportAll = buttons->addButton("Export &All…", QDialogButtonBox::ActionRole);
+    m_exportAll = buttons->addButton(tr("Export &All…"), QDialogButtonBox::ActionRole);
     m_exportAll->setObjectName("exportAll");
     m_delete->setEnabled(false);
     m_exportSelected->setEnabled(false);
@@ -125,16 +135,16 @@ QDialogButtonBox* StatisticsWindow::BuildButtons() {
 QLayout* StatisticsWindow::BuildChoices() {
     m_sequence = new QComboBox;
     for (const history::SequenceNames& names : history::kSequenceNames)
-        m_sequence->addItem(names.label);
+        m_sequence->addItem(ProgramText("History", names.label));
     m_difficulty = new QComboBox;
-    m_difficulty->addItems({"Any", "As the latest series"});
+    m_difficulty->addItems({tr("Any"), tr("As the latest series")});
     m_difficulty->setToolTip(
-        "Only the series played with the figure's size and speeds of the latest series");
-    auto* sequenceLabel = new QLabel("&Game:");
+        tr("Only the series played with the figure's size and speeds of the latest series"));
+    auto* sequenceLabel = new QLabel(tr("&Game:"));
     sequenceLabel->setBuddy(m_sequence);
-    auto* difficultyLabel = new QLabel("&Difficulty:");
+    auto* difficultyLabel = new QLabel(tr("&Difficulty:"));
     difficultyLabel->setBuddy(m_difficulty);
-    m_unfinished = new QCheckBox("Include &unfinished");
+    m_unfinished = new QCheckBox(tr("Include &unfinished"));
     m_status = new QLabel;
     auto* row = new QHBoxLayout;
     row->addWidget(sequenceLabel);
@@ -163,8 +173,8 @@ QWidget* StatisticsWindow::BuildPages(QTabWidget* tabs, QTableView* table) {
     // Most of it to the charts: the table scrolls. On a short screen the table starts folded,
     // so that the charts have room for their labels; its handle brings it back.
     splitter->setSizes({4000, height() < kShortWindow ? 0 : 1000});
-    auto* hint =
-        new QLabel("Play the Accuracy Game or Force Training: each series you play appears here.");
+    auto* hint = new QLabel(
+        tr("Play the Accuracy Game or Force Training: each series you play appears here."));
     hint->setObjectName("emptyHint");
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
@@ -221,7 +231,7 @@ void StatisticsWindow::Reload() {
     ShowHistoryEmpty(empty);
     if (m_difficulty->currentIndex() == 1) series = history::SameDifficultyAsLatest(series);
     const std::vector<history::SeriesSummary> rows = history::Summaries(series);
-    m_status->setText(opened.store ? QString("%1 series").arg(rows.size())
+    m_status->setText(opened.store ? tr("%n series", nullptr, static_cast<int>(rows.size()))
                                    : QString::fromStdString(opened.status.message));
     ShowTotals(rows);
     ShowPerDay(rows);
@@ -238,7 +248,7 @@ void StatisticsWindow::ShowVerdict(const std::vector<history::StoredSeries>& ser
     const QString verdict = statistics::VerdictText(
         history::WeeklyTrend(history::FinishedTotals(series)),
         history::WeeklyTrend(history::FinishedTimesPerStep(series)), locale());
-    m_verdict->setText(verdict.isEmpty() ? "No finished series yet." : verdict);
+    m_verdict->setText(verdict.isEmpty() ? tr("No finished series yet.") : verdict);
     // Said when the window gets the focus, before its controls.
     setAccessibleDescription(m_verdict->text());
 }

@@ -32,7 +32,7 @@ std::optional<QString> StatisticsWindow::ExportAll(const QString& path) const {
 
 std::optional<QString> StatisticsWindow::Export(const QString& path, bool selectedOnly) const {
     const std::vector<std::int64_t> ids = SelectedIds();
-    if (selectedOnly && ids.empty()) return "No series is selected.";
+    if (selectedOnly && ids.empty()) return tr("No series is selected.");
     history::Store::Opened opened = history::Store::Open(m_path, history::Store::Mode::ReadOnly);
     if (!opened.store) return QString::fromStdString(opened.status.message);
     std::vector<history::StoredSeries> series = opened.store->ReadSeries(std::nullopt, true);
@@ -53,12 +53,12 @@ std::optional<QString> StatisticsWindow::Export(const QString& path, bool select
 
 void StatisticsWindow::AskAndExport(bool selectedOnly) {
     const QString path = QFileDialog::getSaveFileName(
-        this, selectedOnly ? "Export Selected Series" : "Export All Series",
-        selectedOnly ? "series.csv" : "history.csv", "CSV files (*.csv)");
+        this, selectedOnly ? tr("Export Selected Series") : tr("Export All Series"),
+        selectedOnly ? "series.csv" : "history.csv", tr("CSV files (*.csv)"));
     if (path.isEmpty()) return;
     if (const std::optional<QString> error = Export(path, selectedOnly))
         ShowWarning(this, windowTitle(),
-                    QString::fromUtf8("The series could not be exported to \u201C%1\u201D.")
+                    tr("The series could not be exported to \u201C%1\u201D.")
                         .arg(QFileInfo(path).fileName()),
                     *error);
 }
@@ -67,10 +67,9 @@ void StatisticsWindow::AskAndDeleteSelected() {
     const std::vector<std::int64_t> ids = SelectedIds();
     if (ids.empty()) return;
     const QString question =
-        ids.size() == 1
-            ? QString("Delete the selected series from the training history?")
-            : QString("Delete the %1 selected series from the training history?").arg(ids.size());
-    if (QMessageBox::question(this, "Delete Series", question + " This cannot be undone.",
+        tr("Delete the %n selected series from the training history? This cannot be undone.",
+           nullptr, static_cast<int>(ids.size()));
+    if (QMessageBox::question(this, tr("Delete Series"), question,
                               QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::No) != QMessageBox::Yes)
         return;
@@ -80,9 +79,9 @@ void StatisticsWindow::AskAndDeleteSelected() {
 void StatisticsWindow::AskAndClear() {
     // Nothing recorded yet: opening for writing would make the file only to empty it.
     if (!QFileInfo::exists(QString::fromStdString(m_path))) return;
-    if (QMessageBox::question(this, "Clear History",
-                              "Delete every series of every game from the training history? This "
-                              "cannot be undone.",
+    if (QMessageBox::question(this, tr("Clear History"),
+                              tr("Delete every series of every game from the training history? "
+                                 "This cannot be undone."),
                               QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::No) != QMessageBox::Yes)
         return;
@@ -95,7 +94,7 @@ void StatisticsWindow::ChangeHistory(
     const history::Status status = opened.store ? change(*opened.store) : opened.status;
     opened.store.reset();
     if (status.problem != history::Problem::None)
-        ShowWarning(this, windowTitle(), "The training history could not be changed.",
+        ShowWarning(this, windowTitle(), tr("The training history could not be changed."),
                     QString::fromStdString(status.message));
     Reload();
 }

@@ -33,12 +33,12 @@ TimeChartView::TimeChartView(const char* name, const char* title, const char* li
     m_line = AddSeries<QLineSeries>(chart(), lineName);
     // Each series is a point on the line, so that one series alone still shows.
     m_line->setPointsVisible(true);
-    m_bests = AddSeries<QScatterSeries>(chart(), "Personal best");
+    m_bests = AddSeries<QScatterSeries>(chart(), QT_TRANSLATE_NOOP("Statistics", "Personal best"));
     m_bests->setMarkerShape(QScatterSeries::MarkerShapeStar);
     m_bests->setMarkerSize(16);
     m_time = MakeTimeAxis();
     m_value = new QValueAxis;
-    m_value->setTitleText(valueTitle);
+    m_value->setTitleText(Text(valueTitle));
     chart()->addAxis(m_time, Qt::AlignBottom);
     chart()->addAxis(m_value, Qt::AlignLeft);
     for (QXYSeries* series : std::initializer_list<QXYSeries*>{m_line, m_bests}) {
