@@ -581,9 +581,10 @@ private slots:
         QVERIFY2(distance(arrow) < distance(release),
                  qPrintable(drawn.name() + " where the arrow is " + arrow.name()));
 
-        // Nine points on a small screen at twice the scale: the key folds into lines.
+        // Nine points on a small screen at twice the scale: the key folds into lines, and lists
+        // them in order whatever order they were played in.
         std::vector<history::StoredSeries> nine;
-        for (int point = 1; point <= 9; ++point) nine.push_back(Releases({{point, -point}}, point));
+        for (int point = 9; point >= 1; --point) nine.push_back(Releases({{point, -point}}, point));
         qt::statistics::AimPage page;
         page.Show(nine);
         page.resize(560, 200);
@@ -592,7 +593,8 @@ private slots:
         auto* key = page.findChild<QLabel*>("aimKey");
         QVERIFY(key);
         for (int point = 1; point <= 9; ++point)
-            QVERIFY(key->text().contains(QString("&nbsp;%1").arg(point)));
+            QVERIFY(key->text().indexOf(QString("&nbsp;%1").arg(point)) >
+                    key->text().indexOf(QString("&nbsp;%1").arg(point - 1)));
         QVERIFY(key->isVisible());
         QVERIFY2(
             key->height() >= key->heightForWidth(key->width()),

@@ -78,6 +78,11 @@ void AimPage::ShowChosen() {
     m_points.clear();
     std::vector<history::TargetOffsets> targets =
         history::OffsetsByTarget(InPeriod(m_period, m_series));
+    // In the points' order, so that the key and the description read 1, 2, 3.
+    std::sort(targets.begin(), targets.end(),
+              [](const history::TargetOffsets& a, const history::TargetOffsets& b) {
+                  return a.targetPoint < b.targetPoint;
+              });
     ChooseAimPoints(targets);
     const int chosen = m_point->currentData().toInt();
     if (chosen != 0) {
