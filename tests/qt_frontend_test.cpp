@@ -662,6 +662,13 @@ private slots:
         Session s;
         QToolButton* button = s.Widget().MenuButton();
         QVERIFY(button && button->isVisible());
+        // The keyboard's way in, even from a number field, whose own menu the Menu key opens.
+        s.Widget().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.Widget(), kHangGuardMs));
+        QWidget* number = s.Widget().ControlWidget(IDC_CIRCLE_SIZE);
+        number->setFocus();
+        QVERIFY(number->hasFocus());
+        const QStringList fromKey = MenuEntries([number] { QTest::keyClick(number, Qt::Key_F10); });
         QCOMPARE(button->accessibleName(), QString("Menu"));
         for (const bool compact : {false, true}) {
             if (compact) s.Click(IDC_HIDE_CONTROLS);
@@ -682,6 +689,7 @@ private slots:
         });
         QVERIFY(fromButton.contains("|"));
         QCOMPARE(fromButton, fromRightClick);
+        QCOMPARE(fromKey, fromButton);
     }
 
     // F1 opens the help at its top, Ctrl+? at the table of keys, and that table names the keys of

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QWindow>
@@ -200,6 +201,10 @@ void WindowWidget::AddMenuButton() {
     // Opened below the button by hand: a menu set on the button would add an arrow to the icon.
     connect(m_menuButton, &QToolButton::clicked, this,
             [this] { m_menu->exec(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height()))); });
+    // The button takes no focus, so that the panel's tab order stays as it is; F10 opens its menu
+    // from the keyboard, as in other desktop programs.
+    auto* key = new QShortcut(Qt::Key_F10, this);
+    connect(key, &QShortcut::activated, m_menuButton, &QToolButton::click);
     const win::BaseUnits units = m_window.Units();
     const int side = win::DialogUnitsToPixelsY(kMenuButtonSide, units);
     m_menuButton->setGeometry(win::DialogUnitsToPixelsX(kMenuButtonX, units),
