@@ -30,7 +30,9 @@
 #include "qt/RecordAnimation.h"
 #include "qt/ScreenHost.h"
 #include "qt/TextRoom.h"
+#include "qt/TrainingHistory.h"
 #include "qt/Translation.h"
+#include "qt/Warning.h"
 #include "qt/statistics/StatisticsWindow.h"
 #include "resources/resource.h"
 
@@ -172,6 +174,18 @@ private slots:
         qt::RecordSettingsDialog dialog(record::RecordSettings{}, nullptr);
         dialog.show();
         const QStringList faults = Faults(&dialog);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void trainingHistoryWarningsShowWholeTexts() {
+        using history::Problem;
+        QStringList faults;
+        for (Problem problem : {Problem::Locked, Problem::KeptAside, Problem::Merged,
+                                Problem::Corrupt, Problem::WriteFailed, Problem::Failed}) {
+            CheckNextModal(&faults);
+            qt::ShowWarning(nullptr, QCoreApplication::translate("History", "Training history"),
+                            qt::PlainSentence(problem), "details");
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 

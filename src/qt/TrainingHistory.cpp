@@ -9,8 +9,6 @@
 
 namespace qt {
 
-namespace {
-
 QString PlainSentence(history::Problem problem) {
     using history::Problem;
     switch (problem) {
@@ -38,8 +36,6 @@ QString PlainSentence(history::Problem problem) {
                                                "The training history cannot take new series.");
     }
 }
-
-}  // namespace
 
 TrainingHistory::TrainingHistory(const std::string& path) {
     // The callbacks run on the recording thread; queued calls bring them to this object's.

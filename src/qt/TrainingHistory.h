@@ -35,6 +35,9 @@ private:
     std::unique_ptr<history::BackgroundSink> m_sink;
 };
 
+// What a problem with the training history means for the user, in one sentence.
+QString PlainSentence(history::Problem problem);
+
 // $XDG_DATA_HOME/Vorlix/history.sqlite, in ~/.local/share without the variable.
 QString DefaultHistoryPath();
 
