@@ -1133,6 +1133,10 @@ Der Menüknopf oder ein Rechtsklick
 <context>
     <name>qt::StatisticsWindow</name>
     <message>
+        <source>The training statistics are not available: their module is not installed.</source>
+        <translation>Die Trainingsstatistik ist nicht verfügbar: ihr Modul ist nicht installiert.</translation>
+    </message>
+    <message>
         <source>Training Statistics</source>
         <translation>Trainingsstatistik</translation>
     </message>

@@ -1133,6 +1133,10 @@ ouvre le menu.</translation>
 <context>
     <name>qt::StatisticsWindow</name>
     <message>
+        <source>The training statistics are not available: their module is not installed.</source>
+        <translation>Les statistiques d’entraînement ne sont pas disponibles : leur module n’est pas installé.</translation>
+    </message>
+    <message>
         <source>Training Statistics</source>
         <translation>Statistiques d'entraînement</translation>
     </message>

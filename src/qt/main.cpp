@@ -82,9 +82,13 @@ int main(int argc, char** argv) {
     program.showStatistics = [&] {
         const qt::StatisticsModule* module = qt::Statistics();
         if (!module) {
-            qt::ShowWarning(QApplication::activeWindow(), QStringLiteral("Training statistics"),
-                            QStringLiteral("The training statistics are not available: their "
-                                           "module is not installed."));
+            qt::ShowWarning(
+                QApplication::activeWindow(),
+                QCoreApplication::translate("qt::StatisticsWindow", "Training Statistics"),
+                QCoreApplication::translate("qt::StatisticsWindow",
+                                            "The training statistics are not "
+                                            "available: their module is not "
+                                            "installed."));
             return;
         }
         if (!statistics) {
